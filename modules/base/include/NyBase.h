@@ -100,6 +100,27 @@ NYBASE_API NyResult NyBase_GetImageDpi(NyImage image, NyUInt* xDpi, NyUInt* yDpi
 NYBASE_API NyResult NyBase_SetImageDpi(NyImage image, NyUInt xDpi, NyUInt yDpi);
 
 /* ---- Image conversion and transforms ---- */
+/* All of them work on the regions of interest, in picture coordinates. A type
+ * or origin of 0 means "the source's". */
+NYBASE_API NyResult NyBase_CopyImage(NyImage src, NyImage dst);
+NYBASE_API NyResult NyBase_CloneImage(NyImage src, NyUInt type, NyUInt origin, NyImage* clone);
+NYBASE_API NyResult NyBase_CreateImageFromData(NyByte* data, const NyImageInfo* info,
+                                               const NyImageRoi* roi, NyUInt type, NyUInt origin,
+                                               NyImage* image);
+
+/* dst may be NULL (or the image itself) to work in place. */
+NYBASE_API NyResult NyBase_ImageMirror(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageFlip(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageRotate180(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageGrayscale(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ReverseImage(NyImage image, NyImage dst);
+
+/* The quarter turns need a distinct destination whose region has the
+ * source region's width and height exchanged. */
+NYBASE_API NyResult NyBase_ImageRotateLeft(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageRotateRight(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageRotateLeftMirror(NyImage image, NyImage dst);
+NYBASE_API NyResult NyBase_ImageRotateRightMirror(NyImage image, NyImage dst);
 
 /* ---- Profile store ---- */
 
