@@ -1,0 +1,98 @@
+// What every file format of the library provides, and how the dispatch finds
+// it.
+//
+// A format registers by giving one FormatCodec (usually from a function
+// `const FormatCodec& xxxCodec()` declared in its own header) and adding that
+// function to the table in format_table.cpp. The dispatch then picks it by
+// suffix, by the first bytes of a file, or by its type number. A format fills
+// what it supports and leaves the other members null: a reader, a writer of
+// one image, a writer of several pages, or any mix.
+#ifndef NYIMGFMT_CODEC_H
+#define NYIMGFMT_CODEC_H
+
+#include "NyImgFmt.h"
+#include "image_holder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nyimgfmt {
+
+class OutputFile;
+
+// A whole file read into memory; a reader keeps it for its life.
+struct FileBytes
+{
+    std::string path;
+    std::vector<uint8_t> data;
+};
+using FileBytesPtr = std::shared_ptr<const FileBytes>;
+
+// How many leading bytes a content test is given (fewer for shorter files).
+constexpr size_t kSniffBytes = 64;
+
+// Resolution of a page whose file stores none.
+constexpr NyUInt kDefaultDpi = 96;
+
+// Facts of one page, known without decoding its pixels.
+struct PageFacts
+{
+    NyUInt width = 0;
+    NyUInt height = 0;
+    NyUInt type = 0; // NYBASE_IMGTYPE_* that a decode without a request gives
+    NyUInt xDpi = kDefaultDpi;
+    NyUInt yDpi = kDefaultDpi;
+};
+
+// What the caller wants of a decoded page (0 = the page's own). A codec may
+// honour it to spare a conversion; the dispatch converts whatever differs.
+struct PageRequest
+{
+    NyUInt type = 0;
+    NyUInt origin = 0;
+};
+
+// One open file. The dispatch serialises the calls on one reader, so a
+// reader needs no lock of its own; different readers run concurrently.
+class PageReader
+{
+public:
+    virtual ~PageReader() = default;
+    virtual NyUInt pageCount() const = 0;
+    // page < pageCount() is checked by the dispatch.
+    virtual NyResult measure(NyUInt page, PageFacts* facts) = 0;
+    // A new image of the page with its resolution set.
+    virtual NyResult decode(NyUInt page, const PageRequest& request, ImageHolder* image) = 0;
+};
+
+// Writer of one multi-page file. Pages go to a temporary file that close()
+// completes and renames over the target; dropping the writer without close()
+// leaves the target as it was.
+class PageWriter
+{
+public:
+    virtual ~PageWriter() = default;
+    virtual NyResult addPage(NyImage image, const NyImgFmtSaveInfo& info) = 0;
+    virtual NyResult close() = 0;
+};
+
+struct FormatCodec
+{
+    NyUInt type;                 // NYIMGFMT_TYPE_*
+    const char* const* suffixes; // lower case, without the dot, ending with nullptr
+    // True when the first bytes (at most kSniffBytes) are this format's.
+    bool (*matchesContent)(const uint8_t* head, size_t size);
+    NyResult (*openReader)(FileBytesPtr file, std::unique_ptr<PageReader>* reader);
+    // One image (its region of interest) into an open output; suffix is the
+    // target's lower-case suffix, for formats whose suffix picks a variant.
+    NyResult (*writeImage)(NyImage image, const NyImgFmtSaveInfo& info, const std::string& suffix,
+                           OutputFile& out);
+    NyResult (*openWriter)(const std::string& path, std::unique_ptr<PageWriter>* writer);
+};
+
+} // namespace nyimgfmt
+
+#endif // NYIMGFMT_CODEC_H
