@@ -1,0 +1,71 @@
+#include "dialog_input.h"
+
+#include "ui_dialog_input.h"
+
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const QRegularExpression& whitespace()
+{
+    static const QRegularExpression expression(QStringLiteral("\\s"));
+    return expression;
+}
+
+} // namespace
+
+Dialog_Input::Dialog_Input(QWidget* parent) : QDialog(parent), m_ui(new Ui::Dialog_Input)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    m_ui->lineEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\\s]+$")), m_ui->lineEdit));
+#ifndef NY_WIDGETS_FOR_TWAINUI
+    // The settings library keeps the form's title.
+    setWindowTitle(tr("configuration scheme name change"));
+#endif
+}
+
+Dialog_Input::~Dialog_Input() = default;
+
+void Dialog_Input::setEditText(const QString& text)
+{
+    m_ui->lineEdit->setText(text);
+    m_ui->lineEdit->selectAll();
+}
+
+QString Dialog_Input::getText() const
+{
+    return QString::fromUtf8(m_ui->lineEdit->text().toUtf8());
+}
+
+void Dialog_Input::init_value(const QString& text)
+{
+    m_value = text;
+    m_ui->lineEdit->setText(text);
+    m_ui->lineEdit->setSelection(0, text.length());
+}
+
+QString Dialog_Input::get_inputting_value() const
+{
+    return m_value;
+}
+
+void Dialog_Input::on_pushButton_clicked()
+{
+    const QString shown = m_ui->lineEdit->text();
+    if (shown.isEmpty()) {
+        QMessageBox::information(this, tr("tips"), tr("The content can not be empty"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    m_value = QString(shown).remove(whitespace());
+    accept();
+}
+
+void Dialog_Input::on_pushButton_2_clicked()
+{
+    reject();
+}

@@ -1,0 +1,143 @@
+// The widget that shows one image: a private copy fitted to the window,
+// zoomed in steps around a point, turned by quarter and half turns, panned
+// by dragging and scrolled with owner-drawn bars, with an optional read-out
+// of the pixel under the mouse.
+#ifndef NY_NYIMGVIEW_H
+#define NY_NYIMGVIEW_H
+
+#include "NyBase.h"
+#include "scroll_skin.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class NyImgView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NyImgView(QWidget* parent = nullptr);
+    ~NyImgView() override;
+
+    // Geometry shared with tests: fit of a w x h image into a window
+    // rectangle (right and bottom exclusive), resize of a shown rectangle
+    // around a point (null: around its centre), and placement inside a
+    // window with bars of thickness scrollSize.
+    static void GetMinShowImageRect(const NyRect* wnd, int width, int height, bool* valid,
+                                    NyRectF* rect);
+    static void ResizeShowImageRect(bool* valid, NyRectF* rect, float newWidth, float newHeight,
+                                    const NyPoint* point);
+    static void recalcShowRect(int wndWidth, int wndHeight, int scrollSize, bool hScroll,
+                               bool vScroll, bool valid, NyRectF* rect);
+
+    NyResult addImage(NyImage image);
+    NyResult clearImage();
+    // The view's own image, null when empty; it stays the view's.
+    NyResult getImage(NyImage* image);
+
+    NyResult realSize();
+    NyResult fitWndSize();
+    NyResult fitWndWidth();
+    NyResult zoomIn(const NyPoint* point);
+    NyResult zoomOut(const NyPoint* point);
+    NyResult rotateLeft();
+    NyResult rotateRight();
+    NyResult rotate180();
+
+    NyResult enableScroll(bool enable);
+    NyResult enableHighQuality(bool enable);
+    NyResult showColorInfo(bool show);
+
+    NyResult setScrollSize(int size);
+    NyResult setMinScrollSliderSize(int size);
+    NyResult setHScrollLeftImage(const QImage* normal, const QImage* hot, const QImage* push);
+    NyResult setHScrollRightImage(const QImage* normal, const QImage* hot, const QImage* push);
+    NyResult setVScrollTopImage(const QImage* normal, const QImage* hot, const QImage* push);
+    NyResult setVScrollBottomImage(const QImage* normal, const QImage* hot, const QImage* push);
+    NyResult setHScrollImage(const QImage* image, const NyRect* centre);
+    NyResult setVScrollImage(const QImage* image, const NyRect* centre);
+    NyResult setHScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
+                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
+                                   const NyRect* pushCentre);
+    NyResult setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
+                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
+                                   const NyRect* pushCentre);
+    NyResult setNullScrollImage(const QImage* image);
+
+    void Show();
+    // Ends a pan and a drag without repainting.
+    void reset();
+
+signals:
+    void escape();
+    void doubleClicked();
+    void mousePos(int x, int y);
+    void scaleChanged(double scale);
+    void drop(const QObject* source, const QStringList& fileNames);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool isBusy() const;
+    bool isEmpty() const { return m_image == nullptr; }
+    bool refusesSkinChange() const { return isBusy() || !isEmpty(); }
+    QSize imageSize() const;
+
+    void createQImage();
+    void dropImage();
+    void replaceImage(NyImage image);
+    void applyFit();
+    void emitScale();
+    void decideScrollBars(float width, float height);
+    void resizeAndPlace(float width, float height, const NyPoint* point);
+    NyResult rotateQuarter(NyResult (*rotate)(NyImage, NyImage));
+
+    ScrollBarsLayout scrollLayout() const;
+    ScrollContent scrollContent() const;
+    int barPartAt(const QPoint& pos) const;
+    int getMouseStatus(const QPoint& pos) const;
+    bool mapToPixel(const QPoint& pos, int* x, int* y) const;
+    void updateMoveStatusAndCursor();
+    void moveShowRect(float dx, float dy);
+    void dragSlider(const QPoint& pos);
+    void reportMousePos(const QMouseEvent* event);
+
+    NyImage m_image = nullptr;
+    std::unique_ptr<QImage> m_qImage;
+    bool m_showImage = false;
+    NyRectF m_showRect{0, 0, 0, 0};
+    bool m_enableScroll = false;
+    bool m_hScroll = false;
+    bool m_vScroll = false;
+    bool m_highQuality = true;
+
+    ScrollSkin m_skin;
+    bool m_mouseIn = false;
+    int m_mouseStatus = ScrollPart_None;
+    int m_pressStatus = ScrollPart_None;
+    QPoint m_pressPos{-1, -1};
+    int m_operate = 0;
+    QPoint m_operatePos{-1, -1};
+    bool m_dragging = false;
+    bool m_showColorInfo = false;
+};
+
+#endif
