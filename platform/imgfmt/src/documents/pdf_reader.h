@@ -1,0 +1,46 @@
+// Pages of any PDF, rendered by poppler. qpdf looks into a page's resources
+// to find whether the page is one image, whose resolution and type the
+// rendering then keeps.
+#ifndef NYIMGFMT_DOCUMENTS_PDF_READER_H
+#define NYIMGFMT_DOCUMENTS_PDF_READER_H
+
+#include "codec.h"
+#include "pdf_page_plan.h"
+
+#include <map>
+#include <memory>
+
+class QPDF;
+namespace poppler {
+class document;
+}
+
+namespace nyimgfmt::documents {
+
+bool isPdfContent(const uint8_t* head, size_t size);
+
+class PdfReader final : public PageReader
+{
+public:
+    static NyResult open(FileBytesPtr file, std::unique_ptr<PageReader>* reader);
+    ~PdfReader() override;
+
+    NyUInt pageCount() const override;
+    NyResult measure(NyUInt page, PageFacts* facts) override;
+    NyResult decode(NyUInt page, const PageRequest& request, ImageHolder* image) override;
+
+private:
+    PdfReader();
+    NyResult plan(NyUInt page, RenderPlan* plan);
+    std::optional<PageImage> soleImageOf(NyUInt page);
+
+    FileBytesPtr m_file;
+    std::unique_ptr<poppler::document> m_document;
+    std::unique_ptr<QPDF> m_structure; // null when qpdf cannot read the file
+    bool m_structureTried = false;
+    std::map<NyUInt, RenderPlan> m_plans;
+};
+
+} // namespace nyimgfmt::documents
+
+#endif // NYIMGFMT_DOCUMENTS_PDF_READER_H
