@@ -1,0 +1,336 @@
+#include "option_set.h"
+#include "paper_sizes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include <sane/saneopts.h>
+
+namespace tavsanesim {
+
+const char* const kColourMode = "24位彩色";
+const char* const kGrayMode = "256级灰度";
+const char* const kLineArtMode = "黑白";
+const char* const kGrayLineArtMode = "灰度+黑白";
+const char* const kCountScanMode = "扫描指定张数";
+const char* const kVerifyDoubleFeed = "上传图像并校验";
+const char* const kFoldPage = "对折";
+const char* const kSimplexPage = "单面";
+
+namespace {
+
+constexpr SANE_Int kSettable = SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT;
+
+SANE_Word fixedMm(double mm)
+{
+    return SANE_FIX(mm);
+}
+
+} // namespace
+
+OptionSet::OptionSet(int gapBefore) : m_gapBefore(gapBefore)
+{
+    build();
+}
+
+Option& OptionSet::add(SANE_Value_Type type, const char* name, const char* title, const char* help)
+{
+    m_options.push_back(std::make_unique<Option>());
+    Option& option = *m_options.back();
+    option.name = name;
+    option.title = title;
+    option.help = help;
+    option.desc.type = type;
+    option.desc.unit = SANE_UNIT_NONE;
+    option.desc.cap = kSettable;
+    option.desc.size = type == SANE_TYPE_BUTTON || type == SANE_TYPE_GROUP ? 0 : sizeof(SANE_Word);
+    option.desc.constraint_type = SANE_CONSTRAINT_NONE;
+    if (m_gapBefore > 0 && static_cast<int>(m_slots.size()) == m_gapBefore) {
+        m_slots.push_back(nullptr);
+    }
+    m_slots.push_back(&option);
+    return option;
+}
+
+void OptionSet::addGroup(const char* title)
+{
+    Option& group = add(SANE_TYPE_GROUP, "", title, "");
+    group.desc.cap = 0;
+}
+
+// Points the descriptor at the option's own storage; the option never moves.
+void OptionSet::finish(Option& option)
+{
+    option.desc.name = option.name.c_str();
+    option.desc.title = option.title.c_str();
+    option.desc.desc = option.help.c_str();
+    if (!option.texts.empty()) {
+        option.textPointers.clear();
+        size_t longest = 0;
+        for (const std::string& text : option.texts) {
+            option.textPointers.push_back(text.c_str());
+            longest = std::max(longest, text.size());
+        }
+        option.textPointers.push_back(nullptr);
+        option.desc.constraint_type = SANE_CONSTRAINT_STRING_LIST;
+        option.desc.constraint.string_list = option.textPointers.data();
+        option.desc.size = static_cast<SANE_Int>(longest + 1);
+    } else if (!option.words.empty()) {
+        option.desc.constraint_type = SANE_CONSTRAINT_WORD_LIST;
+        option.desc.constraint.word_list = option.words.data();
+    } else if (option.desc.constraint_type == SANE_CONSTRAINT_RANGE) {
+        option.desc.constraint.range = &option.range;
+    }
+    option.startWord = option.word;
+    option.startText = option.text;
+    if (option.defaultText.empty()) {
+        option.defaultText = option.text;
+    }
+}
+
+void OptionSet::build()
+{
+    auto boolean = [this](const char* name, const char* title, const char* help, bool value) {
+        Option& option = add(SANE_TYPE_BOOL, name, title, help);
+        option.word = option.defaultWord = value ? SANE_TRUE : SANE_FALSE;
+        finish(option);
+        return &option;
+    };
+    auto list = [this](const char* name, const char* title, const char* help,
+                       std::vector<std::string> texts, const std::string& value) {
+        Option& option = add(SANE_TYPE_STRING, name, title, help);
+        option.texts = std::move(texts);
+        option.text = value;
+        finish(option);
+        return &option;
+    };
+    auto range = [this](const char* name, const char* title, const char* help, SANE_Word min,
+                        SANE_Word max, SANE_Word value) {
+        Option& option = add(SANE_TYPE_INT, name, title, help);
+        option.desc.constraint_type = SANE_CONSTRAINT_RANGE;
+        option.range = {min, max, 1};
+        option.word = option.defaultWord = value;
+        finish(option);
+        return &option;
+    };
+    auto area = [this](const char* name, const char* title, double valueMm) {
+        Option& option = add(SANE_TYPE_FIXED, name, title, "Edge of the scan area");
+        option.desc.unit = SANE_UNIT_MM;
+        option.desc.constraint_type = SANE_CONSTRAINT_RANGE;
+        option.range = {0, fixedMm(297), 0};
+        option.word = option.defaultWord = fixedMm(valueMm);
+        finish(option);
+    };
+
+    Option& count = add(SANE_TYPE_INT, "", SANE_TITLE_NUM_OPTIONS, SANE_DESC_NUM_OPTIONS);
+    count.desc.cap = SANE_CAP_SOFT_DETECT;
+    finish(count);
+
+    // Buttons come before the first group.
+    Option& restore =
+        add(SANE_TYPE_BUTTON, "restore", "恢复默认设置", "Restore the start settings");
+    restore.reloads = true;
+    finish(restore);
+    finish(add(SANE_TYPE_BUTTON, "help", "帮助", "Show the device's help"));
+
+    addGroup("基本设置");
+    boolean("is-multiout", "多流输出", "Deliver each side in several colour modes", false)
+        ->reloads = true;
+    list("multiout-type", "多流输出类型", "Colour modes of multi-output",
+         {"彩色+灰度+黑白", "彩色+灰度", "彩色+黑白", "灰度+黑白"}, "彩色+灰度+黑白");
+    list("mode", "颜色模式", "Colour mode of the scan",
+         {kColourMode, kGrayMode, kLineArtMode, kGrayLineArtMode}, kColourMode)
+        ->reloads = true;
+    range("threshold", "阈值", "Black-and-white threshold", 0, 255, 128);
+    boolean("is-rid-multiout-red", "24位彩色图像 - 多流输出除红",
+            "Also deliver each colour side with red removed", false);
+    Option* paper = list("paper", "纸张尺寸", "Paper size", {}, "A4");
+    for (const PaperSize& size : paperSizes()) {
+        paper->texts.emplace_back(size.name);
+    }
+    paper->reloads = true;
+    finish(*paper);
+    boolean("is-custom-area", "自定义扫描区域", "Scan only the custom area", false);
+    area("tl-x", "扫描区域左侧（mm）", 0);
+    area("tl-y", "扫描区域上侧（mm）", 0);
+    area("br-x", "扫描区域右侧（mm）", 210);
+    area("br-y", "扫描区域下侧（mm）", 297);
+    list("page", "扫描页面", "Sides of each sheet", {kSimplexPage, "双面", kFoldPage}, "双面")
+        ->reloads = true;
+    Option& resolution = add(SANE_TYPE_INT, "resolution", "分辨率", "Scan resolution");
+    resolution.desc.unit = SANE_UNIT_DPI;
+    resolution.words = {6, 100, 150, 200, 240, 300, 600};
+    resolution.word = resolution.defaultWord = 200;
+    finish(resolution);
+    boolean("is-split", "图像拆分", "Split each side into its left and right half", false);
+    list("fold-type", "对折模式", "How a folded sheet is joined", {"左右对折", "上下对折"},
+         "左右对折");
+
+    addGroup("图像处理");
+    boolean("is-custom-gamma", "启用色调曲线", "Use the custom tone curve", false);
+    range("anti-noise-level", "背景抗噪等级", "Background noise suppression", 1, 20, 8)
+        ->defaultWord = 5;
+    range("margin", "边缘缩进", "Edge indent in millimetres", 0, 30, 5)->defaultWord = 0;
+    boolean("is-rid-morr", "去除摩尔纹", "Remove moire", false);
+    boolean("is-rid-grid", "除网纹", "Remove grid patterns", false);
+    list("direction", "文稿方向", "Orientation of the document",
+         {"0°", "90°", "180°", "-90°", "自动文本方向识别°"}, "0°");
+
+    addGroup("送纸方式设置");
+    list("scan-mode", "扫描张数", "Scan every sheet or a given number",
+         {"连续扫描", kCountScanMode}, "连续扫描");
+    Option& scanCount = add(SANE_TYPE_INT, "scan-count", "扫描数量", "Number of sheets to scan");
+    scanCount.word = scanCount.defaultWord = 1;
+    finish(scanCount);
+    boolean("is-ultrosonic", "超声波检测", "Detect double feeds", true);
+    list("double-feed", "双张图片处理", "What the device does with a double-fed sheet",
+         {kVerifyDoubleFeed, "上传图像并停止扫描", "不上传图像并停止扫描"}, kVerifyDoubleFeed);
+    Option& status = add(SANE_TYPE_STRING, "device-status", "设备状态", "State of the device");
+    status.desc.cap = SANE_CAP_SOFT_DETECT;
+    status.desc.size = 64;
+    status.text = "就绪";
+    finish(status);
+
+    count.word = count.startWord = count.defaultWord = this->count();
+    applyPaperRanges(false);
+    updateActivity();
+}
+
+Option* OptionSet::at(int number) const
+{
+    if (number < 0 || number >= count()) {
+        return nullptr;
+    }
+    return m_slots[static_cast<size_t>(number)];
+}
+
+Option* OptionSet::find(const std::string& name) const
+{
+    for (const auto& option : m_options) {
+        if (option->name == name && !name.empty()) {
+            return option.get();
+        }
+    }
+    return nullptr;
+}
+
+int OptionSet::numberOf(const std::string& name) const
+{
+    for (int number = 1; number < count(); ++number) {
+        const Option* option = at(number);
+        if (option != nullptr && option->name == name) {
+            return number;
+        }
+    }
+    return -1;
+}
+
+std::string OptionSet::text(const std::string& name) const
+{
+    const Option* option = find(name);
+    return option != nullptr ? option->text : std::string();
+}
+
+SANE_Word OptionSet::word(const std::string& name) const
+{
+    const Option* option = find(name);
+    return option != nullptr ? option->word : 0;
+}
+
+void OptionSet::restore()
+{
+    for (const auto& option : m_options) {
+        option->word = option->startWord;
+        option->text = option->startText;
+    }
+    applyPaperRanges(true);
+    updateActivity();
+}
+
+void OptionSet::applyPaperRanges(bool resetArea)
+{
+    const PaperSize paper = findPaper(text("paper"));
+    const struct
+    {
+        const char* name;
+        double limit;
+        double start;
+    } edges[] = {{"tl-x", paper.widthMm, 0},
+                 {"br-x", paper.widthMm, paper.widthMm},
+                 {"tl-y", paper.heightMm, 0},
+                 {"br-y", paper.heightMm, paper.heightMm}};
+    for (const auto& edge : edges) {
+        Option* option = find(edge.name);
+        option->range.max = fixedMm(edge.limit);
+        if (resetArea) {
+            option->word = fixedMm(edge.start);
+        }
+        option->word = std::min(option->word, option->range.max);
+    }
+}
+
+void OptionSet::updateActivity()
+{
+    const std::string mode = text("mode");
+    const std::string page = text("page");
+    const struct
+    {
+        const char* name;
+        bool active;
+    } rules[] = {
+        {"multiout-type", word("is-multiout") != SANE_FALSE},
+        {"threshold", mode == kLineArtMode},
+        {"is-rid-multiout-red", mode == kColourMode},
+        {"is-split", page != kFoldPage},
+        {"fold-type", page == kFoldPage},
+    };
+    for (const auto& rule : rules) {
+        Option* option = find(rule.name);
+        if (rule.active) {
+            option->desc.cap &= ~SANE_CAP_INACTIVE;
+        } else {
+            option->desc.cap |= SANE_CAP_INACTIVE;
+        }
+    }
+}
+
+bool OptionSet::fitWord(const Option& option, SANE_Word& value, bool& inexact)
+{
+    inexact = false;
+    switch (option.desc.constraint_type) {
+    case SANE_CONSTRAINT_RANGE: {
+        const SANE_Word fitted = std::clamp(value, option.range.min, option.range.max);
+        inexact = fitted != value;
+        value = fitted;
+        return true;
+    }
+    case SANE_CONSTRAINT_WORD_LIST: {
+        SANE_Word best = option.words[1];
+        for (size_t i = 1; i < option.words.size(); ++i) {
+            const long distance = std::labs(static_cast<long>(option.words[i]) - value);
+            if (distance < std::labs(static_cast<long>(best) - value)) {
+                best = option.words[i];
+            }
+        }
+        inexact = best != value;
+        value = best;
+        return true;
+    }
+    default:
+        if (option.desc.type == SANE_TYPE_BOOL) {
+            return value == SANE_TRUE || value == SANE_FALSE;
+        }
+        return value >= 0;
+    }
+}
+
+bool OptionSet::fitText(const Option& option, const std::string& value)
+{
+    if (option.texts.empty()) {
+        return value.size() < static_cast<size_t>(option.desc.size);
+    }
+    return std::find(option.texts.begin(), option.texts.end(), value) != option.texts.end();
+}
+
+} // namespace tavsanesim

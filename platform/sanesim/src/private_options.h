@@ -1,0 +1,45 @@
+// The backend-private options of a simulated device: identity texts,
+// counters, the tone-curve block, login and the driver and device logs.
+#ifndef TAVSANESIM_PRIVATE_OPTIONS_H
+#define TAVSANESIM_PRIVATE_OPTIONS_H
+
+#include "sane_ui_types.h"
+#include "scenario.h"
+
+#include <sane/sane.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavsanesim {
+
+struct DeviceRecords
+{
+    DeviceRecords();
+
+    int rollerCount = 0;
+    int historyCount = 12480;
+    int rollerLife = 200000;
+    bool loggedIn = false;
+    std::array<uint8_t, GAMMA_TABLE_SIZE> gammaTable{};
+    std::vector<std::string> driverLog;
+    std::vector<std::string> deviceLog;
+};
+
+bool isPrivateOption(int number);
+
+// The value size of a private option, for the call log.
+int privateOptionSize(int number);
+
+// Answers a GET or SET of a private option.
+SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& records, int number,
+                                 int action, void* value);
+
+// Writes log lines to a file through a temporary file in its folder.
+bool writeLogFile(const std::string& path, const std::vector<std::string>& lines);
+
+} // namespace tavsanesim
+
+#endif

@@ -1,0 +1,319 @@
+#include "scenario.h"
+#include "status_text.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace tavsanesim {
+
+const char* const kScenarioVariable = "TAVSANESIM_SCENARIO";
+
+bool OptionKey::matches(int optionNumber, const char* optionName) const
+{
+    if (number >= 0) {
+        return number == optionNumber;
+    }
+    return optionName != nullptr && name == optionName;
+}
+
+Scenario defaultScenario()
+{
+    Scenario scenario;
+    DeviceSpec first;
+    first.name = "TavScan-S600 1";
+    first.serialNumber = "SIM600A0001";
+    DeviceSpec second = first;
+    second.name = "TavScan-S600 2";
+    second.serialNumber = "SIM600A0002";
+    scenario.devices = {first, second};
+    return scenario;
+}
+
+namespace {
+
+using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+class Reader
+{
+public:
+    explicit Reader(std::string& error) : m_error(error) {}
+
+    bool fail(const std::string& what)
+    {
+        m_error = what;
+        return false;
+    }
+
+    bool readInt(const cJSON* object, const char* key, int& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+        if (item == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsNumber(item)) {
+            return fail(std::string("\"") + key + "\" must be a number");
+        }
+        out = item->valueint;
+        return true;
+    }
+
+    bool readString(const cJSON* object, const char* key, std::string& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+        if (item == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsString(item)) {
+            return fail(std::string("\"") + key + "\" must be a text");
+        }
+        out = item->valuestring;
+        return true;
+    }
+
+    bool readIntSet(const cJSON* object, const char* key, std::set<int>& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+        if (item == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsArray(item)) {
+            return fail(std::string("\"") + key + "\" must be a list of numbers");
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, item)
+        {
+            if (!cJSON_IsNumber(entry)) {
+                return fail(std::string("\"") + key + "\" must be a list of numbers");
+            }
+            out.insert(entry->valueint);
+        }
+        return true;
+    }
+
+    // A status given as a number or by its name ("IO_ERROR", "DOUBLE_FEED").
+    bool readStatus(const cJSON* object, int& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, "status");
+        if (cJSON_IsNumber(item)) {
+            out = item->valueint;
+            return true;
+        }
+        if (cJSON_IsString(item) && statusFromName(item->valuestring, out)) {
+            return true;
+        }
+        return fail("\"status\" must be a status number or name");
+    }
+
+    bool readDevices(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "devices");
+        if (list == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsArray(list)) {
+            return fail("\"devices\" must be a list");
+        }
+        scenario.devices.clear();
+        const cJSON* entry = nullptr;
+        int index = 0;
+        cJSON_ArrayForEach(entry, list)
+        {
+            ++index;
+            DeviceSpec spec;
+            spec.name = "TavScan-S600 " + std::to_string(index);
+            spec.serialNumber = "SIM600A" + std::to_string(1000 + index).substr(1);
+            if (!cJSON_IsObject(entry) || !readString(entry, "name", spec.name) ||
+                !readString(entry, "vendor", spec.vendor) ||
+                !readString(entry, "model", spec.model) ||
+                !readString(entry, "serial", spec.serialNumber) ||
+                !readInt(entry, "product_id", spec.productId) ||
+                !readString(entry, "user", spec.user) ||
+                !readString(entry, "password", spec.password)) {
+                return fail("device " + std::to_string(index) + ": " +
+                            (m_error.empty() ? "must be an object" : m_error));
+            }
+            scenario.devices.push_back(spec);
+        }
+        return true;
+    }
+
+    static OptionKey keyFrom(const std::string& text)
+    {
+        OptionKey key;
+        char* end = nullptr;
+        const long number = std::strtol(text.c_str(), &end, 0);
+        if (!text.empty() && end != nullptr && *end == '\0') {
+            key.number = static_cast<int>(number);
+        } else {
+            key.name = text;
+        }
+        return key;
+    }
+
+    bool readGetFailures(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "get_failures");
+        if (list == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsArray(list)) {
+            return fail("\"get_failures\" must be a list");
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, list)
+        {
+            if (cJSON_IsNumber(entry)) {
+                scenario.getFailures.push_back(OptionKey{entry->valueint, {}});
+            } else if (cJSON_IsString(entry)) {
+                scenario.getFailures.push_back(keyFrom(entry->valuestring));
+            } else {
+                return fail("\"get_failures\" holds option names or numbers");
+            }
+        }
+        return true;
+    }
+
+    bool readSetOutcomes(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* map = cJSON_GetObjectItemCaseSensitive(root, "set_outcomes");
+        if (map == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsObject(map)) {
+            return fail("\"set_outcomes\" must be an object keyed by option");
+        }
+        static const std::map<std::string, SetOutcome::Kind> kinds = {
+            {"GOOD", SetOutcome::Kind::Good},     {"UNSUPPORTED", SetOutcome::Kind::Unsupported},
+            {"INVAL", SetOutcome::Kind::Invalid}, {"INEXACT", SetOutcome::Kind::Inexact},
+            {"RELOAD", SetOutcome::Kind::Reload},
+        };
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, map)
+        {
+            SetOutcome outcome;
+            outcome.option = keyFrom(entry->string);
+            const cJSON* kind =
+                cJSON_IsString(entry) ? entry : cJSON_GetObjectItemCaseSensitive(entry, "status");
+            const auto found = cJSON_IsString(kind) ? kinds.find(kind->valuestring) : kinds.end();
+            if (found == kinds.end()) {
+                return fail(std::string("set outcome of \"") + entry->string +
+                            "\" must be GOOD, UNSUPPORTED, INVAL, INEXACT or RELOAD");
+            }
+            outcome.kind = found->second;
+            const cJSON* value = cJSON_GetObjectItemCaseSensitive(entry, "value");
+            if (cJSON_IsNumber(value)) {
+                outcome.hasWord = true;
+                outcome.word = static_cast<SANE_Word>(value->valuedouble);
+            } else if (cJSON_IsString(value)) {
+                outcome.text = value->valuestring;
+            } else if (outcome.kind == SetOutcome::Kind::Inexact) {
+                return fail(std::string("INEXACT outcome of \"") + entry->string +
+                            "\" needs the \"value\" taken");
+            }
+            scenario.setOutcomes.push_back(outcome);
+        }
+        return true;
+    }
+
+    bool readStartStatuses(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "start_statuses");
+        if (list == nullptr) {
+            return true;
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, list)
+        {
+            StartStatus status;
+            if (!readInt(entry, "call", status.call) || !readStatus(entry, status.status)) {
+                return false;
+            }
+            scenario.startStatuses.push_back(status);
+        }
+        return true;
+    }
+
+    bool readReadStatuses(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "read_statuses");
+        if (list == nullptr) {
+            return true;
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, list)
+        {
+            ReadStatus status;
+            int afterBytes = 0;
+            if (!readInt(entry, "frame", status.frame) ||
+                !readInt(entry, "after_bytes", afterBytes) || !readStatus(entry, status.status)) {
+                return false;
+            }
+            status.afterBytes = afterBytes;
+            scenario.readStatuses.push_back(status);
+        }
+        return true;
+    }
+
+private:
+    std::string& m_error;
+};
+
+} // namespace
+
+bool parseScenario(const std::string& json, Scenario& scenario, std::string& error)
+{
+    JsonPtr root(cJSON_Parse(json.c_str()), &cJSON_Delete);
+    if (!root || !cJSON_IsObject(root.get())) {
+        error = "the scenario is not a JSON object";
+        return false;
+    }
+    scenario = defaultScenario();
+    Reader reader(error);
+    const cJSON* top = root.get();
+    const cJSON* gap = cJSON_GetObjectItemCaseSensitive(top, "option_gap");
+    scenario.optionGap = cJSON_IsTrue(gap);
+    const cJSON* skew = cJSON_GetObjectItemCaseSensitive(top, "skew_degrees");
+    if (cJSON_IsNumber(skew)) {
+        scenario.skewDegrees = skew->valuedouble;
+    }
+    const cJSON* vanish = cJSON_GetObjectItemCaseSensitive(top, "vanish");
+    return reader.readDevices(top, scenario) && reader.readInt(top, "sheets", scenario.sheets) &&
+           reader.readIntSet(top, "double_feed_sheets", scenario.doubleFeedSheets) &&
+           reader.readIntSet(top, "blank_frames", scenario.blankFrames) &&
+           reader.readGetFailures(top, scenario) && reader.readSetOutcomes(top, scenario) &&
+           reader.readStartStatuses(top, scenario) && reader.readReadStatuses(top, scenario) &&
+           reader.readInt(top, "start_delay_ms", scenario.startDelayMs) &&
+           reader.readInt(top, "read_delay_ms", scenario.readDelayMs) &&
+           (vanish == nullptr ||
+            (reader.readInt(vanish, "frame", scenario.vanishFrame) &&
+             reader.readInt(vanish, "after_rows", scenario.vanishAfterRows))) &&
+           reader.readString(top, "call_log", scenario.callLogPath);
+}
+
+bool loadScenario(Scenario& scenario, std::string& error)
+{
+    const char* path = std::getenv(kScenarioVariable);
+    if (path == nullptr || *path == '\0') {
+        scenario = defaultScenario();
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = std::string("cannot read the scenario file ") + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!parseScenario(text.str(), scenario, error)) {
+        error = std::string(path) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavsanesim
