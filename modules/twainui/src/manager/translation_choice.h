@@ -1,0 +1,15 @@
+// Which compiled translations the library installs for a code page.
+#ifndef TRANSLATION_CHOICE_H
+#define TRANSLATION_CHOICE_H
+
+#include <QString>
+
+struct TranslationChoice
+{
+    QString library; // the library's own texts
+    QString qt;      // Qt's texts; empty when none is installed
+};
+
+TranslationChoice translationForCodePage(unsigned codePage);
+
+#endif

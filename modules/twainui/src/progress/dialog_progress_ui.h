@@ -1,0 +1,67 @@
+// Shows a running scan: its status, the pages received and how it ended.
+// Close and Cancel reach the caller from short-lived threads of the dialog,
+// so that the caller may stop and join its scan thread meanwhile.
+#ifndef DIALOG_PROGRESS_UI_H
+#define DIALOG_PROGRESS_UI_H
+
+#include "manager/reporting_dialog.h"
+
+#include "NyBase.h"
+
+#include <QPointer>
+#include <QString>
+
+class Manager;
+class QTimer;
+
+namespace Ui {
+class Dialog_progress_ui;
+}
+
+class Dialog_progress_ui : public ReportingDialog
+{
+    Q_OBJECT
+
+public:
+    // Writes the dialog's notify function into *notify, which must not be
+    // NULL.
+    Dialog_progress_ui(Manager* manager, ui_result_func result, ui_notify_func* notify,
+                       QWidget* parent);
+    ~Dialog_progress_ui() override;
+
+    // The function written into the caller's notify slot; runs on the
+    // caller's scan thread.
+    static void FuncNotify(int event, void* data, int code);
+
+    // A notify event, on the dialog's thread; data is null when the caller
+    // passed none.
+    void handleNotify(int event, const QString& data, int code);
+
+    void on_scan_status(const QString& finishInfo, bool isScanning);
+    void on_scan_finish(int flag, const QString& finishInfo);
+    void on_image_recived();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void on_pbtn_cancelScan_clicked();
+    void on_pbtn_close_clicked();
+
+private:
+    static void ThreadFunc(NyThread thread, NyPointer param);
+    static void CancelScanThreadFunc(NyThread thread, NyPointer param);
+    void showImageCount(const QString& text);
+
+    Ui::Dialog_progress_ui* ui;
+    int m_imageCount = 0;
+    QPointer<Manager> m_manager;
+    QTimer* m_closeTimer;
+    bool m_isScanning = false;
+    bool m_closing = false;
+    NyThread m_closeThread = nullptr;
+    NyThread m_cancelThread = nullptr;
+};
+
+#endif

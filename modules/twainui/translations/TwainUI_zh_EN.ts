@@ -1,0 +1,149 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en">
+<context>
+    <name>Dialog_Source_Select</name>
+    <message>
+        <location filename="../src/choice/dialog_source_select.ui" line="14" />
+        <source>Select source</source>
+        <translation>Select source</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_source_select.ui" line="42" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_source_select.ui" line="49" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_source_select.cpp" line="51" />
+        <location filename="../src/choice/dialog_source_select.cpp" line="57" />
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_source_select.cpp" line="51" />
+        <source>Load library failed</source>
+        <translation>Load library failed</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_source_select.cpp" line="57" />
+        <source>Find function failed</source>
+        <translation>Find function failed</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Twain_Source_Select</name>
+    <message>
+        <location filename="../src/twain/dialog_twain_source_select.ui" line="14" />
+        <source>Select source</source>
+        <translation>Select source</translation>
+    </message>
+    <message>
+        <location filename="../src/twain/dialog_twain_source_select.ui" line="42" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/twain/dialog_twain_source_select.ui" line="49" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_abnormal_img_select</name>
+    <message>
+        <location filename="../src/abnormal/dialog_abnormal_img_select.ui" line="14" />
+        <source>Dialog</source>
+        <translation>Abnormal image</translation>
+    </message>
+    <message>
+        <location filename="../src/abnormal/dialog_abnormal_img_select.ui" line="43" />
+        <source>Reserve</source>
+        <translation>Reserve image</translation>
+    </message>
+    <message>
+        <location filename="../src/abnormal/dialog_abnormal_img_select.ui" line="50" />
+        <source>Discard</source>
+        <translation>Discard image</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_device_select</name>
+    <message>
+        <location filename="../src/choice/dialog_device_select.ui" line="14" />
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_device_select.ui" line="38" />
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../src/choice/dialog_device_select.ui" line="45" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_progress_ui</name>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.ui" line="26" />
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.ui" line="82" />
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="38" />
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="95" />
+        <source>image recived:</source>
+        <translation>Image recived:</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.ui" line="120" />
+        <source>Cancel Scan</source>
+        <translation>Cancel Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.ui" line="127" />
+        <source>Close</source>
+        <translation>Finish Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="37" />
+        <source>start scanning</source>
+        <translation>Start scanning...</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="71" />
+        <source>Start scan...</source>
+        <translation>Start scan...</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="77" />
+        <source>Scan completed</source>
+        <translation>Scan completed</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="101" />
+        <source>Total scanned images: %1</source>
+        <translation>Total scanned images: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dialog_progress_ui.cpp" line="126" />
+        <source>stop scanning</source>
+        <translation>Stop scanning...</translation>
+    </message>
+</context>
+<context>
+    <name>Manager</name>
+    <message>
+        <location filename="../src/manager/manager.cpp" line="251" />
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+</TS>
