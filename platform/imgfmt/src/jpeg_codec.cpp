@@ -1,0 +1,376 @@
+// JPEG through libjpeg-turbo. The JFIF density carries the resolution.
+#include "output_file.h"
+#include "raster_codecs.h"
+#include "resolution.h"
+#include "save_defaults.h"
+#include "source_pixels.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+// jpeglib.h needs stdio first; jerror.h after it.
+#include <jerror.h>
+
+namespace nyimgfmt {
+namespace {
+
+// Progressive files may hold many scans; past this a file is taken as an
+// attempt to keep the decoder busy.
+constexpr int kMaxScans = 1000;
+constexpr size_t kOutputBufferSize = 1 << 16;
+
+struct ErrorManager
+{
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    bool truncated;
+};
+
+void onError(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::longjmp(errors->jump, 1);
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && errors->pub.msg_code == JWRN_JPEG_EOF)
+        errors->truncated = true;
+}
+
+void onOutputMessage(j_common_ptr) {}
+
+void installErrors(ErrorManager* errors)
+{
+    jpeg_std_error(&errors->pub);
+    errors->pub.error_exit = onError;
+    errors->pub.emit_message = onMessage;
+    errors->pub.output_message = onOutputMessage;
+    errors->truncated = false;
+}
+
+struct Progress
+{
+    jpeg_progress_mgr pub;
+};
+
+void onProgress(j_common_ptr info)
+{
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxScans)
+        ERREXIT(info, JERR_NOT_COMPILED);
+}
+
+// A decompressor on the file's bytes; every libjpeg call that may fail runs
+// inside a method that catches the long jump.
+class Decoder
+{
+public:
+    explicit Decoder(const std::vector<uint8_t>& data) : m_data(data)
+    {
+        installErrors(&m_errors);
+        m_info.err = &m_errors.pub;
+        m_progress.pub.progress_monitor = onProgress;
+    }
+    // Safe on a decompressor that was never created: its memory manager is NULL.
+    ~Decoder() { jpeg_destroy_decompress(&m_info); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    bool readHeader()
+    {
+        if (setjmp(m_errors.jump))
+            return false;
+        jpeg_create_decompress(&m_info);
+        m_info.progress = &m_progress.pub;
+        jpeg_mem_src(&m_info, m_data.data(), static_cast<unsigned long>(m_data.size()));
+        return jpeg_read_header(&m_info, TRUE) == JPEG_HEADER_OK;
+    }
+
+    // Decodes into rows already laid out for out_color_space.
+    bool decodeRows(const PixelRows& rows)
+    {
+        if (setjmp(m_errors.jump))
+            return false;
+        jpeg_start_decompress(&m_info);
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = rows.row(m_info.output_scanline);
+            jpeg_read_scanlines(&m_info, &row, 1);
+        }
+        jpeg_finish_decompress(&m_info);
+        return !m_errors.truncated;
+    }
+
+    // CMYK files: libjpeg gives the inks, converted here to RGB.
+    bool decodeCmykRows(const PixelRows& rows)
+    {
+        if (setjmp(m_errors.jump))
+            return false;
+        jpeg_start_decompress(&m_info);
+        while (m_info.output_scanline < m_info.output_height) {
+            NyByte* out = rows.row(m_info.output_scanline);
+            JSAMPROW row = m_cmyk.data();
+            jpeg_read_scanlines(&m_info, &row, 1);
+            convertCmyk(out, rows.width);
+        }
+        jpeg_finish_decompress(&m_info);
+        return !m_errors.truncated;
+    }
+
+    jpeg_decompress_struct& info() { return m_info; }
+    std::vector<uint8_t>& cmykRow() { return m_cmyk; }
+
+private:
+    void convertCmyk(NyByte* out, NyUInt width) const
+    {
+        // Adobe writes the inks inverted.
+        const bool inverted = m_info.saw_Adobe_marker;
+        for (NyUInt x = 0; x < width; ++x) {
+            const uint8_t* p = m_cmyk.data() + 4 * x;
+            const unsigned c = inverted ? p[0] : 255 - p[0];
+            const unsigned m = inverted ? p[1] : 255 - p[1];
+            const unsigned yl = inverted ? p[2] : 255 - p[2];
+            const unsigned k = inverted ? p[3] : 255 - p[3];
+            out[3 * x] = static_cast<NyByte>(c * k / 255);
+            out[3 * x + 1] = static_cast<NyByte>(m * k / 255);
+            out[3 * x + 2] = static_cast<NyByte>(yl * k / 255);
+        }
+    }
+
+    const std::vector<uint8_t>& m_data;
+    jpeg_decompress_struct m_info{};
+    ErrorManager m_errors{};
+    Progress m_progress{};
+    std::vector<uint8_t> m_cmyk;
+};
+
+bool matchesJpeg(const uint8_t* head, size_t size)
+{
+    return size >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+}
+
+bool isCmyk(const jpeg_decompress_struct& info)
+{
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+// How libjpeg should lay out the pixels of an image of the type.
+J_COLOR_SPACE colourSpaceFor(NyUInt type)
+{
+    switch (type) {
+    case NYBASE_IMGTYPE_GRAY:
+        return JCS_GRAYSCALE;
+    case NYBASE_IMGTYPE_BGR:
+        return JCS_EXT_BGR;
+    case NYBASE_IMGTYPE_BGRA:
+        return JCS_EXT_BGRA;
+    case NYBASE_IMGTYPE_RGBA:
+        return JCS_EXT_RGBA;
+    default:
+        return JCS_RGB;
+    }
+}
+
+class JpegReader final : public PageReader
+{
+public:
+    explicit JpegReader(FileBytesPtr file) : m_file(std::move(file)) {}
+
+    NyResult open()
+    {
+        Decoder decoder(m_file->data);
+        if (!decoder.readHeader())
+            return NYBASE_ERR_FILEERROR;
+        const jpeg_decompress_struct& info = decoder.info();
+        if (const NyResult sized = checkPictureSize(info.image_width, info.image_height))
+            return sized;
+        m_facts.width = info.image_width;
+        m_facts.height = info.image_height;
+        m_facts.type = info.num_components == 1 ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_RGB;
+        if (info.saw_JFIF_marker && info.X_density != 0 && info.Y_density != 0) {
+            const double perInch = info.density_unit == 1   ? 1.0
+                                   : info.density_unit == 2 ? 2.54
+                                                            : 0.0;
+            if (perInch != 0.0) {
+                m_facts.xDpi = dpiFromValue(info.X_density * perInch);
+                m_facts.yDpi = dpiFromValue(info.Y_density * perInch);
+            }
+        }
+        return NYBASE_ERR_OK;
+    }
+
+    NyUInt pageCount() const override { return 1; }
+
+    NyResult measure(NyUInt, PageFacts* facts) override
+    {
+        *facts = m_facts;
+        return NYBASE_ERR_OK;
+    }
+
+    NyResult decode(NyUInt, const PageRequest& request, ImageHolder* image) override
+    {
+        Decoder decoder(m_file->data);
+        if (!decoder.readHeader())
+            return NYBASE_ERR_FILEERROR;
+        jpeg_decompress_struct& info = decoder.info();
+        const bool cmyk = isCmyk(info);
+        // A binary page is made from the decoded one by the caller's conversion.
+        NyUInt type = request.type == 0 || request.type == NYBASE_IMGTYPE_BINARY ? m_facts.type
+                                                                                 : request.type;
+        if (cmyk)
+            type = NYBASE_IMGTYPE_RGB;
+        const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
+        if (const NyResult made = createImage(m_facts.width, m_facts.height, type, origin,
+                                              m_facts.xDpi, m_facts.yDpi, image))
+            return made;
+        const PixelRows rows = pixelRows(image->get());
+        if (cmyk) {
+            info.out_color_space = JCS_CMYK;
+            decoder.cmykRow().resize(static_cast<size_t>(m_facts.width) * 4);
+            return decoder.decodeCmykRows(rows) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
+        }
+        info.out_color_space = colourSpaceFor(type);
+        return decoder.decodeRows(rows) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
+    }
+
+private:
+    FileBytesPtr m_file;
+    PageFacts m_facts;
+};
+
+NyResult openJpegReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+{
+    auto jpeg = std::make_unique<JpegReader>(std::move(file));
+    if (const NyResult opened = jpeg->open())
+        return opened;
+    *reader = std::move(jpeg);
+    return NYBASE_ERR_OK;
+}
+
+// Destination manager that hands the compressed bytes to the output file.
+struct Destination
+{
+    jpeg_destination_mgr pub;
+    OutputFile* out;
+    JOCTET buffer[kOutputBufferSize];
+};
+
+void initDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<Destination*>(info->dest);
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = kOutputBufferSize;
+}
+
+boolean emptyBuffer(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<Destination*>(info->dest);
+    dest->out->write(dest->buffer, kOutputBufferSize);
+    initDestination(info);
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr info)
+{
+    auto* dest = reinterpret_cast<Destination*>(info->dest);
+    dest->out->write(dest->buffer, kOutputBufferSize - dest->pub.free_in_buffer);
+}
+
+J_COLOR_SPACE inputSpaceFor(NyUInt type)
+{
+    switch (type) {
+    case NYBASE_IMGTYPE_GRAY:
+        return JCS_GRAYSCALE;
+    case NYBASE_IMGTYPE_BGR:
+        return JCS_EXT_BGR;
+    case NYBASE_IMGTYPE_BGRA:
+        return JCS_EXT_BGRX;
+    case NYBASE_IMGTYPE_RGBA:
+        return JCS_EXT_RGBX;
+    default:
+        return JCS_RGB;
+    }
+}
+
+class Encoder
+{
+public:
+    Encoder()
+    {
+        installErrors(&m_errors);
+        m_info.err = &m_errors.pub;
+    }
+    ~Encoder() { jpeg_destroy_compress(&m_info); }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    bool encode(const SourcePixels& source, int quality, Destination* destination)
+    {
+        if (setjmp(m_errors.jump))
+            return false;
+        jpeg_create_compress(&m_info);
+        const PixelRows& rows = source.rows;
+        m_info.dest = &destination->pub;
+        m_info.image_width = rows.width;
+        m_info.image_height = rows.height;
+        m_info.in_color_space = inputSpaceFor(rows.type);
+        m_info.input_components =
+            rows.type == NYBASE_IMGTYPE_GRAY                                     ? 1
+            : rows.type == NYBASE_IMGTYPE_RGB || rows.type == NYBASE_IMGTYPE_BGR ? 3
+                                                                                 : 4;
+        jpeg_set_defaults(&m_info);
+        jpeg_set_quality(&m_info, quality, TRUE);
+        m_info.write_JFIF_header = TRUE;
+        m_info.density_unit = 1;
+        m_info.X_density = static_cast<UINT16>(std::min<NyUInt>(source.xDpi, 65535));
+        m_info.Y_density = static_cast<UINT16>(std::min<NyUInt>(source.yDpi, 65535));
+        jpeg_start_compress(&m_info, TRUE);
+        while (m_info.next_scanline < m_info.image_height) {
+            JSAMPROW row = rows.row(m_info.next_scanline);
+            jpeg_write_scanlines(&m_info, &row, 1);
+        }
+        jpeg_finish_compress(&m_info);
+        return true;
+    }
+
+private:
+    jpeg_compress_struct m_info{};
+    ErrorManager m_errors{};
+};
+
+NyResult writeJpeg(NyImage image, const NyImgFmtSaveInfo& info, const std::string&, OutputFile& out)
+{
+    SourcePixels source;
+    if (const NyResult prepared =
+            prepareSource(image,
+                          {NYBASE_IMGTYPE_GRAY, NYBASE_IMGTYPE_RGB, NYBASE_IMGTYPE_BGR,
+                           NYBASE_IMGTYPE_RGBA, NYBASE_IMGTYPE_BGRA},
+                          NYBASE_IMGTYPE_GRAY, &source))
+        return prepared;
+    if (source.rows.width > JPEG_MAX_DIMENSION || source.rows.height > JPEG_MAX_DIMENSION)
+        return NYIMGFMT_ERR_TOOLARGE;
+    auto destination = std::make_unique<Destination>();
+    destination->pub.init_destination = initDestination;
+    destination->pub.empty_output_buffer = emptyBuffer;
+    destination->pub.term_destination = termDestination;
+    destination->out = &out;
+    Encoder encoder;
+    if (!encoder.encode(source, jpegQualityOf(info.jpegQuality), destination.get()))
+        return NYIMGFMT_ERR_FORMAT;
+    return NYBASE_ERR_OK;
+}
+
+const char* const kSuffixes[] = {"jpg", "jpeg", nullptr};
+
+} // namespace
+
+const FormatCodec& jpegCodec()
+{
+    static const FormatCodec codec{NYIMGFMT_TYPE_JPEG, kSuffixes, matchesJpeg,
+                                   openJpegReader,     writeJpeg, nullptr};
+    return codec;
+}
+
+} // namespace nyimgfmt

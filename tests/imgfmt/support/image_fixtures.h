@@ -1,0 +1,64 @@
+// Images, folders and tool runs shared by the image-file library's tests.
+#ifndef IMGFMT_TEST_IMAGE_FIXTURES_H
+#define IMGFMT_TEST_IMAGE_FIXTURES_H
+
+#include "NyImgFmt.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace imgfmt_test {
+
+struct ImageDeleter
+{
+    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
+};
+using Image = std::unique_ptr<std::remove_pointer_t<NyImage>, ImageDeleter>;
+
+// A fresh folder under TMPDIR, removed with everything in it.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const;
+
+private:
+    std::string m_path;
+};
+
+// A picture with gradients, edges and a few saturated spots; the same for
+// every call with the same arguments. Bilevel pictures are a checker of
+// 3-pixel squares with a diagonal line.
+Image makePicture(NyUInt type, NyUInt width, NyUInt height, NyUInt origin = NYBASE_IMGORIGIN_TOP,
+                  NyUInt dpi = 300);
+
+// The picture of a as read through NyBase_GetImagePixel against b's; the
+// largest difference of any channel (alpha only when both carry it), or -1
+// when the sizes differ.
+int maxPixelDifference(NyImage a, NyImage b);
+
+NyImageInfo infoOf(NyImage image);
+
+Image loadFirstPage(const std::string& path, NyUInt type = 0, NyUInt origin = 0,
+                    NyResult* result = nullptr);
+
+std::vector<uint8_t> readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Runs a program with arguments (no shell); its standard output, and its exit
+// status in *status.
+std::string runProgram(const std::vector<std::string>& argv, int* status);
+bool hasProgram(const std::string& name);
+
+} // namespace imgfmt_test
+
+#endif // IMGFMT_TEST_IMAGE_FIXTURES_H
