@@ -153,6 +153,25 @@ int maxPixelDifference(NyImage a, NyImage b)
     return worst;
 }
 
+double meanPixelDifference(NyImage a, NyImage b)
+{
+    const NyImageInfo ia = infoOf(a);
+    const NyImageInfo ib = infoOf(b);
+    if (ia.width != ib.width || ia.height != ib.height)
+        return -1;
+    double total = 0;
+    for (NyUInt y = 0; y < ia.height; ++y) {
+        for (NyUInt x = 0; x < ia.width; ++x) {
+            NyImagePixel pa{};
+            NyImagePixel pb{};
+            NyBase_GetImagePixel(a, x, y, &pa);
+            NyBase_GetImagePixel(b, x, y, &pb);
+            total += std::abs(pa.r - pb.r) + std::abs(pa.g - pb.g) + std::abs(pa.b - pb.b);
+        }
+    }
+    return total / (3.0 * ia.width * ia.height);
+}
+
 Image loadFirstPage(const std::string& path, NyUInt type, NyUInt origin, NyResult* result)
 {
     NyImage image = nullptr;

@@ -46,6 +46,10 @@ Image makePicture(NyUInt type, NyUInt width, NyUInt height, NyUInt origin = NYBA
 // when the sizes differ.
 int maxPixelDifference(NyImage a, NyImage b);
 
+// The mean absolute difference over the colour channels of every pixel, for
+// lossy formats; -1 when the sizes differ.
+double meanPixelDifference(NyImage a, NyImage b);
+
 NyImageInfo infoOf(NyImage image);
 
 Image loadFirstPage(const std::string& path, NyUInt type = 0, NyUInt origin = 0,
