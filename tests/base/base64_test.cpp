@@ -46,9 +46,8 @@ TEST(Base64, Rfc4648Vectors)
         const char* bytes;
         const char* text;
     } vectors[] = {
-        {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},  {"foobar", "Zm9vYmFy"},
-        {"Man", "TWFu"},       {"M", "TQ=="},
+        {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"Man", "TWFu"}, {"M", "TQ=="},
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.bytes);
@@ -76,9 +75,8 @@ TEST(Base64, OnlyTheLastGroupHonoursPadding)
         const char* text;
         const char* bytes;
     } cases[] = {
-        {"TWE=", "Ma"},  {"TWE", "Ma"},     {"T", ""},          {"TWFuT", "Man"},
-        {"TW=u", ""},    {"T===", ""},      {"TWFuTW=u", "Man"}, {"==", ""},
-        {"TQ", "M"},     {"TWFuTQ==", "ManM"},
+        {"TWE=", "Ma"}, {"TWE", "Ma"},       {"T", ""},  {"TWFuT", "Man"}, {"TW=u", ""},
+        {"T===", ""},   {"TWFuTW=u", "Man"}, {"==", ""}, {"TQ", "M"},      {"TWFuTQ==", "ManM"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -44,7 +44,7 @@ protected:
     {
         const std::string folder = dir.file("bin-" + std::to_string(m_installed++) + "/");
         ::mkdir(folder.c_str(), 0700);
-        const std::string copy = folder + name;
+        std::string copy = folder + name;
         nytest::writeFile(copy, nytest::readFile(NY_DIRS_PROBE));
         ::chmod(copy.c_str(), 0700);
         if (firstCfg != nullptr) {

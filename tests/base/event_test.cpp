@@ -70,15 +70,20 @@ TEST(Event, AutoResetReleasesOneWaiterPerSet)
     std::atomic<int> released{0};
     std::atomic<int> timedOut{0};
     std::vector<std::thread> waiters;
+    waiters.reserve(3);
     for (int i = 0; i < 3; ++i) {
         waiters.emplace_back([&] {
-            const NyResult result = NyBase_WaitEventTimeout(event.get(), 1000);
+            const NyResult result = NyBase_WaitEventTimeout(event.get(), 3000);
             (result == NYBASE_ERR_OK ? released : timedOut)++;
         });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    NyBase_SetEvent(event.get());
-    NyBase_SetEvent(event.get());
+    // The flag is no counter: the second set waits until the first was taken.
+    for (int expected = 1; expected <= 2; ++expected) {
+        NyBase_SetEvent(event.get());
+        while (released.load() < expected) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     for (auto& waiter : waiters) {
         waiter.join();
     }
@@ -91,6 +96,7 @@ TEST(Event, ManualResetReleasesEveryWaiter)
     auto event = makeEvent(1, 0);
     std::atomic<int> released{0};
     std::vector<std::thread> waiters;
+    waiters.reserve(3);
     for (int i = 0; i < 3; ++i) {
         waiters.emplace_back([&] {
             if (NyBase_WaitEvent(event.get()) == NYBASE_ERR_OK) {

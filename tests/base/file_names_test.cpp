@@ -56,10 +56,8 @@ TEST(FileNames, CapacityMustHoldTheTextAndItsNul)
         const char* path;
         const char* text;
     } cases[] = {
-        {NyBase_GetFilePath, "/ab/c", "/ab/"},
-        {NyBase_GetFileName, "/ab/cd", "cd"},
-        {NyBase_GetFileSuffix, "/a.jpg", "jpg"},
-        {NyBase_GetFilePrefix, "/a.jpg", "/a"},
+        {NyBase_GetFilePath, "/ab/c", "/ab/"},          {NyBase_GetFileName, "/ab/cd", "cd"},
+        {NyBase_GetFileSuffix, "/a.jpg", "jpg"},        {NyBase_GetFilePrefix, "/a.jpg", "/a"},
         {NyBase_StandardiseFileName, "//a//b", "/a/b"},
     };
     for (const auto& c : cases) {

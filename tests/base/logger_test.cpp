@@ -208,6 +208,7 @@ TEST_F(LoggerTest, WritersRaceWithEnableAndDisable)
     configure("showTime=0\nshowType=0\n");
     std::atomic<bool> stop{false};
     std::vector<std::thread> writers;
+    writers.reserve(4);
     for (int t = 0; t < 4; ++t) {
         writers.emplace_back([&stop, t] {
             while (!stop.load()) {

@@ -57,7 +57,8 @@ TEST_F(ProfileTest, ReadsTheFirstMatchingSectionAndKeyExactly)
         {"lines before the first header", "a=0\n[s]\na=1\n", "s", "a", "1"},
         {"missing key", "[s]\nb=1\n", "s", "a", "dflt"},
         {"no final line feed", "[s]\na=7", "s", "a", "7"},
-        {"utf-8 value", "[s]\nname=\xe6\x89\xab\xe6\x8f\x8f\n", "s", "name", "\xe6\x89\xab\xe6\x8f\x8f"},
+        {"utf-8 value", "[s]\nname=\xe6\x89\xab\xe6\x8f\x8f\n", "s", "name",
+         "\xe6\x89\xab\xe6\x8f\x8f"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +176,8 @@ TEST_F(ProfileTest, RewriteNormalisesTheFile)
         {"flag gets an equals sign", "[s]\nflag\n", "[s]\nflag=\nk=v\n"},
         {"windows line ends become line feeds", "[s]\r\na=1\r\n", "[s]\na=1\nk=v\n"},
         {"existing key keeps its place", "[s]\nk=old\nz=1\n", "[s]\nk=v\nz=1\n"},
-        {"only the first duplicate changes", "[s]\nk=1\nk=2\n[s]\nk=3\n", "[s]\nk=v\nk=2\n[s]\nk=3\n"},
+        {"only the first duplicate changes", "[s]\nk=1\nk=2\n[s]\nk=3\n",
+         "[s]\nk=v\nk=2\n[s]\nk=3\n"},
         {"missing section is appended", "[t]\na=1\n", "[t]\na=1\n[s]\nk=v\n"},
         {"header note kept", "[t] note\n", "[t] note\n[s]\nk=v\n"},
     };
@@ -257,8 +259,7 @@ TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(read("s", "a", &result), "dflt");
     EXPECT_EQ(result, NYBASE_ERR_ACCESSDENIED);
     int32_t number = 0;
-    EXPECT_EQ(NyBase_GetProfileInt(profile.c_str(), "s", "a", 8, &number),
-              NYBASE_ERR_ACCESSDENIED);
+    EXPECT_EQ(NyBase_GetProfileInt(profile.c_str(), "s", "a", 8, &number), NYBASE_ERR_ACCESSDENIED);
     EXPECT_EQ(number, 8);
     EXPECT_EQ(NyBase_SetProfileString(profile.c_str(), "s", "a", "1"), NYBASE_ERR_ACCESSDENIED);
     EXPECT_EQ(NyBase_RemoveProfileSection(profile.c_str(), "s"), NYBASE_ERR_ACCESSDENIED);

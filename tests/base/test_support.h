@@ -53,13 +53,17 @@ inline std::string readFile(const std::string& path)
 
 inline bool exists(const std::string& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return ::lstat(path.c_str(), &status) == 0;
 }
 
 inline mode_t permissions(const std::string& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     ::stat(path.c_str(), &status);
     return status.st_mode & 07777;
 }

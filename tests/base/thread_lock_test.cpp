@@ -16,12 +16,11 @@ TEST(Thread, RunsTheFunctionWithItsHandleAndJoins)
 {
     Shared shared;
     NyThread thread = nullptr;
-    ASSERT_EQ(NyBase_OpenThread(
-                  [](NyThread self, NyPointer param) {
-                      static_cast<Shared*>(param)->seenHandle = self;
-                  },
-                  &shared, &thread),
-              NYBASE_ERR_OK);
+    ASSERT_EQ(
+        NyBase_OpenThread(
+            [](NyThread self, NyPointer param) { static_cast<Shared*>(param)->seenHandle = self; },
+            &shared, &thread),
+        NYBASE_ERR_OK);
     const NyThread opened = thread;
     EXPECT_EQ(NyBase_CloseThread(thread), NYBASE_ERR_OK);
     EXPECT_EQ(shared.seenHandle, opened);

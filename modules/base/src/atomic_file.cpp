@@ -13,7 +13,8 @@ namespace {
 std::string temporaryTemplate(const std::string& target)
 {
     const auto slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string dir =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     return dir + "." + name + ".XXXXXX";
 }

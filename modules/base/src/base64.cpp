@@ -3,6 +3,7 @@
 #include "NyBase.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -29,14 +30,14 @@ NyUInt valueOf(NyChar c)
 }
 
 // Writes byte i of a group when there is somewhere to write it.
-void putByte(NyByte* data, NyUInt at, NyUInt value)
+void putByte(NyByte* data, size_t at, NyUInt value)
 {
     if (data != nullptr) {
         data[at] = static_cast<NyByte>(value & 0xFFu);
     }
 }
 
-void decodeGroup(const NyChar* group, NyUInt count, NyByte* data, NyUInt at)
+void decodeGroup(const NyChar* group, NyUInt count, NyByte* data, size_t at)
 {
     const NyUInt x0 = valueOf(group[0]);
     const NyUInt x1 = valueOf(group[1]);
@@ -111,14 +112,14 @@ NYBASE_API NyResult NyBase_Base64Decode(const NyChar* text, NyUInt length, NyByt
         return NYBASE_ERR_INVALIDARG;
     }
     const NyUInt fullGroups = (length - 1) / 4;
-    for (NyUInt g = 0; g < fullGroups; ++g) {
+    for (size_t g = 0; g < fullGroups; ++g) {
         decodeGroup(text + 4 * g, 4, data, 3 * g);
     }
-    const NyChar* last = text + 4 * fullGroups;
+    const NyChar* last = text + size_t{4} * fullGroups;
     const NyUInt lastCount = length - 4 * fullGroups;
     const NyUInt lastBytes = lastGroupBytes(last, lastCount);
     if (lastBytes > 0) {
-        decodeGroup(last, lastBytes + 1, data, 3 * fullGroups);
+        decodeGroup(last, lastBytes + 1, data, size_t{3} * fullGroups);
     }
     if (size != nullptr) {
         *size = 3 * fullGroups + lastBytes;

@@ -44,8 +44,7 @@ NYBASE_API NyResult NyBase_CreateBuffer(uint64_t size, NyBuffer* buffer)
     return makeOwned(nullptr, size, buffer);
 }
 
-NYBASE_API NyResult NyBase_CreateBufferFromData(const NyByte* data, uint64_t size,
-                                                NyBuffer* buffer)
+NYBASE_API NyResult NyBase_CreateBufferFromData(const NyByte* data, uint64_t size, NyBuffer* buffer)
 {
     if (data == nullptr || size == 0 || buffer == nullptr) {
         return NYBASE_ERR_INVALIDARG;

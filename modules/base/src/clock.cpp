@@ -40,8 +40,7 @@ NYBASE_API NyResult NyBase_GetTickCount(uint64_t* tick)
     return NYBASE_ERR_OK;
 }
 
-NYBASE_API NyResult NyBase_GetIntervalSeconds(uint64_t beginTick, uint64_t endTick,
-                                              double* seconds)
+NYBASE_API NyResult NyBase_GetIntervalSeconds(uint64_t beginTick, uint64_t endTick, double* seconds)
 {
     if (seconds == nullptr || endTick < beginTick) {
         return NYBASE_ERR_INVALIDARG;

@@ -3,7 +3,6 @@
 #include "NyBase.h"
 #include "process_info.h"
 
-
 namespace nybase {
 
 namespace {
@@ -15,7 +14,8 @@ const char* leafOf(DataDir kind)
 
 std::string relocatedDataRoot(const std::string& executable)
 {
-    const std::string relocationFile = executable.substr(0, executable.rfind('/') + 1) + "first.cfg";
+    const std::string relocationFile =
+        executable.substr(0, executable.rfind('/') + 1) + "first.cfg";
     std::string value(4096, '\0');
     if (NyBase_GetProfileString(relocationFile.c_str(), "constraints", "local_data_path", "",
                                 value.data(),

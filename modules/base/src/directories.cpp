@@ -34,7 +34,9 @@ mode_t modeFor(const std::string& path)
 // 0 when a directory exists under the name afterwards, else the errno.
 int ensureDirectory(const std::string& dir, mode_t mode)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::stat(dir.c_str(), &status) == 0) {
         return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
     }

@@ -150,10 +150,9 @@ NYBASE_API NyResult NyBase_WaitEventTimeout(NyEvent event, NyUInt milliseconds)
     // Wake-ups without a set flag, spurious or taken by another waiter of an
     // auto-reset event, go back to waiting for the same deadline.
     while (event->signalled == 0) {
-        const int waited = milliseconds == 0
-                               ? ETIMEDOUT
-                               : ::pthread_cond_timedwait(&event->condition, &event->mutex,
-                                                          &deadline);
+        const int waited = milliseconds == 0 ? ETIMEDOUT
+                                             : ::pthread_cond_timedwait(&event->condition,
+                                                                        &event->mutex, &deadline);
         if (waited == ETIMEDOUT && event->signalled == 0) {
             return unlockWith(event, NYBASE_ERR_TIMEOUT);
         }

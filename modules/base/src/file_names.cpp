@@ -74,8 +74,7 @@ NYBASE_API NyResult NyBase_GetFilePrefix(const NyChar* path, NyChar* prefix, NyU
     return nybase::copyText(text.substr(0, suffixDot(text)), prefix, capacity);
 }
 
-NYBASE_API NyResult NyBase_StandardiseFileName(const NyChar* path, NyChar* result,
-                                               NyUInt capacity)
+NYBASE_API NyResult NyBase_StandardiseFileName(const NyChar* path, NyChar* result, NyUInt capacity)
 {
     if (invalid(path, result, capacity)) {
         return NYBASE_ERR_INVALIDARG;

@@ -34,8 +34,7 @@ NYBASE_API NyResult NyBase_CloseNamedPipeServer(NyNamedPipeServer server)
     return notImplemented(server != nullptr);
 }
 
-NYBASE_API NyResult NyBase_NamedPipeServerRead(NyNamedPipeServer server, NyByte* data,
-                                               NyUInt size)
+NYBASE_API NyResult NyBase_NamedPipeServerRead(NyNamedPipeServer server, NyByte* data, NyUInt size)
 {
     return notImplemented(server != nullptr && data != nullptr && size != 0);
 }
@@ -61,8 +60,7 @@ NYBASE_API NyResult NyBase_CloseNamedPipeClient(NyNamedPipeClient client)
     return notImplemented(client != nullptr);
 }
 
-NYBASE_API NyResult NyBase_NamedPipeClientRead(NyNamedPipeClient client, NyByte* data,
-                                               NyUInt size)
+NYBASE_API NyResult NyBase_NamedPipeClientRead(NyNamedPipeClient client, NyByte* data, NyUInt size)
 {
     return notImplemented(client != nullptr && data != nullptr && size != 0);
 }

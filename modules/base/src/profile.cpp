@@ -66,8 +66,7 @@ NyResult readValue(const char* fileName, const char* section, const char* key,
 
 // Loads the profile for a change; a missing file is an empty profile, an
 // unreadable one is never replaced.
-template <typename Change>
-NyResult changeProfile(const char* fileName, Change change)
+template <typename Change> NyResult changeProfile(const char* fileName, Change change)
 {
     LoadedProfile loaded = loadProfile(fileName);
     if (loaded.status == nybase::ReadStatus::Unreadable) {
@@ -80,9 +79,8 @@ NyResult changeProfile(const char* fileName, Change change)
 NyResult writeValue(const char* fileName, const char* section, const char* key,
                     const std::string& value)
 {
-    return changeProfile(fileName, [&](nybase::ProfileModel& model) {
-        model.setValue(section, key, value);
-    });
+    return changeProfile(fileName,
+                         [&](nybase::ProfileModel& model) { model.setValue(section, key, value); });
 }
 
 } // namespace

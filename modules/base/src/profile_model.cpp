@@ -66,8 +66,7 @@ ProfileSection* ProfileModel::findSection(std::string_view name)
     return found == sections.end() ? nullptr : &*found;
 }
 
-void ProfileModel::setValue(std::string_view section, std::string_view key,
-                            std::string_view value)
+void ProfileModel::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
     ProfileSection* target = findSection(section);
     if (target == nullptr) {
