@@ -195,6 +195,7 @@ SANE_Status SimDevice::parameters(SANE_Parameters* params)
     if (m_vanished) {
         return SANE_STATUS_IO_ERROR;
     }
+    takeCancel();
     if (m_frame) {
         *params = m_frame->params;
         return SANE_STATUS_GOOD;
@@ -362,6 +363,9 @@ SANE_Status SimDevice::copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* l
             }
             if (m_scenario.vanishFrame == m_framesSinceOpen &&
                 frame.nextRow >= m_scenario.vanishAfterRows) {
+                if (copied > 0) {
+                    break; // the rows read before the loss still count
+                }
                 m_vanished = true;
                 m_records.deviceLog.emplace_back("device lost during a page");
                 return SANE_STATUS_IO_ERROR;
