@@ -1,5 +1,6 @@
 #include "format_table.h"
 
+#include "documents/document_codecs.h"
 #include "raster_codecs.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ using CodecGetter = const FormatCodec& (*)();
 // Every format of the library, in the order in which content tests run.
 // A new format adds its getter here.
 constexpr CodecGetter kFormats[] = {
-    jpegCodec, pngCodec, tiffCodec, gifCodec, bmpCodec, pnmCodec,
+    jpegCodec, pngCodec, tiffCodec, gifCodec, bmpCodec, pnmCodec, pdfCodec, ofdCodec,
 };
 
 } // namespace

@@ -48,7 +48,7 @@ NyResult OutputFile::open(const std::string& target)
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string candidate = temporaryName(target);
         // Mode 0666 lets the umask decide, as for any new file.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;

@@ -1,0 +1,50 @@
+#include "document_codecs.h"
+
+#include "ofd_reader.h"
+#include "ofd_writer.h"
+#include "pdf_reader.h"
+#include "pdf_writer.h"
+
+namespace nyimgfmt {
+namespace {
+
+NyResult openPdfReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+{
+    return documents::PdfReader::open(std::move(file), reader);
+}
+
+NyResult openPdfWriter(const std::string& path, std::unique_ptr<PageWriter>* writer)
+{
+    return documents::PdfWriter::open(path, writer);
+}
+
+NyResult openOfdReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+{
+    return documents::OfdReader::open(std::move(file), reader);
+}
+
+NyResult openOfdWriter(const std::string& path, std::unique_ptr<PageWriter>* writer)
+{
+    return documents::OfdWriter::open(path, writer);
+}
+
+const char* const kPdfSuffixes[] = {"pdf", nullptr};
+const char* const kOfdSuffixes[] = {"ofd", nullptr};
+
+} // namespace
+
+const FormatCodec& pdfCodec()
+{
+    static const FormatCodec codec{NYIMGFMT_TYPE_PDF, kPdfSuffixes, documents::isPdfContent,
+                                   openPdfReader,     nullptr,      openPdfWriter};
+    return codec;
+}
+
+const FormatCodec& ofdCodec()
+{
+    static const FormatCodec codec{NYIMGFMT_TYPE_OFD, kOfdSuffixes, documents::isZipContent,
+                                   openOfdReader,     nullptr,      openOfdWriter};
+    return codec;
+}
+
+} // namespace nyimgfmt

@@ -1,0 +1,69 @@
+// Zip packages through libzip: a reader over bytes in memory that bounds
+// what it inflates, and a writer that streams the archive into an output file.
+#ifndef NYIMGFMT_DOCUMENTS_ZIP_PACKAGE_H
+#define NYIMGFMT_DOCUMENTS_ZIP_PACKAGE_H
+
+#include "codec.h"
+#include "spool_file.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct zip zip_t;
+
+namespace nyimgfmt {
+class OutputFile;
+}
+
+namespace nyimgfmt::documents {
+
+class ZipPackageReader
+{
+public:
+    ZipPackageReader() = default;
+    ~ZipPackageReader();
+    ZipPackageReader(const ZipPackageReader&) = delete;
+    ZipPackageReader& operator=(const ZipPackageReader&) = delete;
+
+    // The bytes stay alive with the reader.
+    NyResult open(FileBytesPtr file);
+    // The inflated entry of that exact name; NYIMGFMT_ERR_TOOLARGE beyond
+    // limit bytes, 11 for a missing or damaged entry.
+    NyResult read(const std::string& name, uint64_t limit, std::vector<uint8_t>* bytes) const;
+
+private:
+    FileBytesPtr m_file;
+    zip_t* m_archive = nullptr;
+};
+
+class ZipPackageWriter
+{
+public:
+    ZipPackageWriter();
+    ~ZipPackageWriter();
+    ZipPackageWriter(const ZipPackageWriter&) = delete;
+    ZipPackageWriter& operator=(const ZipPackageWriter&) = delete;
+
+    // The archive goes to out, an open output file, when finish() runs.
+    NyResult begin(OutputFile& out);
+    // Deflated text parts.
+    NyResult addText(const std::string& name, std::string text);
+    // Stored bytes kept in a spool file (images, compressed already).
+    NyResult addSpooled(const std::string& name, std::shared_ptr<SpoolFile> spool,
+                        const SpoolRange& range);
+    NyResult finish();
+
+private:
+    struct Sink;
+    NyResult addSource(const std::string& name, void* source, bool deflate);
+
+    std::unique_ptr<Sink> m_sink;
+    zip_t* m_archive = nullptr;
+    std::deque<std::string> m_texts; // libzip reads them when finishing
+};
+
+} // namespace nyimgfmt::documents
+
+#endif // NYIMGFMT_DOCUMENTS_ZIP_PACKAGE_H
