@@ -51,7 +51,6 @@ scanner_cfg::scanner_cfg() : m_global(new json())
 scanner_cfg::~scanner_cfg()
 {
     release_listed();
-    replace_user_default(nullptr);
     m_user_default->detach_owner();
     m_user_default->release();
     m_global->release();
