@@ -41,56 +41,72 @@ std::string caseName(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt ds
            typeName(dstType) + "/" + std::to_string(dstOrigin);
 }
 
+struct CopyCase
+{
+    NyUInt width;
+    NyUInt height;
+};
+
+// Copies a region at (3, 2) of a larger source into a region at (4, 1) of a
+// destination that reaches its right edge, and checks every pixel against the
+// conversion table and every bit outside the region against its old value.
+void checkCopy(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt dstOrigin, CopyCase size)
+{
+    const NyUInt w = size.width;
+    const NyUInt h = size.height;
+    ImagePtr src = createImage(w + 7, h + 4, srcType, srcOrigin);
+    ImagePtr dst = createImage(w + 4, h + 3, dstType, dstOrigin);
+    ASSERT_TRUE(src && dst);
+    fillNoise(src.get(), srcType * 10 + srcOrigin + w);
+    fillNoise(dst.get(), dstType * 10 + dstOrigin + 100);
+    setRoi(src.get(), 3, 2, 3 + w, 2 + h);
+    setRoi(dst.get(), 4, 1, 4 + w, 1 + h);
+    NyBase_SetImageDpi(dst.get(), 150, 250);
+    const std::vector<NyByte> srcBytes = rawBytes(src.get());
+    const std::vector<NyByte> dstBytes = rawBytes(dst.get());
+    const Picture srcPicture = readPicture(src.get());
+    const Picture before = readPicture(dst.get());
+
+    ASSERT_EQ(NyBase_CopyImage(src.get(), dst.get()), NYBASE_ERR_OK);
+
+    const Picture after = readPicture(dst.get());
+    size_t wrong = 0;
+    for (NyUInt y = 0; y < h; ++y) {
+        for (NyUInt x = 0; x < w; ++x) {
+            const NyImagePixel want =
+                converted(srcPicture.at(3 + x, 2 + y), srcType, dstType, before.at(4 + x, 1 + y));
+            if (!(after.at(4 + x, 1 + y) == want) && ++wrong <= 3) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") of the region";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
+    expectOutsideRegionUnchanged(dst.get(), dstBytes);
+    EXPECT_EQ(rawBytes(src.get()), srcBytes);
+    const NyImageRoi srcRoi = roiOf(src.get());
+    const NyImageRoi dstRoi = roiOf(dst.get());
+    EXPECT_EQ(srcRoi.left, 3u);
+    EXPECT_EQ(dstRoi.left, 4u);
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    NyBase_GetImageDpi(dst.get(), &xDpi, &yDpi);
+    EXPECT_EQ(xDpi, 150u);
+    EXPECT_EQ(yDpi, 250u);
+}
+
 TEST(ImageCopy, EveryTypePairAndOriginFollowsTheConversionTable)
 {
+    // Widths across 1-bit bytes and the blocks of the vector code.
+    const CopyCase sizes[] = {{13, 5}, {45, 3}};
     for (const NyUInt srcType : allTypes) {
         for (const NyUInt dstType : allTypes) {
             for (const NyUInt srcOrigin : bothOrigins) {
                 for (const NyUInt dstOrigin : bothOrigins) {
-                    SCOPED_TRACE(caseName(srcType, srcOrigin, dstType, dstOrigin));
-                    ImagePtr src = createImage(20, 9, srcType, srcOrigin);
-                    ImagePtr dst = createImage(17, 8, dstType, dstOrigin);
-                    ASSERT_TRUE(src && dst);
-                    fillNoise(src.get(), srcType * 10 + srcOrigin);
-                    fillNoise(dst.get(), dstType * 10 + dstOrigin + 100);
-                    // 13 x 5 regions at different offsets, crossing byte
-                    // boundaries of 1-bit rows; the destination's reaches the
-                    // right edge.
-                    setRoi(src.get(), 3, 2, 16, 7);
-                    setRoi(dst.get(), 4, 1, 17, 6);
-                    NyBase_SetImageDpi(dst.get(), 150, 250);
-                    const std::vector<NyByte> srcBytes = rawBytes(src.get());
-                    const std::vector<NyByte> dstBytes = rawBytes(dst.get());
-                    const Picture srcPicture = readPicture(src.get());
-                    const Picture before = readPicture(dst.get());
-
-                    ASSERT_EQ(NyBase_CopyImage(src.get(), dst.get()), NYBASE_ERR_OK);
-
-                    const Picture after = readPicture(dst.get());
-                    size_t wrong = 0;
-                    for (NyUInt y = 0; y < 5; ++y) {
-                        for (NyUInt x = 0; x < 13; ++x) {
-                            const NyImagePixel want =
-                                converted(srcPicture.at(3 + x, 2 + y), srcType, dstType,
-                                          before.at(4 + x, 1 + y));
-                            if (!(after.at(4 + x, 1 + y) == want)) {
-                                ADD_FAILURE() << "pixel (" << x << ", " << y << ") of the region";
-                                ++wrong;
-                            }
-                        }
+                    for (const CopyCase& size : sizes) {
+                        SCOPED_TRACE(caseName(srcType, srcOrigin, dstType, dstOrigin) + ", " +
+                                     std::to_string(size.width) + " wide");
+                        checkCopy(srcType, srcOrigin, dstType, dstOrigin, size);
                     }
-                    ASSERT_EQ(wrong, 0u);
-                    expectOutsideRegionUnchanged(dst.get(), dstBytes);
-                    EXPECT_EQ(rawBytes(src.get()), srcBytes);
-                    const NyImageRoi srcRoi = roiOf(src.get());
-                    const NyImageRoi dstRoi = roiOf(dst.get());
-                    EXPECT_EQ(srcRoi.left, 3u);
-                    EXPECT_EQ(dstRoi.left, 4u);
-                    NyUInt xDpi = 0;
-                    NyUInt yDpi = 0;
-                    NyBase_GetImageDpi(dst.get(), &xDpi, &yDpi);
-                    EXPECT_EQ(xDpi, 150u);
-                    EXPECT_EQ(yDpi, 250u);
                 }
             }
         }

@@ -1,6 +1,7 @@
 // Copying regions between images of any two types and origins, cloning, and
 // copying caller memory into a new image.
 #include "image_impl.h"
+#include "image_simd.h"
 
 #include <algorithm>
 #include <array>
@@ -53,7 +54,13 @@ template <class S, class D> void convertPixels(const NyByte* s, NyByte* d, size_
     if constexpr (std::is_same_v<S, D>) {
         std::memcpy(d, s, count * S::channels);
     } else {
-        for (size_t i = 0; i < count; ++i) {
+        size_t done = 0;
+        if constexpr (S::channels == 3 && D::channels == 3) {
+            done = simd::available() ? simd::swapOuterBytes3(s, d, count) : 0;
+        } else if constexpr (S::channels == 3 && D::channels == 1) {
+            done = simd::available() ? simd::grayFrom3(s, d, count, S::r == 0) : 0;
+        }
+        for (size_t i = done; i < count; ++i) {
             convertPixel<S, D>(s + i * S::channels, d + i * D::channels);
         }
     }

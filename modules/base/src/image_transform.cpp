@@ -1,6 +1,7 @@
 // Mirror, flip, half and quarter turns, grayscale and negative of a region of
 // interest, in place or into the region of a distinct destination.
 #include "image_impl.h"
+#include "image_simd.h"
 
 #include <algorithm>
 #include <array>
@@ -51,26 +52,40 @@ NyResult checkTransform(NyImageImpl* image, NyImageImpl*& dst, bool quarterTurn)
     return NYBASE_ERR_OK;
 }
 
-template <size_t N> inline void swapPixels(NyByte* a, NyByte* b)
+// dst pixel count - 1 - i = src pixel i; src and dst do not overlap.
+template <size_t N> void copyReversed(const NyByte* src, NyByte* dst, size_t count)
 {
-    std::array<NyByte, N> held{};
-    std::memcpy(held.data(), a, N);
-    std::memcpy(a, b, N);
-    std::memcpy(b, held.data(), N);
-}
-
-template <size_t N> void reverseRowInPlace(NyByte* row, size_t width)
-{
-    for (size_t x = 0; x < width / 2; ++x) {
-        swapPixels<N>(row + x * N, row + (width - 1 - x) * N);
+    size_t done = 0;
+    if constexpr (N == 3) {
+        done = simd::available() ? simd::reverse3(src, dst, count) : 0;
+    }
+    for (size_t i = done; i < count; ++i) {
+        std::memcpy(dst + (count - 1 - i) * N, src + i * N, N);
     }
 }
 
-template <size_t N> void copyRowReversed(const NyByte* src, NyByte* dst, size_t width)
+// Exchanges pixel i of a with pixel count - 1 - i of b (a and b do not
+// overlap), through stack chunks so that in-place work uses the same copy.
+template <size_t N> void exchangeReversed(NyByte* a, NyByte* b, size_t count)
 {
-    for (size_t x = 0; x < width; ++x) {
-        std::memcpy(dst + (width - 1 - x) * N, src + x * N, N);
+    constexpr size_t chunk = 256;
+    std::array<NyByte, chunk * N> heldA{};
+    std::array<NyByte, chunk * N> heldB{};
+    for (size_t done = 0; done < count; done += chunk) {
+        const size_t n = std::min(chunk, count - done);
+        NyByte* front = a + done * N;
+        NyByte* back = b + (count - done - n) * N;
+        std::memcpy(heldA.data(), front, n * N);
+        std::memcpy(heldB.data(), back, n * N);
+        copyReversed<N>(heldB.data(), front, n);
+        copyReversed<N>(heldA.data(), back, n);
     }
+}
+
+template <size_t N> void reverseInPlace(NyByte* row, size_t width)
+{
+    const size_t half = width / 2;
+    exchangeReversed<N>(row, row + (width - half) * N, half);
 }
 
 // Spans of the region: row(i) + left * N is where the region's row i starts.
@@ -94,9 +109,9 @@ template <size_t N> void mirror(const NyImageImpl& src, NyImageImpl& dst)
     const size_t width = roiWidth(src);
     for (size_t y = 0; y < roiHeight(src); ++y) {
         if (&src == &dst) {
-            reverseRowInPlace<N>(to(y), width);
+            reverseInPlace<N>(to(y), width);
         } else {
-            copyRowReversed<N>(from(y), to(y), width);
+            copyReversed<N>(from(y), to(y), width);
         }
     }
 }
@@ -126,19 +141,15 @@ template <size_t N> void halfTurn(const NyImageImpl& src, NyImageImpl& dst)
     const size_t height = roiHeight(src);
     if (&src != &dst) {
         for (size_t y = 0; y < height; ++y) {
-            copyRowReversed<N>(from(y), to(height - 1 - y), width);
+            copyReversed<N>(from(y), to(height - 1 - y), width);
         }
         return;
     }
     for (size_t y = 0; y < height / 2; ++y) {
-        NyByte* upper = to(y);
-        NyByte* lower = to(height - 1 - y);
-        for (size_t x = 0; x < width; ++x) {
-            swapPixels<N>(upper + x * N, lower + (width - 1 - x) * N);
-        }
+        exchangeReversed<N>(to(y), to(height - 1 - y), width);
     }
     if (height % 2 != 0) {
-        reverseRowInPlace<N>(to(height / 2), width);
+        reverseInPlace<N>(to(height / 2), width);
     }
 }
 
@@ -164,27 +175,53 @@ QuarterMap quarterMap(Geometry geometry)
     }
 }
 
-// Walks each source row in strips of 32 pixels and writes each strip down a
-// destination column, so the 32 destination rows in use stay in cache.
+// Works in tiles of 32 source columns by a band of source rows: the strip of
+// 32 pixels of every row in the band is read while the tile is written down
+// its destination rows, so reads and writes stay within a few cache lines
+// and pages.
 template <size_t N> void quarterTurn(const NyImageImpl& src, NyImageImpl& dst, QuarterMap map)
 {
     constexpr size_t strip = 32;
+    constexpr size_t band = 1024;
     const Spans<N> from = spansOf<N>(src);
     const Spans<N> to = spansOf<N>(dst);
     const size_t width = roiWidth(src);
     const size_t height = roiHeight(src);
-    std::array<NyByte*, strip> targets{};
-    for (size_t x0 = 0; x0 < width; x0 += strip) {
-        const size_t n = std::min(strip, width - x0);
-        for (size_t i = 0; i < n; ++i) {
-            const size_t x = x0 + i;
-            targets[i] = to(map.rowReversed ? width - 1 - x : x);
+    const bool fourColumns = N == 3 && simd::available();
+    std::array<const NyByte*, band> sources{};
+    std::array<NyByte*, 4> targets{};
+    for (size_t y0 = 0; y0 < height; y0 += band) {
+        const size_t rows = std::min(band, height - y0);
+        // Source rows of the band in the order the destination columns take them.
+        for (size_t j = 0; j < rows; ++j) {
+            sources[j] = from(map.columnReversed ? y0 + rows - 1 - j : y0 + j);
         }
-        for (size_t y = 0; y < height; ++y) {
-            const NyByte* source = from(y) + x0 * N;
-            const size_t column = (map.columnReversed ? height - 1 - y : y) * N;
-            for (size_t i = 0; i < n; ++i) {
-                std::memcpy(targets[i] + column, source + i * N, N);
+        const size_t column = (map.columnReversed ? height - y0 - rows : y0) * N;
+        const auto target = [&](size_t x) {
+            return to(map.rowReversed ? width - 1 - x : x) + column;
+        };
+        for (size_t x0 = 0; x0 < width; x0 += strip) {
+            const size_t end = std::min(width, x0 + strip);
+            size_t x = x0;
+            if (fourColumns) {
+                for (; x + 4 <= end; x += 4) {
+                    for (size_t k = 0; k < 4; ++k) {
+                        targets[k] = target(x + k);
+                    }
+                    const size_t done = simd::transpose3(sources.data(), rows, x * N,
+                                                         targets.data(), x + 6 <= width);
+                    for (size_t k = 0; k < 4; ++k) {
+                        for (size_t j = done; j < rows; ++j) {
+                            std::memcpy(targets[k] + j * N, sources[j] + (x + k) * N, N);
+                        }
+                    }
+                }
+            }
+            for (; x < end; ++x) {
+                NyByte* row = target(x);
+                for (size_t j = 0; j < rows; ++j) {
+                    std::memcpy(row + j * N, sources[j] + x * N, N);
+                }
             }
         }
     }
