@@ -280,6 +280,27 @@ TEST_F(LegacyMigration, GoodEntriesAreSavedAndABadOneKeepsTheLegacyFile)
     EXPECT_FALSE(gb_test::exists(legacy() + "_bk"));
 }
 
+TEST_F(LegacyMigration, ProfilesSchemeFilesAndTheOldFileAreNoExtraData)
+{
+    for (const char* name : {"config.ini", "Model 139.cfg", "old.dat_bk"}) {
+        gb_test::write_file(file(name), "kept");
+    }
+    cJSON* scheme = scheme_record("A", {option("伽马值", "1", file("config.ini")),
+                                        option("亮度值", "1", file("Model 139.cfg")),
+                                        option("对比度", "1", file("old.dat_bk")),
+                                        option("阈值", "1", legacy())});
+    cJSON* legacy_document = cJSON_CreateObject();
+    cJSON_AddItemToObject(legacy_document, "DEV",
+                          records({cJSON_Parse(R"({"cur_sel":0})"), scheme}));
+    write_legacy(printed(legacy_document));
+    EXPECT_TRUE(migrate(legacy()));
+    for (const char* name : {"config.ini", "Model 139.cfg", "old.dat_bk"}) {
+        EXPECT_EQ(gb_test::read_file(file(name)), "kept") << name;
+    }
+    EXPECT_EQ(scheme_file_text(file("DEV.cfg")).find("_data"), std::string::npos);
+    EXPECT_TRUE(gb_test::exists(legacy() + "_bk"));
+}
+
 TEST_F(LegacyMigration, ARepeatedRunNeverOverwritesSchemeFiles)
 {
     const std::string entries = R"("DEV-A":[{"cur_sel":0},{"scheme":"A","opts":[]}])";

@@ -56,11 +56,25 @@ std::string real_path(const std::string& path)
     return ::realpath(path.c_str(), resolved) == nullptr ? std::string() : std::string(resolved);
 }
 
+bool ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Files of the configuration directory that are never extra data: profiles,
+// scheme files, the old file itself and backups.
+bool is_store_file(const std::string& path, const std::string& legacy)
+{
+    return path == legacy || ends_with(path, scheme_file_extension) || ends_with(path, ".ini") ||
+           ends_with(path, backup_suffix);
+}
+
 // The old file names extra data by path. It is only read when it resolves to
 // a regular file inside the configuration directory: the old file must not
 // reach, or later move, any other file of the user.
-bool read_extra(const std::string& config_dir, const char* path, std::string& data,
-                std::string& resolved)
+bool read_extra(const std::string& config_dir, const std::string& legacy, const char* path,
+                std::string& data, std::string& resolved)
 {
     const std::string root = real_path(config_dir.empty() ? "." : config_dir);
     resolved = real_path(path);
@@ -68,7 +82,7 @@ bool read_extra(const std::string& config_dir, const char* path, std::string& da
         return false;
     }
     const std::string prefix = root == "/" ? root : root + "/";
-    if (resolved.compare(0, prefix.size(), prefix) != 0) {
+    if (resolved.compare(0, prefix.size(), prefix) != 0 || is_store_file(resolved, legacy)) {
         return false;
     }
     struct stat info = {};
@@ -82,6 +96,7 @@ bool read_extra(const std::string& config_dir, const char* path, std::string& da
 struct device_entry
 {
     const std::string& dir;
+    const std::string& legacy;
     const char* title;
     const cJSON* value;
     scanner_cfg::_update_func* funcs;
@@ -111,7 +126,8 @@ void add_options(sane_config_schm* scheme, const cJSON* options, const device_en
         const char* extra = text_member(option.get(), "extra");
         std::string data;
         std::string resolved;
-        if (extra != nullptr && *extra != '\0' && read_extra(entry.dir, extra, data, resolved)) {
+        if (extra != nullptr && *extra != '\0' &&
+            read_extra(entry.dir, entry.legacy, extra, data, resolved)) {
             scheme->set_value(name.c_str(), data.data(), data.size(), true);
             extras.push_back(resolved);
         }
@@ -200,10 +216,11 @@ bool scanner_cfg::update(const char* path, _update_func* funcs)
     }
     _update_func no_conversion;
     const std::string dir = directory_of(path);
+    const std::string legacy = real_path(path);
     bool all_converted = true;
     for (const cJSON* device = devices->child; device != nullptr; device = device->next) {
-        const device_entry entry{dir, device->string == nullptr ? "" : device->string, device,
-                                 funcs == nullptr ? &no_conversion : funcs};
+        const device_entry entry{dir, legacy, device->string == nullptr ? "" : device->string,
+                                 device, funcs == nullptr ? &no_conversion : funcs};
         if (!migrate_device(entry)) {
             all_converted = false;
         }
