@@ -33,12 +33,11 @@ bool configFile(std::string* file)
 
 void reportWriteFailure(const char* section, const char* key, NyResult result)
 {
-    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "cannot write [%s] %s of config.ini: %u", section,
-                     key, result);
+    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "cannot write [%s] %s of config.ini: %u", section, key,
+                     result);
 }
 
-template <typename Write>
-void writeCfgValue(const char* section, const char* key, Write write)
+template <typename Write> void writeCfgValue(const char* section, const char* key, Write write)
 {
     std::string dir;
     if (!configDir(&dir)) {

@@ -14,8 +14,8 @@ QString Dialog_ClrCache::getCachePath()
     char processName[kPathCapacity] = {};
     NyBase_GetDocumentsPath(documents, kPathCapacity);
     NyBase_GetProcessName(processName, kPathCapacity);
-    const QString defaultPath = getStdFileName(QString::fromUtf8(documents) +
-                                               QString::fromUtf8(processName) + "/Cache/");
+    const QString defaultPath =
+        getStdFileName(QString::fromUtf8(documents) + QString::fromUtf8(processName) + "/Cache/");
     // A stored path is taken as it stands: the cache dialog stores it ending in "Cache/".
     return getCfgValue("save", "cachePath", defaultPath);
 }

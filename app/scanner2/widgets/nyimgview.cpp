@@ -103,8 +103,7 @@ void NyImgView::createQImage()
         m_qImage = std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_RGB888);
         break;
     case NYBASE_IMGTYPE_RGBA:
-        m_qImage =
-            std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_RGBA8888);
+        m_qImage = std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_RGBA8888);
         break;
     default:
         break;

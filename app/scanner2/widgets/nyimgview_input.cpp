@@ -81,8 +81,10 @@ bool NyImgView::mapToPixel(const QPoint& pos, int* x, int* y) const
     if (!m_showImage || size.isEmpty()) {
         return false;
     }
-    const float dx = static_cast<float>(static_cast<int>(static_cast<float>(pos.x()) - m_showRect.left));
-    const float dy = static_cast<float>(static_cast<int>(static_cast<float>(pos.y()) - m_showRect.top));
+    const float dx =
+        static_cast<float>(static_cast<int>(static_cast<float>(pos.x()) - m_showRect.left));
+    const float dy =
+        static_cast<float>(static_cast<int>(static_cast<float>(pos.y()) - m_showRect.top));
     *x = static_cast<int>(dx * static_cast<float>(size.width()) / shownWidth);
     *y = static_cast<int>(dy * static_cast<float>(size.height()) / shownHeight);
     return *x >= 0 && *x < size.width() && *y >= 0 && *y < size.height();
@@ -122,10 +124,9 @@ void NyImgView::dragSlider(const QPoint& pos)
 {
     const bool horizontal = m_pressStatus == ScrollPart_HSlider;
     const ScrollAxis axis =
-        horizontal ? horizontalScrollAxis(scrollLayout(), scrollContent(),
-                                          m_skin.minScrollSliderSize())
-                   : verticalScrollAxis(scrollLayout(), scrollContent(),
-                                        m_skin.minScrollSliderSize());
+        horizontal
+            ? horizontalScrollAxis(scrollLayout(), scrollContent(), m_skin.minScrollSliderSize())
+            : verticalScrollAxis(scrollLayout(), scrollContent(), m_skin.minScrollSliderSize());
     const int delta = horizontal ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
     // The picture moves against the slider.
     const float shift = -static_cast<float>(scrollSliderDragShift(axis, delta));
@@ -147,8 +148,8 @@ void NyImgView::reportMousePos(const QMouseEvent* event)
         emit mousePos(x, y);
         NyImagePixel pixel{};
         if (m_showColorInfo &&
-            NyBase_GetImagePixel(m_image, static_cast<NyUInt>(x), static_cast<NyUInt>(y),
-                                 &pixel) == NYBASE_ERR_OK) {
+            NyBase_GetImagePixel(m_image, static_cast<NyUInt>(x), static_cast<NyUInt>(y), &pixel) ==
+                NYBASE_ERR_OK) {
             const QString text =
                 QString::asprintf("X: %d, Y: %d\nRGB(%d, %d, %d)\nHTML(#%02X%02X%02X)", x, y,
                                   pixel.r, pixel.g, pixel.b, pixel.r, pixel.g, pixel.b);

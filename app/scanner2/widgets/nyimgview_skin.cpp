@@ -32,8 +32,7 @@ NyResult NyImgView::setMinScrollSliderSize(int size)
     return NYBASE_ERR_OK;
 }
 
-NyResult NyImgView::setHScrollLeftImage(const QImage* normal, const QImage* hot,
-                                        const QImage* push)
+NyResult NyImgView::setHScrollLeftImage(const QImage* normal, const QImage* hot, const QImage* push)
 {
     if (refusesSkinChange()) {
         return NYBASE_ERR_FAIL;
@@ -52,8 +51,7 @@ NyResult NyImgView::setHScrollRightImage(const QImage* normal, const QImage* hot
     return NYBASE_ERR_OK;
 }
 
-NyResult NyImgView::setVScrollTopImage(const QImage* normal, const QImage* hot,
-                                       const QImage* push)
+NyResult NyImgView::setVScrollTopImage(const QImage* normal, const QImage* hot, const QImage* push)
 {
     if (refusesSkinChange()) {
         return NYBASE_ERR_FAIL;

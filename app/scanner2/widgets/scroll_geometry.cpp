@@ -130,8 +130,8 @@ QRect scrollPartRect(const ScrollBarsLayout& layout, ScrollPart part)
     return QRect();
 }
 
-QRect scrollSliderRect(const ScrollBarsLayout& layout, const ScrollContent& content,
-                       int minSlider, ScrollPart slider)
+QRect scrollSliderRect(const ScrollBarsLayout& layout, const ScrollContent& content, int minSlider,
+                       ScrollPart slider)
 {
     const int s = layout.size;
     if (slider == ScrollPart_HSlider && layout.hScroll) {
@@ -258,8 +258,7 @@ PatchSpans patchSpans(int imageLen, int centreFirst, int centreLast, int targetF
 
 } // namespace
 
-bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target,
-                    NinePatch* patch)
+bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target, NinePatch* patch)
 {
     patch->count = 0;
     const int fixedWidth = image.width() - centre.width();
@@ -273,8 +272,8 @@ bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target
         patchSpans(image.height(), centre.top(), centre.bottom(), target.top(), target.bottom());
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if (cols.source[col][1] <= 0 || rows.source[row][1] <= 0 ||
-                cols.target[col][1] <= 0 || rows.target[row][1] <= 0) {
+            if (cols.source[col][1] <= 0 || rows.source[row][1] <= 0 || cols.target[col][1] <= 0 ||
+                rows.target[row][1] <= 0) {
                 continue;
             }
             NinePatchPiece& piece = patch->pieces[static_cast<size_t>(patch->count++)];

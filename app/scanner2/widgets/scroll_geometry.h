@@ -13,7 +13,8 @@
 #include <array>
 
 // Part codes; the widgets keep their mouse and press status in these numbers.
-enum ScrollPart {
+enum ScrollPart
+{
     ScrollPart_None = 0,
     ScrollPart_HTrack = 1,
     ScrollPart_HSlider = 2,
@@ -26,7 +27,12 @@ enum ScrollPart {
     ScrollPart_Corner = 9,
 };
 
-enum class ScrollLook { Normal, Hot, Push };
+enum class ScrollLook
+{
+    Normal,
+    Hot,
+    Push
+};
 
 // Where the bars lie: the widget's size, the bar thickness and which bars
 // are shown.
@@ -87,8 +93,8 @@ double scrollSliderDragShift(const ScrollAxis& axis, int delta);
 // Rectangle of a part with inclusive corners; an empty rectangle for a part
 // whose bar is not shown.
 QRect scrollPartRect(const ScrollBarsLayout& layout, ScrollPart part);
-QRect scrollSliderRect(const ScrollBarsLayout& layout, const ScrollContent& content,
-                       int minSlider, ScrollPart slider);
+QRect scrollSliderRect(const ScrollBarsLayout& layout, const ScrollContent& content, int minSlider,
+                       ScrollPart slider);
 
 // The part under a widget point, in the order sliders, arrows, tracks, corner.
 ScrollPart scrollHitTest(const ScrollBarsLayout& layout, const ScrollContent& content,
@@ -118,7 +124,6 @@ struct NinePatch
     std::array<NinePatchPiece, 9> pieces;
     int count = 0;
 };
-bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target,
-                    NinePatch* patch);
+bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target, NinePatch* patch);
 
 #endif

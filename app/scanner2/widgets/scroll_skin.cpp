@@ -25,8 +25,7 @@ void drawWhole(QPainter& painter, const QImage& image, const QRect& target)
                       QRectF(image.rect()));
 }
 
-void drawStretched(QPainter& painter, const QImage& image, const QRect& centre,
-                   const QRect& target)
+void drawStretched(QPainter& painter, const QImage& image, const QRect& centre, const QRect& target)
 {
     NinePatch patch;
     if (!splitNinePatch(image.size(), centre, target, &patch)) {
@@ -56,8 +55,7 @@ void ScrollSkin::storeArrowImages(ArrowImages& stored, const QImage* normal, con
     storeImage(stored[State_Push], push);
 }
 
-void ScrollSkin::storeStretchImage(StretchImage& stored, const QImage* image,
-                                   const NyRect* centre)
+void ScrollSkin::storeStretchImage(StretchImage& stored, const QImage* image, const NyRect* centre)
 {
     if (storeImage(stored.image, image)) {
         stored.centre = scrollStretchCentre(centre, stored.image->size());
@@ -89,8 +87,7 @@ void ScrollSkin::setVScrollTopImage(const QImage* normal, const QImage* hot, con
     storeArrowImages(m_vScrollTopImage, normal, hot, push);
 }
 
-void ScrollSkin::setVScrollBottomImage(const QImage* normal, const QImage* hot,
-                                       const QImage* push)
+void ScrollSkin::setVScrollBottomImage(const QImage* normal, const QImage* hot, const QImage* push)
 {
     storeArrowImages(m_vScrollBottomImage, normal, hot, push);
 }
@@ -109,16 +106,14 @@ void ScrollSkin::setHScrollSliderImage(const QImage* normal, const NyRect* norma
                                        const QImage* hot, const NyRect* hotCentre,
                                        const QImage* push, const NyRect* pushCentre)
 {
-    storeSliderImages(m_hScrollSliderImage, normal, normalCentre, hot, hotCentre, push,
-                      pushCentre);
+    storeSliderImages(m_hScrollSliderImage, normal, normalCentre, hot, hotCentre, push, pushCentre);
 }
 
 void ScrollSkin::setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
                                        const QImage* hot, const NyRect* hotCentre,
                                        const QImage* push, const NyRect* pushCentre)
 {
-    storeSliderImages(m_vScrollSliderImage, normal, normalCentre, hot, hotCentre, push,
-                      pushCentre);
+    storeSliderImages(m_vScrollSliderImage, normal, normalCentre, hot, hotCentre, push, pushCentre);
 }
 
 void ScrollSkin::setNullScrollImage(const QImage* image)
@@ -127,8 +122,7 @@ void ScrollSkin::setNullScrollImage(const QImage* image)
 }
 
 void ScrollSkin::drawArrow(QPainter& painter, const ArrowImages& images, ScrollPart part,
-                           const ScrollBarsLayout& layout, int pressStatus,
-                           int mouseStatus) const
+                           const ScrollBarsLayout& layout, int pressStatus, int mouseStatus) const
 {
     const QRect rect = scrollPartRect(layout, part);
     const ScrollLook look = scrollPartLook(part, pressStatus, mouseStatus);
@@ -168,27 +162,25 @@ void ScrollSkin::draw(QPainter& painter, const ScrollBarsLayout& layout,
     if (layout.hScroll) {
         drawTrack(m_hScrollImage, ScrollPart_HTrack);
         drawArrow(painter, m_hScrollLeftImage, ScrollPart_Left, layout, pressStatus, mouseStatus);
-        drawArrow(painter, m_hScrollRightImage, ScrollPart_Right, layout, pressStatus,
-                  mouseStatus);
-        drawSlider(painter, m_hScrollSliderImage, ScrollPart_HSlider, layout, content,
-                   pressStatus, mouseStatus);
+        drawArrow(painter, m_hScrollRightImage, ScrollPart_Right, layout, pressStatus, mouseStatus);
+        drawSlider(painter, m_hScrollSliderImage, ScrollPart_HSlider, layout, content, pressStatus,
+                   mouseStatus);
     }
     if (layout.vScroll) {
         drawTrack(m_vScrollImage, ScrollPart_VTrack);
         drawArrow(painter, m_vScrollTopImage, ScrollPart_Top, layout, pressStatus, mouseStatus);
         drawArrow(painter, m_vScrollBottomImage, ScrollPart_Bottom, layout, pressStatus,
                   mouseStatus);
-        drawSlider(painter, m_vScrollSliderImage, ScrollPart_VSlider, layout, content,
-                   pressStatus, mouseStatus);
+        drawSlider(painter, m_vScrollSliderImage, ScrollPart_VSlider, layout, content, pressStatus,
+                   mouseStatus);
     }
     if (layout.hScroll && layout.vScroll) {
         const QRect corner = scrollPartRect(layout, ScrollPart_Corner);
         if (m_nullScrollImage != nullptr) {
             drawWhole(painter, *m_nullScrollImage, corner);
         } else {
-            painter.fillRect(corner,
-                             QColor::fromRgba(scrollFallbackColor(ScrollPart_Corner,
-                                                                  ScrollLook::Normal)));
+            painter.fillRect(corner, QColor::fromRgba(scrollFallbackColor(ScrollPart_Corner,
+                                                                          ScrollLook::Normal)));
         }
     }
 }

@@ -17,7 +17,13 @@ class QPainter;
 class ScrollSkin
 {
 public:
-    enum State { State_Normal = 0, State_Hot = 1, State_Push = 2, State_Count = 3 };
+    enum State
+    {
+        State_Normal = 0,
+        State_Hot = 1,
+        State_Push = 2,
+        State_Count = 3
+    };
 
     static bool isValidScrollSize(int size) { return size >= 10 && size <= 20; }
     static bool isValidMinSliderSize(int size) { return size >= 8 && size <= 64; }
@@ -33,11 +39,11 @@ public:
     void setVScrollBottomImage(const QImage* normal, const QImage* hot, const QImage* push);
     void setHScrollImage(const QImage* image, const NyRect* centre);
     void setVScrollImage(const QImage* image, const NyRect* centre);
-    void setHScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                               const QImage* hot, const NyRect* hotCentre, const QImage* push,
+    void setHScrollSliderImage(const QImage* normal, const NyRect* normalCentre, const QImage* hot,
+                               const NyRect* hotCentre, const QImage* push,
                                const NyRect* pushCentre);
-    void setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                               const QImage* hot, const NyRect* hotCentre, const QImage* push,
+    void setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre, const QImage* hot,
+                               const NyRect* hotCentre, const QImage* push,
                                const NyRect* pushCentre);
     void setNullScrollImage(const QImage* image);
 
@@ -58,8 +64,7 @@ private:
 
     static void storeArrowImages(ArrowImages& stored, const QImage* normal, const QImage* hot,
                                  const QImage* push);
-    static void storeStretchImage(StretchImage& stored, const QImage* image,
-                                  const NyRect* centre);
+    static void storeStretchImage(StretchImage& stored, const QImage* image, const NyRect* centre);
     static void storeSliderImages(SliderImages& stored, const QImage* normal,
                                   const NyRect* normalCentre, const QImage* hot,
                                   const NyRect* hotCentre, const QImage* push,
@@ -67,8 +72,8 @@ private:
     void drawArrow(QPainter& painter, const ArrowImages& images, ScrollPart part,
                    const ScrollBarsLayout& layout, int pressStatus, int mouseStatus) const;
     void drawSlider(QPainter& painter, const SliderImages& images, ScrollPart part,
-                    const ScrollBarsLayout& layout, const ScrollContent& content,
-                    int pressStatus, int mouseStatus) const;
+                    const ScrollBarsLayout& layout, const ScrollContent& content, int pressStatus,
+                    int mouseStatus) const;
 
     int m_scrollSize = 10;
     int m_minScrollSliderSize = 8;

@@ -15,8 +15,8 @@ std::string getStdString(const QString& text)
 QString getStdFileName(const QString& fileName)
 {
     char standardised[kPathCapacity] = {};
-    if (NyBase_StandardiseFileName(getStdString(fileName).c_str(), standardised,
-                                   kPathCapacity) != NYBASE_ERR_OK) {
+    if (NyBase_StandardiseFileName(getStdString(fileName).c_str(), standardised, kPathCapacity) !=
+        NYBASE_ERR_OK) {
         return QString();
     }
     return QString::fromUtf8(standardised);
