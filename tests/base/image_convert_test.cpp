@@ -310,7 +310,8 @@ TEST(ImageClone, CloneIntoTheOtherOriginKeepsThePicture)
 TEST(ImageFromData, CopiesTheRegionOfCallerMemory)
 {
     // 5 x 3 RGB, stride 16, bottom origin: the caller's own layout.
-    std::vector<NyByte> memory(16 * 3);
+    constexpr size_t stride = 16;
+    std::vector<NyByte> memory(stride * 3);
     for (size_t i = 0; i < memory.size(); ++i) {
         memory[i] = static_cast<NyByte>(i * 5);
     }

@@ -131,7 +131,8 @@ TEST(ImageObject, WrapChecksTheCallersStride)
         // Width times 32 bits overflows 32-bit arithmetic; no stride is enough.
         {0xFFFFFFFFu, NYBASE_IMGTYPE_RGBA, 0xFFFFFFFFu, NYBASE_ERR_INVALIDARG},
     };
-    std::vector<NyByte> memory(64 * 2, 0x5A);
+    const std::vector<NyByte> pattern(128, 0x5A);
+    std::vector<NyByte> memory = pattern;
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.width) + " pixels of " + typeName(row.type) + ", stride " +
                      std::to_string(row.widthStep));
@@ -150,7 +151,7 @@ TEST(ImageObject, WrapChecksTheCallersStride)
         EXPECT_EQ(data, memory.data());
         EXPECT_EQ(NyBase_DestroyImage(image), NYBASE_ERR_OK);
     }
-    EXPECT_EQ(memory, std::vector<NyByte>(64 * 2, 0x5A));
+    EXPECT_EQ(memory, pattern);
 }
 
 TEST(ImageObject, WrapRefusesBadInfo)
@@ -189,6 +190,7 @@ NyImagePixel writeRawPixel(NyByte* data, const NyImageInfo& info, NyUInt x, NyUI
     const NyUInt memoryRow = info.origin == NYBASE_IMGORIGIN_TOP ? y : info.height - 1 - y;
     NyByte* row = data + size_t(memoryRow) * info.widthStep;
     const auto v = [&](int channel) { return static_cast<NyByte>(x * 29 + y * 71 + channel * 53); };
+    NyByte* p = row + size_t(x) * bitsOf(info.type) / 8;
     switch (info.type) {
     case NYBASE_IMGTYPE_BINARY: {
         const bool set = (x * 3 + y) % 5 < 2;
@@ -198,29 +200,29 @@ NyImagePixel writeRawPixel(NyByte* data, const NyImageInfo& info, NyUInt x, NyUI
         return {level, level, level, 0};
     }
     case NYBASE_IMGTYPE_GRAY:
-        row[x] = v(0);
+        p[0] = v(0);
         return {v(0), v(0), v(0), 0};
     case NYBASE_IMGTYPE_BGR:
-        row[x * 3] = v(2);
-        row[x * 3 + 1] = v(1);
-        row[x * 3 + 2] = v(0);
+        p[0] = v(2);
+        p[1] = v(1);
+        p[2] = v(0);
         return {v(0), v(1), v(2), 0};
     case NYBASE_IMGTYPE_RGB:
-        row[x * 3] = v(0);
-        row[x * 3 + 1] = v(1);
-        row[x * 3 + 2] = v(2);
+        p[0] = v(0);
+        p[1] = v(1);
+        p[2] = v(2);
         return {v(0), v(1), v(2), 0};
     case NYBASE_IMGTYPE_BGRA:
-        row[x * 4] = v(2);
-        row[x * 4 + 1] = v(1);
-        row[x * 4 + 2] = v(0);
-        row[x * 4 + 3] = v(3);
+        p[0] = v(2);
+        p[1] = v(1);
+        p[2] = v(0);
+        p[3] = v(3);
         return {v(0), v(1), v(2), v(3)};
     default:
-        row[x * 4] = v(0);
-        row[x * 4 + 1] = v(1);
-        row[x * 4 + 2] = v(2);
-        row[x * 4 + 3] = v(3);
+        p[0] = v(0);
+        p[1] = v(1);
+        p[2] = v(2);
+        p[3] = v(3);
         return {v(0), v(1), v(2), v(3)};
     }
 }

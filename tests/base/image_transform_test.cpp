@@ -229,8 +229,8 @@ ImagePtr letters()
     NyByte* data = nullptr;
     NyBase_GetImageData(image.get(), &data);
     const char* rows[] = {"abc", "def"};
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) {
+    for (size_t y = 0; y < 2; ++y) {
+        for (size_t x = 0; x < 3; ++x) {
             std::fill_n(data + y * 12 + x * 3, 3, NyByte(rows[y][x]));
         }
     }
