@@ -34,8 +34,8 @@ std::vector<Image> readAllPages(const std::string& path, NyResult* result)
     }
     for (NyUInt page = 0; outcome == 0 && page < count; ++page) {
         NyImage image = nullptr;
-        outcome = NyImgFmt_LoadImageFromReader(reader, page, nullptr, 0, NYBASE_IMGORIGIN_TOP,
-                                               &image);
+        outcome =
+            NyImgFmt_LoadImageFromReader(reader, page, nullptr, 0, NYBASE_IMGORIGIN_TOP, &image);
         if (outcome == 0) {
             pages.emplace_back(image);
         }
@@ -64,12 +64,31 @@ NyUInt pageCountOf(const std::string& path, NyResult* result)
     return count;
 }
 
+Image documentReference(NyImage picture, NyUInt readType, NyUInt jpegQuality,
+                        const std::string& scratchFolder)
+{
+    if (readType == NYBASE_IMGTYPE_BINARY) {
+        NyImage converted = nullptr;
+        NyBase_CloneImage(picture, readType, NYBASE_IMGORIGIN_TOP, &converted);
+        return Image(converted);
+    }
+    const std::string path = scratchFolder + "/reference.jpg";
+    const NyImgFmtSaveInfo info{jpegQuality, NYIMGFMT_TIFF_LZW, jpegQuality};
+    if (NyImgFmt_SaveImage(picture, 0, &info, path.c_str()) != 0) {
+        return Image();
+    }
+    return loadFirstPage(path, readType, NYBASE_IMGORIGIN_TOP);
+}
+
 Image renderWithPdftoppm(const std::string& pdf, int page, int dpi, bool gray)
 {
     const std::string prefix = pdf + ".render";
-    std::vector<std::string> command = {"pdftoppm", "-r", std::to_string(dpi), "-f",
-                                        std::to_string(page), "-l", std::to_string(page),
-                                        "-singlefile", "-png"};
+    // A hair below the resolution: at exactly it poppler stretches an image
+    // that ends on a pixel edge by one pixel.
+    const std::string resolution = std::to_string(dpi * (1.0 - 1e-7));
+    std::vector<std::string> command = {
+        "pdftoppm",           "-r",          resolution, "-f", std::to_string(page), "-l",
+        std::to_string(page), "-singlefile", "-png"};
     if (gray) {
         command.push_back("-gray");
     }

@@ -19,6 +19,12 @@ std::vector<Image> readAllPages(const std::string& path, NyResult* result = null
 
 NyUInt pageCountOf(const std::string& path, NyResult* result = nullptr);
 
+// What a page becomes in a document: for lossy pages the picture through a
+// JPEG file of that quality, for bilevel ones the picture itself; in the
+// type the page is read back in.
+Image documentReference(NyImage picture, NyUInt readType, NyUInt jpegQuality,
+                        const std::string& scratchFolder);
+
 // A page rendered by pdftoppm at a resolution, as gray or colour.
 Image renderWithPdftoppm(const std::string& pdf, int page, int dpi, bool gray);
 

@@ -23,16 +23,16 @@ struct OfdPageCase
     const char* mediaFile;
     const char* physicalBox;
     NyUInt readType;
-    double tolerance; // mean channel difference of the page read back
 };
+
+constexpr NyUInt kJpegQuality = 90;
 
 // 2480 x 3508 pixels at 300 dpi is A4; the others are cut to keep it quick.
 const OfdPageCase kPages[] = {
-    {NYBASE_IMGTYPE_RGB, 248, 351, 30, "Image_0.jpg", "0 0 209.9733 297.18", NYBASE_IMGTYPE_RGB,
-     3.0},
+    {NYBASE_IMGTYPE_RGB, 248, 351, 30, "Image_0.jpg", "0 0 209.9733 297.18", NYBASE_IMGTYPE_RGB},
     {NYBASE_IMGTYPE_BINARY, 300, 200, 300, "Image_1.png", "0 0 25.4 16.9333",
-     NYBASE_IMGTYPE_BINARY, 0.0},
-    {NYBASE_IMGTYPE_GRAY, 100, 100, 254, "Image_2.jpg", "0 0 10 10", NYBASE_IMGTYPE_GRAY, 3.0},
+     NYBASE_IMGTYPE_BINARY},
+    {NYBASE_IMGTYPE_GRAY, 100, 100, 254, "Image_2.jpg", "0 0 10 10", NYBASE_IMGTYPE_GRAY},
 };
 
 std::vector<uint8_t> entryOf(const std::string& package, const std::string& name)
@@ -59,7 +59,7 @@ protected:
                 makePicture(page.type, page.width, page.height, NYBASE_IMGORIGIN_TOP, page.dpi));
             pages.push_back(m_pictures.back().get());
         }
-        const NyImgFmtSaveInfo info{95, NYIMGFMT_TIFF_LZW, 95};
+        const NyImgFmtSaveInfo info{kJpegQuality, NYIMGFMT_TIFF_LZW, kJpegQuality};
         ASSERT_EQ(writePages(m_path, 0, pages, &info), 0u);
     }
 
@@ -88,7 +88,8 @@ TEST_F(OfdDocumentTest, ZipAndXmlToolsAcceptThePackage)
         EXPECT_FALSE(readBytes(extracted + "/Doc_0/Res/" + kPages[index].mediaFile).empty());
     }
     for (const std::string& name : parts) {
-        const std::string report = runProgram({"xmllint", "--noout", extracted + "/" + name}, &status);
+        const std::string report =
+            runProgram({"xmllint", "--noout", extracted + "/" + name}, &status);
         EXPECT_EQ(status, 0) << name << report;
     }
 }
@@ -169,8 +170,10 @@ TEST_F(OfdDocumentTest, ReaderGivesThePagesBackAtTheirResolution)
         NyBase_GetImageDpi(pages[index].get(), &xDpi, &yDpi);
         EXPECT_EQ(xDpi, page.dpi) << "page " << index;
         EXPECT_EQ(yDpi, page.dpi) << "page " << index;
-        EXPECT_LE(meanPixelDifference(pages[index].get(), m_pictures[index].get()),
-                  page.tolerance)
+        // The image files are the pages' own JPEG or PNG encodings.
+        const Image reference =
+            documentReference(m_pictures[index].get(), page.readType, kJpegQuality, m_dir.path());
+        EXPECT_LE(meanPixelDifference(pages[index].get(), reference.get()), 0.5)
             << "page " << index;
     }
     NyUInt type = 0;

@@ -18,15 +18,18 @@ struct PdfPage
     NyUInt dpi;
     const char* encoding; // as pdfimages lists it
     NyUInt readType;      // type the page comes back in
-    double tolerance;     // mean channel difference, rendered or read back
+    double tolerance;     // mean channel difference from the reference
 };
 
+// Rendering at the image's own resolution gives its pixels back; poppler's
+// image interpolation leaves a trace on edges.
 const PdfPage kPages[] = {
-    {NYBASE_IMGTYPE_RGB, 248, 350, 300, "jpeg", NYBASE_IMGTYPE_RGB, 3.0},
-    {NYBASE_IMGTYPE_GRAY, 170, 220, 200, "jpeg", NYBASE_IMGTYPE_GRAY, 3.0},
+    {NYBASE_IMGTYPE_RGB, 248, 350, 300, "jpeg", NYBASE_IMGTYPE_RGB, 2.0},
+    {NYBASE_IMGTYPE_GRAY, 170, 220, 200, "jpeg", NYBASE_IMGTYPE_GRAY, 2.0},
     {NYBASE_IMGTYPE_BINARY, 301, 203, 150, "ccitt", NYBASE_IMGTYPE_BINARY, 0.0},
-    {NYBASE_IMGTYPE_BGRA, 64, 48, 72, "jpeg", NYBASE_IMGTYPE_RGB, 3.0},
+    {NYBASE_IMGTYPE_BGRA, 64, 48, 72, "jpeg", NYBASE_IMGTYPE_RGB, 2.0},
 };
+constexpr NyUInt kJpegQuality = 95;
 
 class PdfDocumentTest : public ::testing::Test
 {
@@ -34,25 +37,21 @@ protected:
     void SetUp() override
     {
         for (const PdfPage& page : kPages) {
-            m_pictures.push_back(makePicture(page.type, page.width, page.height,
-                                             NYBASE_IMGORIGIN_BOTTOM, page.dpi));
+            m_pictures.push_back(
+                makePicture(page.type, page.width, page.height, NYBASE_IMGORIGIN_BOTTOM, page.dpi));
         }
         std::vector<NyImage> pages;
         for (const Image& picture : m_pictures) {
             pages.push_back(picture.get());
         }
-        const NyImgFmtSaveInfo info{95, NYIMGFMT_TIFF_LZW, 95};
+        const NyImgFmtSaveInfo info{kJpegQuality, NYIMGFMT_TIFF_LZW, kJpegQuality};
         ASSERT_EQ(writePages(m_path, 0, pages, &info), 0u);
     }
 
-    // The picture as the page should show it: gray levels and dropped alpha
-    // as the base library converts them.
     Image expected(size_t index) const
     {
-        NyImage converted = nullptr;
-        NyBase_CloneImage(m_pictures[index].get(), kPages[index].readType, NYBASE_IMGORIGIN_TOP,
-                          &converted);
-        return Image(converted);
+        return documentReference(m_pictures[index].get(), kPages[index].readType, kJpegQuality,
+                                 m_dir.path());
     }
 
     TempDir m_dir;
@@ -103,8 +102,7 @@ TEST_F(PdfDocumentTest, PopplerRendersTheWrittenPixels)
         Image rendered = renderWithPdftoppm(m_path, static_cast<int>(index + 1),
                                             static_cast<int>(page.dpi), gray);
         ASSERT_TRUE(rendered) << "page " << index + 1;
-        EXPECT_LE(meanPixelDifference(rendered.get(), expected(index).get()),
-                  page.tolerance + 0.5)
+        EXPECT_LE(meanPixelDifference(rendered.get(), expected(index).get()), page.tolerance)
             << "page " << index + 1;
     }
 }
@@ -126,8 +124,7 @@ TEST_F(PdfDocumentTest, ReaderGivesEveryPageInItsOwnTypeSizeAndResolution)
         NyBase_GetImageDpi(pages[index].get(), &xDpi, &yDpi);
         EXPECT_EQ(xDpi, page.dpi);
         EXPECT_EQ(yDpi, page.dpi);
-        EXPECT_LE(meanPixelDifference(pages[index].get(), expected(index).get()),
-                  page.tolerance)
+        EXPECT_LE(meanPixelDifference(pages[index].get(), expected(index).get()), page.tolerance)
             << "page " << index + 1;
     }
 }

@@ -34,8 +34,7 @@ std::string ofdDocumentResName()
 
 std::string ofdPageContentName(unsigned index)
 {
-    return std::string(kOfdDocumentFolder) + "Pages/Page_" + std::to_string(index) +
-           "/Content.xml";
+    return std::string(kOfdDocumentFolder) + "Pages/Page_" + std::to_string(index) + "/Content.xml";
 }
 
 std::string ofdMediaName(const OfdPage& page)
@@ -122,8 +121,8 @@ bool buildOfdPageContent(const OfdPage& page, unsigned index, std::string* xml)
     builder.attribute("ID", std::to_string(ids.imageObject));
     builder.attribute("ResourceID", std::to_string(ids.media));
     builder.attribute("Boundary", box);
-    builder.attribute("CTM", decimalText(page.widthMm) + " 0 0 " + decimalText(page.heightMm) +
-                                 " 0 0");
+    builder.attribute("CTM",
+                      decimalText(page.widthMm) + " 0 0 " + decimalText(page.heightMm) + " 0 0");
     builder.end();
     builder.end();
     builder.end();

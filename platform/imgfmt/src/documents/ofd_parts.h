@@ -38,8 +38,7 @@ std::string ofdPageContentName(unsigned index);
 std::string ofdMediaName(const OfdPage& page);
 
 // Each gives false when libxml2 fails.
-bool buildOfdEntry(const std::string& docId, const std::string& creationDate,
-                   std::string* xml);
+bool buildOfdEntry(const std::string& docId, const std::string& creationDate, std::string* xml);
 bool buildOfdDocument(const std::vector<OfdPage>& pages, std::string* xml);
 bool buildOfdDocumentRes(const std::vector<OfdPage>& pages, std::string* xml);
 bool buildOfdPageContent(const OfdPage& page, unsigned index, std::string* xml);

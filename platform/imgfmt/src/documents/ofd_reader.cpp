@@ -116,8 +116,7 @@ NyResult OfdReader::readDocument()
     }
     const std::string folder = packageFolderOf(*documentName);
     const xmlNode* common = firstChild(document.root(), "CommonData");
-    m_defaultPageSize =
-        boxSize(textOf(firstChild(firstChild(common, "PageArea"), "PhysicalBox")));
+    m_defaultPageSize = boxSize(textOf(firstChild(firstChild(common, "PageArea"), "PhysicalBox")));
     for (const char* kind : {"PublicRes", "DocumentRes"}) {
         for (const xmlNode* resource : children(common, kind)) {
             const auto name = resolvePackagePath(folder, textOf(resource));
@@ -195,8 +194,7 @@ NyResult OfdReader::picture(NyUInt page, OfdPagePicture* found)
     // A page may hold several images; the largest is the page's picture.
     double largestArea = -1;
     OfdPagePicture best;
-    for (const xmlNode* image :
-         descendants(firstChild(content.root(), "Content"), "ImageObject")) {
+    for (const xmlNode* image : descendants(firstChild(content.root(), "Content"), "ImageObject")) {
         const auto media = m_media.find(attributeOf(image, "ResourceID"));
         if (media == m_media.end()) {
             continue;

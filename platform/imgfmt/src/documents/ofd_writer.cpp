@@ -90,8 +90,8 @@ NyResult OfdWriter::writePackage()
     std::string entry;
     std::string document;
     std::string resources;
-    if (!buildOfdEntry(newDocumentId(), today(), &entry) ||
-        !buildOfdDocument(m_pages, &document) || !buildOfdDocumentRes(m_pages, &resources)) {
+    if (!buildOfdEntry(newDocumentId(), today(), &entry) || !buildOfdDocument(m_pages, &document) ||
+        !buildOfdDocumentRes(m_pages, &resources)) {
         return NYIMGFMT_ERR_FORMAT;
     }
     ZipPackageWriter package;

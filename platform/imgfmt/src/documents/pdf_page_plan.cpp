@@ -13,6 +13,7 @@ constexpr double kMinimumDpi = 10.0;
 constexpr double kMaximumDpi = 2400.0;
 // Aspect ratios closer than this are taken as the image filling the page.
 constexpr double kAspectTolerance = 0.02;
+constexpr double kBelowPixelEdge = 1.0 - 1e-7;
 
 bool sameAspect(double width1, double height1, double width2, double height2)
 {
@@ -48,6 +49,11 @@ bool imageResolution(double pageWidth, double pageHeight, bool quarterTurned,
         // The renderer applies one resolution per output axis; keep them equal.
         *xDpi = *yDpi = (*xDpi + *yDpi) / 2.0;
     }
+    // Poppler's rasteriser gives an image that ends exactly on a pixel edge
+    // one more device pixel, which duplicates a row and a column of the
+    // page. A hair less keeps the image at its own pixel count, 1:1.
+    *xDpi *= kBelowPixelEdge;
+    *yDpi *= kBelowPixelEdge;
     return plausibleDpi(*xDpi) && plausibleDpi(*yDpi);
 }
 

@@ -93,10 +93,9 @@ private:
 
     NyResult writeCanvasSize()
     {
-        const uint8_t size[4] = {static_cast<uint8_t>(m_width & 0xFF),
-                                 static_cast<uint8_t>(m_width >> 8),
-                                 static_cast<uint8_t>(m_height & 0xFF),
-                                 static_cast<uint8_t>(m_height >> 8)};
+        const uint8_t size[4] = {
+            static_cast<uint8_t>(m_width & 0xFF), static_cast<uint8_t>(m_width >> 8),
+            static_cast<uint8_t>(m_height & 0xFF), static_cast<uint8_t>(m_height >> 8)};
         int64_t position = 0;
         if (!m_file.seek(kCanvasSizeOffset, SEEK_SET, &position)) {
             return NYIMGFMT_ERR_WRITE;

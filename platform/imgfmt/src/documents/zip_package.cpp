@@ -113,8 +113,9 @@ struct ZipPackageWriter::Sink
             return seek(0, SEEK_CUR);
         case ZIP_SOURCE_SEEK_WRITE: {
             auto* arguments = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &error);
-            return arguments == nullptr ? -1 : seek(arguments->offset, arguments->whence) < 0 ? -1
-                                                                                              : 0;
+            return arguments == nullptr                             ? -1
+                   : seek(arguments->offset, arguments->whence) < 0 ? -1
+                                                                    : 0;
         }
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(
@@ -221,9 +222,8 @@ NyResult ZipPackageWriter::begin(OutputFile& out)
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_function_create(Sink::callback, m_sink.get(), &error);
-    m_archive = source != nullptr
-                    ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error)
-                    : nullptr;
+    m_archive = source != nullptr ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error)
+                                  : nullptr;
     if (m_archive == nullptr && source != nullptr) {
         zip_source_free(source);
     }
