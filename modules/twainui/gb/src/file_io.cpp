@@ -57,7 +57,7 @@ int write_all(int fd, const std::string& data)
         }
         done += static_cast<size_t>(written);
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return 0;
 }
 
 int move_into_place(const std::string& temporary, const std::string& path, bool replace)
