@@ -51,10 +51,11 @@ TEST_P(RoundTripTest, PixelsTypeAndResolutionSurvive)
     if (c.readType == NYBASE_IMGTYPE_RGBA && c.writtenType != NYBASE_IMGTYPE_RGBA &&
         c.writtenType != NYBASE_IMGTYPE_BGRA)
         FAIL() << "alpha cannot appear from nothing";
-    if (c.lossy)
+    if (c.lossy) {
         EXPECT_LE(meanPixelDifference(loaded.get(), reference.get()), 12.0);
-    else
+    } else {
         EXPECT_EQ(maxPixelDifference(loaded.get(), reference.get()), 0);
+    }
 
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;

@@ -74,10 +74,11 @@ TEST(TiffWrite, CompressionsAndTheirFallbacks)
         NyBase_CloneImage(picture.get(), infoOf(loaded.get()).type, NYBASE_IMGORIGIN_TOP,
                           &expected);
         Image reference(expected);
-        if (c.stored == 7)
+        if (c.stored == 7) {
             EXPECT_LE(meanPixelDifference(loaded.get(), expected), 12.0);
-        else
+        } else {
             EXPECT_EQ(maxPixelDifference(loaded.get(), expected), 0);
+        }
     }
 }
 

@@ -1,0 +1,112 @@
+// Cut and damaged files of every format give an error result, never a crash
+// or a hang; the inputs that once crashed a reader stay here as fixtures.
+#include "support/image_fixtures.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace imgfmt_test;
+
+namespace {
+
+// Opens, counts and loads every page, measured and decoded; the first
+// failing result, or 0.
+NyResult readEverything(const std::string& path)
+{
+    NyImgFmtReader reader = nullptr;
+    if (const NyResult opened = NyImgFmt_OpenImageReader(path.c_str(), 0, &reader))
+        return opened;
+    NyUInt count = 0;
+    NyImgFmt_GetImagePageCount(reader, &count);
+    NyResult result = 0;
+    for (NyUInt page = 0; page < count && result == 0; ++page) {
+        NyImgFmtLoadInfo info{};
+        result = NyImgFmt_LoadImageFromReader(reader, page, &info, 0, 0, nullptr);
+        NyImage image = nullptr;
+        if (result == 0)
+            result =
+                NyImgFmt_LoadImageFromReader(reader, page, nullptr, NYBASE_IMGTYPE_RGB, 1, &image);
+        NyBase_DestroyImage(image);
+    }
+    NyImgFmt_CloseImageReader(reader);
+    return result;
+}
+
+class DamagedInputTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        const std::string suffix = GetParam();
+        const NyUInt type = suffix == "pbm" ? NYBASE_IMGTYPE_BINARY : NYBASE_IMGTYPE_RGB;
+        Image picture = makePicture(type, 48, 40);
+        const std::string path = dir.file("valid." + suffix);
+        ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
+        valid = readBytes(path);
+        ASSERT_EQ(readEverything(path), 0u);
+        damaged = dir.file("damaged." + suffix);
+    }
+
+    TempDir dir;
+    std::vector<uint8_t> valid;
+    std::string damaged;
+};
+
+TEST_P(DamagedInputTest, EveryTruncationIsAnError)
+{
+    const std::string suffix = GetParam();
+    // A GIF cut just before its trailer still holds every frame whole.
+    const size_t whole = suffix == "gif" ? valid.size() - 1 : valid.size();
+    for (size_t length = 0; length < whole; ++length) {
+        writeBytes(damaged, std::vector<uint8_t>(valid.begin(), valid.begin() + length));
+        EXPECT_NE(readEverything(damaged), 0u) << "cut at " << length << " of " << valid.size();
+    }
+}
+
+TEST_P(DamagedInputTest, ChangedBytesNeverCrash)
+{
+    std::mt19937 random(1234);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> bytes = valid;
+        const int changes = 1 + round % 8;
+        for (int i = 0; i < changes; ++i)
+            bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+        writeBytes(damaged, bytes);
+        readEverything(damaged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DamagedInputTest,
+                         ::testing::Values("jpg", "png", "bmp", "tif", "pbm", "pgm", "ppm", "gif"));
+
+std::vector<std::string> regressionFiles()
+{
+    std::vector<std::string> files;
+    const std::string root = IMGFMT_REGRESSION_DIR;
+    DIR* formats = opendir(root.c_str());
+    if (formats == nullptr)
+        return files;
+    while (const dirent* format = readdir(formats)) {
+        if (format->d_name[0] == '.')
+            continue;
+        const std::string folder = root + "/" + format->d_name;
+        if (DIR* inputs = opendir(folder.c_str())) {
+            while (const dirent* input = readdir(inputs)) {
+                if (input->d_name[0] != '.')
+                    files.push_back(folder + "/" + input->d_name);
+            }
+            closedir(inputs);
+        }
+    }
+    closedir(formats);
+    return files;
+}
+
+TEST(FuzzRegressions, InputsThatOnceCrashedAreRefused)
+{
+    for (const std::string& file : regressionFiles())
+        EXPECT_NE(readEverything(file), 0u) << file;
+}
+
+} // namespace
