@@ -119,13 +119,12 @@ TEST_F(Devices, EveryStatusHasItsOwnText)
         DOUBLE_FEED_STATUS,      DEVICE_STOPPED_STATUS};
     std::set<std::string> texts;
     for (int status : statuses) {
-        const char* text = sane_tavsanesim_strstatus(static_cast<SANE_Status>(status));
+        const char* text = sane_tavsanesim_strstatus(status);
         ASSERT_NE(text, nullptr);
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), std::size(statuses));
-    EXPECT_STREQ(sane_tavsanesim_strstatus(static_cast<SANE_Status>(DOUBLE_FEED_STATUS)),
-                 "Double feed detected");
+    EXPECT_STREQ(sane_tavsanesim_strstatus(DOUBLE_FEED_STATUS), "Double feed detected");
 }
 
 TEST_F(Devices, CallLogHasOneLinePerCall)

@@ -119,13 +119,13 @@ bool SaneSimTest::isActive(const std::string& name) const
     return desc != nullptr && !(desc->cap & SANE_CAP_INACTIVE);
 }
 
-SANE_Status SaneSimTest::readFrame(std::vector<uint8_t>& data, SANE_Int chunk)
+SANE_Int SaneSimTest::readFrame(std::vector<uint8_t>& data, SANE_Int chunk)
 {
     data.clear();
     std::vector<uint8_t> buffer(static_cast<size_t>(chunk));
     for (;;) {
         SANE_Int length = 0;
-        const SANE_Status status = sane_tavsanesim_read(m_handle, buffer.data(), chunk, &length);
+        const SANE_Int status = sane_tavsanesim_read(m_handle, buffer.data(), chunk, &length);
         if (status != SANE_STATUS_GOOD) {
             return status;
         }

@@ -22,14 +22,14 @@ const SANE_Option_Descriptor* sane_tavsanesim_get_option_descriptor(SANE_Handle 
                                                                     SANE_Int option);
 SANE_Status sane_tavsanesim_control_option(SANE_Handle handle, SANE_Int option, SANE_Int action,
                                            void* value, SANE_Int* info);
-SANE_Status sane_tavsanesim_get_parameters(SANE_Handle handle, SANE_Parameters* params);
-SANE_Status sane_tavsanesim_start(SANE_Handle handle);
-SANE_Status sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength,
-                                 SANE_Int* length);
+SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle, SANE_Parameters* params);
+SANE_Int sane_tavsanesim_start(SANE_Handle handle);
+SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength,
+                              SANE_Int* length);
 void sane_tavsanesim_cancel(SANE_Handle handle);
 SANE_Status sane_tavsanesim_set_io_mode(SANE_Handle handle, SANE_Bool nonBlocking);
 SANE_Status sane_tavsanesim_get_select_fd(SANE_Handle handle, SANE_Int* fd);
-SANE_String_Const sane_tavsanesim_strstatus(SANE_Status status);
+SANE_String_Const sane_tavsanesim_strstatus(SANE_Int status);
 }
 
 // A private temporary folder that is removed with the object.
@@ -70,7 +70,7 @@ protected:
     bool isActive(const std::string& name) const;
 
     // Reads one started frame whole; the status that ended it comes back too.
-    SANE_Status readFrame(std::vector<uint8_t>& data, SANE_Int chunk = 65536);
+    SANE_Int readFrame(std::vector<uint8_t>& data, SANE_Int chunk = 65536);
 
     TempDir m_dir;
 

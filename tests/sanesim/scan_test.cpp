@@ -15,9 +15,9 @@ std::vector<int> runBatch(SaneSimTest& test, SANE_Handle handle,
 {
     std::vector<int> statuses;
     for (int i = 0; i < limit; ++i) {
-        const SANE_Status status = sane_tavsanesim_start(handle);
+        const SANE_Int status = sane_tavsanesim_start(handle);
         statuses.push_back(status);
-        if (status != SANE_STATUS_GOOD && static_cast<int>(status) != DOUBLE_FEED_STATUS) {
+        if (status != SANE_STATUS_GOOD && status != DOUBLE_FEED_STATUS) {
             break;
         }
         SANE_Parameters params{};
@@ -28,7 +28,7 @@ std::vector<int> runBatch(SaneSimTest& test, SANE_Handle handle,
         std::vector<uint8_t> data;
         std::vector<uint8_t> buffer(1 << 16);
         SANE_Int length = 0;
-        SANE_Status read = SANE_STATUS_GOOD;
+        SANE_Int read = SANE_STATUS_GOOD;
         size_t total = 0;
         while ((read = sane_tavsanesim_read(handle, buffer.data(), 1 << 16, &length)) ==
                SANE_STATUS_GOOD) {
@@ -237,7 +237,7 @@ TEST_F(ScanRun, CancelFromAnotherThreadEndsARunningRead)
     std::thread reader([&] {
         std::vector<uint8_t> buffer(4096);
         SANE_Int length = 0;
-        SANE_Status status = SANE_STATUS_GOOD;
+        SANE_Int status = SANE_STATUS_GOOD;
         while ((status = sane_tavsanesim_read(handle(), buffer.data(), 4096, &length)) ==
                SANE_STATUS_GOOD) {
             ++reads;

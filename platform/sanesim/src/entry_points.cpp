@@ -19,9 +19,9 @@ void logCall(const std::string& line)
     Backend::instance().callLog().write(line);
 }
 
-std::string withStatus(const std::string& line, SANE_Status status)
+std::string withStatus(const std::string& line, SANE_Int status)
 {
-    return line + " status=" + std::to_string(static_cast<int>(status));
+    return line + " status=" + std::to_string(status);
 }
 
 } // namespace
@@ -95,28 +95,30 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_control_option(SANE_Handle handle,
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_get_parameters(SANE_Handle handle,
-                                                             SANE_Parameters* params)
+// get_parameters, start and read answer SANE_Int and strstatus takes one: the
+// device's own statuses lie outside the SANE_Status enumeration.
+TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle,
+                                                          SANE_Parameters* params)
 {
     SimDevice* device = Backend::instance().device(handle);
-    const SANE_Status status = device != nullptr ? device->parameters(params) : SANE_STATUS_INVAL;
+    const SANE_Int status = device != nullptr ? device->parameters(params) : SANE_STATUS_INVAL;
     logCall(withStatus("get_parameters", status));
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_start(SANE_Handle handle)
+TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_start(SANE_Handle handle)
 {
     SimDevice* device = Backend::instance().device(handle);
-    const SANE_Status status = device != nullptr ? device->start() : SANE_STATUS_INVAL;
+    const SANE_Int status = device != nullptr ? device->start() : SANE_STATUS_INVAL;
     logCall(withStatus("start", status));
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data,
-                                                   SANE_Int maxLength, SANE_Int* length)
+TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data,
+                                                SANE_Int maxLength, SANE_Int* length)
 {
     SimDevice* device = Backend::instance().device(handle);
-    const SANE_Status status =
+    const SANE_Int status =
         device != nullptr ? device->read(data, maxLength, length) : SANE_STATUS_INVAL;
     const int got = length != nullptr ? *length : 0;
     logCall(withStatus("read max=" + std::to_string(maxLength) + " length=" + std::to_string(got),
@@ -149,7 +151,7 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_get_select_fd(SANE_Handle /*handle
     return SANE_STATUS_UNSUPPORTED;
 }
 
-TAVSANESIM_EXPORT SANE_String_Const sane_tavsanesim_strstatus(SANE_Status status)
+TAVSANESIM_EXPORT SANE_String_Const sane_tavsanesim_strstatus(SANE_Int status)
 {
     return tavsanesim::statusText(status);
 }

@@ -57,6 +57,7 @@ std::vector<FrameKind> kindsOf(const OptionSet& options)
         std::sort(found.begin(), found.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<FrameKind> kinds;
+        kinds.reserve(found.size());
         for (const auto& entry : found) {
             kinds.push_back(entry.second);
         }

@@ -186,7 +186,7 @@ SANE_Status SimDevice::setOption(Option& option, void* value, SANE_Int* info)
     return SANE_STATUS_GOOD;
 }
 
-SANE_Status SimDevice::parameters(SANE_Parameters* params)
+SANE_Int SimDevice::parameters(SANE_Parameters* params)
 {
     if (params == nullptr) {
         return SANE_STATUS_INVAL;
@@ -272,7 +272,7 @@ SANE_Status SimDevice::feedSheet()
     return SANE_STATUS_GOOD;
 }
 
-SANE_Status SimDevice::start()
+SANE_Int SimDevice::start()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_vanished) {
@@ -283,7 +283,7 @@ SANE_Status SimDevice::start()
     for (const StartStatus& status : m_scenario.startStatuses) {
         if (status.call == m_startCalls) {
             m_records.driverLog.push_back("start answered status " + std::to_string(status.status));
-            return static_cast<SANE_Status>(status.status);
+            return status.status;
         }
     }
     if (!waitUnlessCancelled(m_scenario.startDelayMs)) {
@@ -311,10 +311,10 @@ SANE_Status SimDevice::start()
     spec.skewDegrees = m_scenario.skewDegrees;
     ++m_framesSinceOpen;
     m_frame = std::make_unique<Frame>(spec);
-    return m_doubleFed ? static_cast<SANE_Status>(DOUBLE_FEED_STATUS) : SANE_STATUS_GOOD;
+    return m_doubleFed ? SANE_Int{DOUBLE_FEED_STATUS} : SANE_Int{SANE_STATUS_GOOD};
 }
 
-SANE_Status SimDevice::read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
+SANE_Int SimDevice::read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
 {
     if (length != nullptr) {
         *length = 0;
@@ -345,13 +345,13 @@ SANE_Status SimDevice::read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* lengt
             m_firedReadStatuses.insert(i).second) {
             m_frame->done = true;
             m_records.driverLog.push_back("read answered status " + std::to_string(status.status));
-            return static_cast<SANE_Status>(status.status);
+            return status.status;
         }
     }
     return copyRows(data, maxLength, length);
 }
 
-SANE_Status SimDevice::copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
+SANE_Int SimDevice::copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
 {
     Frame& frame = *m_frame;
     const size_t rowBytes = frame.row.size();

@@ -32,9 +32,10 @@ public:
     // The value size of an option, for the call log.
     int valueSize(int number) const;
     SANE_Status control(int number, int action, void* value, SANE_Int* info);
-    SANE_Status parameters(SANE_Parameters* params);
-    SANE_Status start();
-    SANE_Status read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
+    // Statuses travel as SANE_Int: the device's own lie outside SANE_Status.
+    SANE_Int parameters(SANE_Parameters* params);
+    SANE_Int start();
+    SANE_Int read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
     // Safe from any thread, also while read runs.
     void cancel();
 
@@ -64,7 +65,7 @@ private:
     void endBatch();
     bool takeCancel();
     bool waitUnlessCancelled(int milliseconds);
-    SANE_Status copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
+    SANE_Int copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
 
     const DeviceSpec m_spec;
     const Scenario& m_scenario;

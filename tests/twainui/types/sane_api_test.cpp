@@ -89,8 +89,7 @@ TEST_F(SaneApiBinding, ThirteenNamedSlotsReachTheBackendAndTheReservedOnesStayEm
     EXPECT_EQ(
         m_api.control_option(handle, OPT_ID_PRODUCT_ID, SANE_ACTION_GET_VALUE, &product, nullptr),
         SANE_STATUS_GOOD);
-    EXPECT_STREQ(m_api.strstatus(static_cast<SANE_Status>(DOUBLE_FEED_STATUS)),
-                 "Double feed detected");
+    EXPECT_STREQ(m_api.strstatus(DOUBLE_FEED_STATUS), "Double feed detected");
 
     // A table copied whole keeps working.
     const SANEAPI copy = m_api;

@@ -13,9 +13,11 @@
 // Entry points of one loaded backend, in the fixed slot order 0..14. Slots 10
 // and 12 are never resolved and stay null.
 //
-// control_option takes its action as a plain SANE_Int: the backend-private
-// action 100 lies outside the SANE_Action enumeration, and the calling
-// convention of both is the same 32-bit integer.
+// The backend-private action 100 and statuses 257 and 0xDE09 lie outside the
+// SANE_Action and SANE_Status enumerations, and holding them in those types is
+// undefined in C++. So control_option takes its action, and get_parameters,
+// start and read answer their status, as a plain SANE_Int, which strstatus
+// takes back; the calling convention is the same 32-bit integer.
 typedef struct _sane_api
 {
     SANE_Status (*get_devices)(const SANE_Device*** deviceList, SANE_Bool localOnly);
@@ -24,13 +26,13 @@ typedef struct _sane_api
     const SANE_Option_Descriptor* (*get_option_descriptor)(SANE_Handle handle, SANE_Int option);
     SANE_Status (*control_option)(SANE_Handle handle, SANE_Int option, SANE_Int action, void* value,
                                   SANE_Int* info);
-    SANE_Status (*get_parameters)(SANE_Handle handle, SANE_Parameters* params);
-    SANE_Status (*start)(SANE_Handle handle);
-    SANE_Status (*read)(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
+    SANE_Int (*get_parameters)(SANE_Handle handle, SANE_Parameters* params);
+    SANE_Int (*start)(SANE_Handle handle);
+    SANE_Int (*read)(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length);
     void (*cancel)(SANE_Handle handle);
     SANE_Status (*set_io_mode)(SANE_Handle handle, SANE_Bool nonBlocking);
     void (*reserved10)(void);
-    SANE_String_Const (*strstatus)(SANE_Status status);
+    SANE_String_Const (*strstatus)(SANE_Int status);
     void (*reserved12)(void);
     SANE_Status (*init)(SANE_Int* versionCode, SANE_Auth_Callback authorize);
     void (*exit)(void);
