@@ -45,9 +45,10 @@ std::unique_ptr<NyImage__, ImageDestroyer> makePage()
         NyByte* row = data + static_cast<size_t>(y) * info.widthStep;
         for (int x = 0; x < kPageWidth; ++x) {
             const NyByte level = ((x / 3 + y / 40) % 7 == 0) ? 20 : 245;
-            row[3 * x] = level;
-            row[3 * x + 1] = level;
-            row[3 * x + 2] = static_cast<NyByte>(level - 10);
+            NyByte* pixel = row + static_cast<size_t>(3 * x);
+            pixel[0] = level;
+            pixel[1] = level;
+            pixel[2] = static_cast<NyByte>(level - 10);
         }
     }
     return std::unique_ptr<NyImage__, ImageDestroyer>(image);

@@ -19,7 +19,7 @@ void writePixel(NyByte* row, int x, NyUInt type, QRgb c)
         break;
     case NYBASE_IMGTYPE_BGR:
     case NYBASE_IMGTYPE_RGB: {
-        NyByte* p = row + 3 * x;
+        NyByte* p = row + static_cast<size_t>(3 * x);
         const bool bgr = type == NYBASE_IMGTYPE_BGR;
         p[0] = static_cast<NyByte>(bgr ? qBlue(c) : qRed(c));
         p[1] = static_cast<NyByte>(qGreen(c));
@@ -27,7 +27,7 @@ void writePixel(NyByte* row, int x, NyUInt type, QRgb c)
         break;
     }
     default: {
-        NyByte* p = row + 4 * x;
+        NyByte* p = row + static_cast<size_t>(4 * x);
         const bool bgr = type == NYBASE_IMGTYPE_BGRA;
         p[0] = static_cast<NyByte>(bgr ? qBlue(c) : qRed(c));
         p[1] = static_cast<NyByte>(qGreen(c));

@@ -43,6 +43,7 @@ private slots:
     void rotate180KeepsZoom();
     void resizeRefits();
     void skinAndScrollSettersRefusedWithImage();
+    void destructionEmitsNothing();
 
 private:
     std::unique_ptr<NyImgView> m_view;
@@ -382,6 +383,19 @@ void ViewImageTest::skinAndScrollSettersRefusedWithImage()
     QCOMPARE(m_view->setHScrollImage(&skin, nullptr), NYBASE_ERR_FAIL);
     QCOMPARE(m_view->enableScroll(true), NYBASE_ERR_FAIL);
     QCOMPARE(m_view->enableHighQuality(false), NYBASE_ERR_OK);
+}
+
+void ViewImageTest::destructionEmitsNothing()
+{
+    // The receiver is often the parent window that is destroying the view.
+    auto* view = new NyImgView(m_view.get());
+    ImageHolder page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    view->addImage(page.get());
+    QSignalSpy scale(view, &NyImgView::scaleChanged);
+    QSignalSpy pos(view, &NyImgView::mousePos);
+    delete view;
+    QCOMPARE(scale.count(), 0);
+    QCOMPARE(pos.count(), 0);
 }
 
 QTEST_MAIN(ViewImageTest)
