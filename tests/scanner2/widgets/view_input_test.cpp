@@ -21,6 +21,7 @@ private slots:
     void arrowActsOnlyWhenReleasedOnIt();
     void arrowsStopAtTheEdges();
     void sliderDragMovesThePictureAgainstIt();
+    void sliderOnATrackNoLongerThanItStays();
     void panFollowsTheMouseSilently();
     void otherButtonsDoNotPan();
     void wheelZoomsOverThePicture();
@@ -119,6 +120,24 @@ void ViewInputTest::sliderDragMovesThePictureAgainstIt()
     mouse_input::release(m_view.get(), QPoint(219, 295));
     // 19 pixels of a 380-pixel track over 4000 pixels of picture.
     QCOMPARE(columnAtProbe(), 2200);
+}
+
+void ViewInputTest::sliderOnATrackNoLongerThanItStays()
+{
+    // 28 pixels wide: the track between the arrows is 8, the minimum slider.
+    m_view->resize(28, 300);
+    QCOMPARE(m_view->enableScroll(true), NYBASE_ERR_OK);
+    m_page = makeSolidImage(400, 100, NYBASE_IMGTYPE_GRAY, qRgb(60, 60, 60));
+    m_view->addImage(m_page.get());
+    QCOMPARE(m_view->realSize(), NYBASE_ERR_OK);
+    QSignalSpy pos(m_view.get(), &NyImgView::mousePos);
+    mouse_input::move(m_view.get(), QPoint(14, 100));
+    const int before = pos.last().at(0).toInt();
+    mouse_input::press(m_view.get(), QPoint(12, 295));
+    mouse_input::move(m_view.get(), QPoint(20, 295), Qt::LeftButton);
+    mouse_input::release(m_view.get(), QPoint(20, 295));
+    mouse_input::move(m_view.get(), QPoint(14, 100));
+    QCOMPARE(pos.last().at(0).toInt(), before);
 }
 
 void ViewInputTest::panFollowsTheMouseSilently()
