@@ -1,9 +1,11 @@
 #include "private_options.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace tavsanesim {
 
@@ -89,11 +91,11 @@ SANE_Status login(const DeviceSpec& device, DeviceRecords& records, const void* 
     // A device without credentials accepts nobody.
     if (device.user.empty() || user != device.user || password != device.password) {
         records.loggedIn = false;
-        records.driverLog.push_back("login refused for user " + user);
+        records.logDriver("login refused for user " + user);
         return SANE_STATUS_ACCESS_DENIED;
     }
     records.loggedIn = true;
-    records.driverLog.push_back("login of user " + user);
+    records.logDriver("login of user " + user);
     return SANE_STATUS_GOOD;
 }
 
@@ -114,6 +116,30 @@ SANE_Status logFile(std::vector<std::string>& log, int action, void* value)
 }
 
 } // namespace
+
+namespace {
+
+constexpr size_t kMaxLogLines = 5000;
+
+void appendLine(std::vector<std::string>& log, std::string line)
+{
+    if (log.size() >= kMaxLogLines) {
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kMaxLogLines / 10));
+    }
+    log.push_back(std::move(line));
+}
+
+} // namespace
+
+void DeviceRecords::logDriver(std::string line)
+{
+    appendLine(driverLog, std::move(line));
+}
+
+void DeviceRecords::logDevice(std::string line)
+{
+    appendLine(deviceLog, std::move(line));
+}
 
 DeviceRecords::DeviceRecords()
 {
@@ -187,7 +213,7 @@ SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& record
             return SANE_STATUS_INVAL;
         }
         records.rollerCount = 0;
-        records.deviceLog.push_back("roller count reset");
+        records.logDevice("roller count reset");
         return SANE_STATUS_GOOD;
     case OPT_ID_GAMMA_TABLE:
         if (get) {
@@ -203,7 +229,7 @@ SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& record
             return SANE_STATUS_INVAL;
         }
         records.loggedIn = false;
-        records.driverLog.emplace_back("logout");
+        records.logDriver("logout");
         return SANE_STATUS_GOOD;
     case OPT_ID_DRIVER_LOG:
         return logFile(records.driverLog, action, value);

@@ -19,6 +19,10 @@ struct DeviceRecords
 {
     DeviceRecords();
 
+    // The logs keep their latest lines only.
+    void logDriver(std::string line);
+    void logDevice(std::string line);
+
     int rollerCount = 0;
     int historyCount = 12480;
     int rollerLife = 200000;

@@ -10,7 +10,9 @@ namespace tavsanesim {
 
 SimDevice::SimDevice(const DeviceSpec& spec, const Scenario& scenario)
     : m_spec(spec), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
-{}
+{
+    m_records.logDriver("device " + spec.name + " opened");
+}
 
 const SANE_Option_Descriptor* SimDevice::descriptor(int number) const
 {
@@ -245,6 +247,9 @@ SANE_Status SimDevice::feedSheet()
         m_batchActive = true;
         m_sheetsFed = 0;
         m_batchFrames = 0;
+        m_records.logDriver("scan run: " + m_options.text("mode") + ", " +
+                            std::to_string(m_options.word("resolution")) + " dpi, " +
+                            m_options.text("paper") + ", " + m_options.text("page"));
     }
     int limit = m_scenario.sheets;
     if (m_options.text("scan-mode") == kCountScanMode) {
@@ -252,6 +257,7 @@ SANE_Status SimDevice::feedSheet()
     }
     if (m_sheetsFed >= limit) {
         m_batchEnded = true;
+        m_records.logDriver("feeder empty after " + std::to_string(m_sheetsFed) + " sheets");
         return SANE_STATUS_NO_DOCS;
     }
     const std::vector<FrameSpec> plan = planSheet(m_options);
@@ -261,11 +267,11 @@ SANE_Status SimDevice::feedSheet()
     ++m_sheetsFed;
     ++m_records.rollerCount;
     ++m_records.historyCount;
-    m_records.deviceLog.push_back("sheet " + std::to_string(m_sheetsFed) + " fed");
+    m_records.logDevice("sheet " + std::to_string(m_sheetsFed) + " fed");
     m_doubleFed = m_options.word("is-ultrosonic") != SANE_FALSE &&
                   m_scenario.doubleFeedSheets.count(m_sheetsFed) > 0;
     if (m_doubleFed) {
-        m_records.deviceLog.push_back("double feed on sheet " + std::to_string(m_sheetsFed));
+        m_records.logDevice("double feed on sheet " + std::to_string(m_sheetsFed));
         m_endAfterSheet = m_options.text("double-feed") != kVerifyDoubleFeed;
     }
     m_sheetFrames.assign(plan.begin(), plan.end());
@@ -282,7 +288,7 @@ SANE_Int SimDevice::start()
     ++m_startCalls;
     for (const StartStatus& status : m_scenario.startStatuses) {
         if (status.call == m_startCalls) {
-            m_records.driverLog.push_back("start answered status " + std::to_string(status.status));
+            m_records.logDriver("start answered status " + std::to_string(status.status));
             return status.status;
         }
     }
@@ -344,7 +350,7 @@ SANE_Int SimDevice::read(SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
         if (status.frame == m_framesSinceOpen && m_frame->delivered >= status.afterBytes &&
             m_firedReadStatuses.insert(i).second) {
             m_frame->done = true;
-            m_records.driverLog.push_back("read answered status " + std::to_string(status.status));
+            m_records.logDriver("read answered status " + std::to_string(status.status));
             return status.status;
         }
     }
@@ -367,7 +373,7 @@ SANE_Int SimDevice::copyRows(SANE_Byte* data, SANE_Int maxLength, SANE_Int* leng
                     break; // the rows read before the loss still count
                 }
                 m_vanished = true;
-                m_records.deviceLog.emplace_back("device lost during a page");
+                m_records.logDevice("device lost during a page");
                 return SANE_STATUS_IO_ERROR;
             }
             frame.renderer.renderRow(frame.nextRow++, frame.row.data());
