@@ -1,0 +1,212 @@
+// The multi-page writers of the C interface: one writer for TIFF, PDF, OFD
+// and GIF files, the TIFF writer with its page records and the animated GIF
+// writer, as the scan, export and save commands drive them.
+#include "document_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace imgfmt_test;
+
+namespace {
+
+std::vector<std::string> identifyFrames(const std::string& path)
+{
+    int status = -1;
+    std::istringstream lines(
+        runProgram({"identify", "-format", "%m %W %H %w %h %T\n", path}, &status));
+    std::vector<std::string> frames;
+    std::string line;
+    while (std::getline(lines, line)) {
+        frames.push_back(line);
+    }
+    return frames;
+}
+
+std::vector<Image> mixedPages()
+{
+    std::vector<Image> pages;
+    pages.push_back(makePicture(NYBASE_IMGTYPE_BINARY, 120, 90, NYBASE_IMGORIGIN_TOP, 300));
+    pages.push_back(makePicture(NYBASE_IMGTYPE_RGB, 80, 110, NYBASE_IMGORIGIN_BOTTOM, 200));
+    pages.push_back(makePicture(NYBASE_IMGTYPE_GRAY, 100, 60, NYBASE_IMGORIGIN_TOP, 150));
+    return pages;
+}
+
+std::vector<NyImage> handles(const std::vector<Image>& pages)
+{
+    std::vector<NyImage> result;
+    for (const Image& page : pages) {
+        result.push_back(page.get());
+    }
+    return result;
+}
+
+struct WriterCase
+{
+    const char* name;
+    NyUInt fmtType;
+    NyUInt expectedType; // by content
+};
+
+class EveryMultiPageFormat : public ::testing::TestWithParam<WriterCase>
+{
+};
+
+TEST_P(EveryMultiPageFormat, WritesAllPagesAndLeavesNoScratchFiles)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file(c.name);
+    const std::vector<Image> pages = mixedPages();
+    ASSERT_EQ(writePages(path, c.fmtType, handles(pages)), 0u);
+    EXPECT_EQ(strayFiles(dir, {c.name}), std::vector<std::string>());
+    NyUInt type = 0;
+    ASSERT_EQ(NyImgFmt_GetImgFmtType(path.c_str(), &type), 0u);
+    EXPECT_EQ(type, c.expectedType);
+    NyResult result = 1;
+    const std::vector<Image> read = readAllPages(path, &result);
+    ASSERT_EQ(result, 0u);
+    ASSERT_EQ(read.size(), pages.size());
+    for (size_t index = 0; index < read.size(); ++index) {
+        EXPECT_EQ(infoOf(read[index].get()).width, infoOf(pages[index].get()).width);
+        EXPECT_EQ(infoOf(read[index].get()).height, infoOf(pages[index].get()).height);
+    }
+}
+
+TEST_P(EveryMultiPageFormat, WriterClosedWithoutPageReportsItAndKeepsTheOldFile)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file(c.name);
+    writeBytes(path, {'o', 'l', 'd'});
+    NyImgFmtWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageWriter(path.c_str(), c.fmtType, &writer), 0u);
+    EXPECT_EQ(NyImgFmt_CloseImageWriter(writer), NYIMGFMT_ERR_STATE);
+    EXPECT_EQ(readBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(strayFiles(dir, {c.name}), std::vector<std::string>());
+}
+
+// With the OCR setting the scan writes TIFF data under the document's name,
+// which the reader must still open by its content.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, EveryMultiPageFormat,
+    ::testing::Values(WriterCase{"pages.tif", 0, NYIMGFMT_TYPE_TIFF},
+                      WriterCase{"pages.pdf", 0, NYIMGFMT_TYPE_PDF},
+                      WriterCase{"pages.ofd", 0, NYIMGFMT_TYPE_OFD},
+                      WriterCase{"pages.gif", 0, NYIMGFMT_TYPE_GIF},
+                      WriterCase{"ocr.pdf", NYIMGFMT_TYPE_TIFF, NYIMGFMT_TYPE_TIFF},
+                      WriterCase{"ocr.ofd", NYIMGFMT_TYPE_TIFF, NYIMGFMT_TYPE_TIFF}),
+    [](const ::testing::TestParamInfo<WriterCase>& info) {
+        std::string name = info.param.name;
+        name[name.find('.')] = '_';
+        return name;
+    });
+
+TEST(MultiPageWriter, RefusesWhatCannotHoldPagesOrCannotBeCreated)
+{
+    TempDir dir;
+    NyImgFmtWriter writer = nullptr;
+    EXPECT_EQ(NyImgFmt_OpenImageWriter(dir.file("page.jpg").c_str(), 0, &writer),
+              NYIMGFMT_ERR_UNSUPPORTED);
+    EXPECT_EQ(NyImgFmt_OpenImageWriter(dir.file("page.xyz").c_str(), 0, &writer),
+              NYIMGFMT_ERR_UNSUPPORTED);
+    EXPECT_EQ(NyImgFmt_OpenImageWriter(dir.file("missing/pages.pdf").c_str(), 0, &writer),
+              NYBASE_ERR_FILENOTEXIST);
+    EXPECT_EQ(NyImgFmt_OpenImageWriter(nullptr, 0, &writer), NYBASE_ERR_INVALIDARG);
+    EXPECT_EQ(writer, nullptr);
+    EXPECT_EQ(NyImgFmt_SaveImageToWriter(nullptr, nullptr, nullptr), NYBASE_ERR_INVALIDARG);
+    EXPECT_EQ(NyImgFmt_CloseImageWriter(nullptr), NYBASE_ERR_INVALIDARG);
+}
+
+TEST(MultiPageWriter, TiffPagesTakeTheCompressionOfTheirType)
+{
+    TempDir dir;
+    const std::string path = dir.file("pages.tif");
+    const std::vector<Image> pages = mixedPages();
+    const NyImgFmtSaveInfo g4{80, NYIMGFMT_TIFF_CCITT_G4, 80};
+    const NyImgFmtSaveInfo jpeg{80, NYIMGFMT_TIFF_JPEG, 80};
+    NyImgFmtWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageWriter(path.c_str(), 0, &writer), 0u);
+    ASSERT_EQ(NyImgFmt_SaveImageToWriter(writer, pages[0].get(), &g4), 0u);
+    ASSERT_EQ(NyImgFmt_SaveImageToWriter(writer, pages[1].get(), &jpeg), 0u);
+    ASSERT_EQ(NyImgFmt_CloseImageWriter(writer), 0u);
+    int status = -1;
+    const std::string info = runProgram({"tiffinfo", path}, &status);
+    EXPECT_EQ(status, 0) << info;
+    EXPECT_NE(info.find("CCITT Group 4"), std::string::npos) << info;
+    EXPECT_NE(info.find("Compression Scheme: JPEG"), std::string::npos) << info;
+}
+
+TEST(TiffWriter, KeepsTheResolutionAndCompressionOfItsRecord)
+{
+    TempDir dir;
+    const std::string path = dir.file("resaved.tif");
+    Image page = makePicture(NYBASE_IMGTYPE_RGB, 50, 40, NYBASE_IMGORIGIN_TOP, 96);
+    NyImgFmtTiffSaveInfo info{NYIMGFMT_TIFF_LZW, 80, 2, 0, 300.0f, 150.0f};
+    NyImgFmtTiffWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenTiffWriter(path.c_str(), &writer), 0u);
+    ASSERT_EQ(NyImgFmt_SaveImageToTiffWriter(writer, page.get(), &info), 0u);
+    ASSERT_EQ(NyImgFmt_CloseTiffWriter(writer), 0u);
+
+    NyImgFmtTiffReader reader = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenTiffReader(path.c_str(), &reader), 0u);
+    NyImgFmtTiffLoadInfo loaded{};
+    ASSERT_EQ(NyImgFmt_LoadImageFromTiffReader(reader, 0, &loaded, 0, 0, nullptr), 0u);
+    NyImgFmt_CloseTiffReader(reader);
+    EXPECT_EQ(loaded.compression, NYIMGFMT_TIFF_LZW);
+    EXPECT_FLOAT_EQ(loaded.xResolution, 300.0f);
+    EXPECT_FLOAT_EQ(loaded.yResolution, 150.0f);
+
+    NyImgFmtTiffWriter empty = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenTiffWriter(dir.file("empty.tif").c_str(), &empty), 0u);
+    EXPECT_EQ(NyImgFmt_CloseTiffWriter(empty), NYIMGFMT_ERR_STATE);
+    EXPECT_EQ(strayFiles(dir, {"resaved.tif"}), std::vector<std::string>());
+}
+
+TEST(GifWriter, FramesSitOnTheCanvasOfTheLargestPage)
+{
+    TempDir dir;
+    const std::string path = dir.file("export.gif");
+    Image wide = makePicture(NYBASE_IMGTYPE_RGB, 800, 600, NYBASE_IMGORIGIN_TOP, 200);
+    Image tall = makePicture(NYBASE_IMGTYPE_GRAY, 600, 900, NYBASE_IMGORIGIN_TOP, 200);
+    const NyImgFmtGifSaveInfo canvas{800, 900};
+    NyImgFmtGifWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenGifWriter(path.c_str(), &canvas, &writer), 0u);
+    ASSERT_EQ(NyImgFmt_SaveImageToGifWriter(writer, 200, NYIMGFMT_GIF_NO_TRANSPARENCY, wide.get()),
+              0u);
+    ASSERT_EQ(NyImgFmt_SaveImageToGifWriter(writer, 200, NYIMGFMT_GIF_NO_TRANSPARENCY, tall.get()),
+              0u);
+    ASSERT_EQ(NyImgFmt_CloseGifWriter(writer), 0u);
+    // format, canvas, frame size, delay in hundredths
+    EXPECT_EQ(identifyFrames(path),
+              std::vector<std::string>({"GIF 800 900 800 600 20", "GIF 800 900 600 900 20"}));
+}
+
+TEST(GifWriter, RefusesAFrameLargerThanTheCanvasAndAnEmptyAnimation)
+{
+    TempDir dir;
+    Image large = makePicture(NYBASE_IMGTYPE_GRAY, 120, 80, NYBASE_IMGORIGIN_TOP, 200);
+    const NyImgFmtGifSaveInfo canvas{100, 100};
+    NyImgFmtGifWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenGifWriter(dir.file("small.gif").c_str(), &canvas, &writer), 0u);
+    EXPECT_NE(NyImgFmt_SaveImageToGifWriter(writer, 200, NYIMGFMT_GIF_NO_TRANSPARENCY, large.get()),
+              0u);
+    EXPECT_EQ(NyImgFmt_CloseGifWriter(writer), NYIMGFMT_ERR_STATE);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>());
+    EXPECT_EQ(NyImgFmt_OpenGifWriter(dir.file("a.gif").c_str(), nullptr, &writer),
+              NYBASE_ERR_INVALIDARG);
+}
+
+TEST(GifWriter, MultiPageGifGrowsItsCanvasToTheLargestPage)
+{
+    TempDir dir;
+    const std::string path = dir.file("scan.gif");
+    const std::vector<Image> pages = mixedPages();
+    ASSERT_EQ(writePages(path, 0, handles(pages)), 0u);
+    EXPECT_EQ(identifyFrames(path),
+              std::vector<std::string>(
+                  {"GIF 120 110 120 90 20", "GIF 120 110 80 110 20", "GIF 120 110 100 60 20"}));
+}
+
+} // namespace
