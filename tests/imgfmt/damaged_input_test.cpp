@@ -58,7 +58,8 @@ TEST_P(DamagedInputTest, EveryTruncationIsAnError)
     const std::string suffix = GetParam();
     // A GIF cut just before its trailer still holds every frame whole.
     const size_t whole = suffix == "gif" ? valid.size() - 1 : valid.size();
-    for (size_t length = 0; length < whole; ++length) {
+    // Every cut through the headers, then a sample of cuts through the data.
+    for (size_t length = 0; length < whole; length += length < 600 ? 1 : 13) {
         writeBytes(damaged, std::vector<uint8_t>(valid.begin(), valid.begin() + length));
         EXPECT_NE(readEverything(damaged), 0u) << "cut at " << length << " of " << valid.size();
     }

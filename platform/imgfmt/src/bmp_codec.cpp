@@ -6,6 +6,7 @@
 #include "resolution.h"
 #include "source_pixels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiRle8 = 1;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kV4HeaderSize = 108;
 constexpr uint32_t kInfoHeaderSize = 40;
@@ -32,6 +34,7 @@ struct BmpLayout
     bool hasAlpha = false;
     uint32_t pixelOffset = 0;
     size_t rowSize = 0;
+    bool rle8 = false; // run-length coded indices, bottom-up
     std::vector<Rgb> palette;
     PageFacts facts;
 };
@@ -131,6 +134,8 @@ NyResult parseLayout(const std::vector<uint8_t>& file, BmpLayout* layout)
             return parsed;
         if (!inHeader)
             tableOffset += 12;
+    } else if (compression == kBiRle8 && bits == 8 && !layout->topDown) {
+        layout->rle8 = true;
     } else if (compression != kBiRgb) {
         return NYIMGFMT_ERR_UNSUPPORTED;
     }
@@ -148,9 +153,10 @@ NyResult parseLayout(const std::vector<uint8_t>& file, BmpLayout* layout)
         layout->palette.resize(count);
     }
     layout->pixelOffset = readLe32(d + 10);
-    layout->rowSize = (static_cast<size_t>(layout->width) * bits + 31) / 32 * 4;
+    layout->rowSize =
+        layout->rle8 ? layout->width : (static_cast<size_t>(layout->width) * bits + 31) / 32 * 4;
     if (layout->pixelOffset > size ||
-        (size - layout->pixelOffset) / layout->rowSize < layout->height)
+        (!layout->rle8 && (size - layout->pixelOffset) / layout->rowSize < layout->height))
         return NYBASE_ERR_FILEERROR;
 
     layout->facts.width = layout->width;
@@ -203,6 +209,57 @@ void decodeRow(const BmpLayout& layout, const uint8_t* in, NyByte* out)
     }
 }
 
+// Pixels of a run that fit in the picture; writers pad rows, so runs may
+// reach past the last column.
+size_t pixelsInside(size_t x, size_t y, size_t count, NyUInt width, NyUInt height)
+{
+    if (y >= height || x >= width)
+        return 0;
+    return std::min<size_t>(count, width - x);
+}
+
+// Expands run-length coded indices into rows of width bytes, bottom row
+// first; pixels that the runs skip keep index 0. False when the data ends
+// before its end-of-bitmap mark.
+bool expandRle8(const uint8_t* data, size_t size, NyUInt width, NyUInt height,
+                std::vector<uint8_t>* indices)
+{
+    indices->assign(static_cast<size_t>(width) * height, 0);
+    size_t x = 0;
+    size_t y = 0;
+    size_t i = 0;
+    while (i + 2 <= size) {
+        const uint8_t count = data[i];
+        const uint8_t value = data[i + 1];
+        i += 2;
+        if (count > 0) {
+            const size_t inside = pixelsInside(x, y, count, width, height);
+            std::memset(indices->data() + y * width + x, value, inside);
+            x += count;
+        } else if (value == 0) {
+            x = 0;
+            ++y;
+        } else if (value == 1) {
+            return true;
+        } else if (value == 2) {
+            if (i + 2 > size)
+                return false;
+            x += data[i];
+            y += data[i + 1];
+            i += 2;
+        } else {
+            const size_t padded = (value + 1u) & ~1u;
+            if (i + padded > size)
+                return false;
+            const size_t inside = pixelsInside(x, y, value, width, height);
+            std::memcpy(indices->data() + y * width + x, data + i, inside);
+            x += value;
+            i += padded;
+        }
+    }
+    return false;
+}
+
 class BmpReader final : public PageReader
 {
 public:
@@ -228,6 +285,13 @@ public:
             return made;
         const PixelRows rows = pixelRows(image->get());
         const uint8_t* pixels = m_file->data.data() + m_layout.pixelOffset;
+        std::vector<uint8_t> expanded;
+        if (m_layout.rle8) {
+            if (!expandRle8(pixels, m_file->data.size() - m_layout.pixelOffset, facts.width,
+                            facts.height, &expanded))
+                return NYBASE_ERR_FILEERROR;
+            pixels = expanded.data();
+        }
         for (NyUInt y = 0; y < facts.height; ++y) {
             const NyUInt fileRow = m_layout.topDown ? y : facts.height - 1 - y;
             decodeRow(m_layout, pixels + fileRow * m_layout.rowSize, rows.row(y));
