@@ -1,10 +1,9 @@
 #include "sanesim_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 TempDir::TempDir()
 {
@@ -18,10 +17,8 @@ TempDir::TempDir()
 TempDir::~TempDir()
 {
     if (!m_path.empty()) {
-        const std::string command = "rm -rf '" + m_path + "'";
-        if (std::system(command.c_str()) != 0) {
-            ADD_FAILURE() << "cannot remove " << m_path;
-        }
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
     }
 }
 
