@@ -45,22 +45,27 @@ struct CopyCase
 {
     NyUInt width;
     NyUInt height;
+    NyUInt srcLeft;
+    NyUInt dstLeft;
 };
 
-// Copies a region at (3, 2) of a larger source into a region at (4, 1) of a
-// destination that reaches its right edge, and checks every pixel against the
-// conversion table and every bit outside the region against its old value.
+// Copies a region at (srcLeft, 2) of a larger source into a region at
+// (dstLeft, 1) of a destination that reaches its right edge, and checks every
+// pixel against the conversion table and every bit outside the region against
+// its old value.
 void checkCopy(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt dstOrigin, CopyCase size)
 {
     const NyUInt w = size.width;
     const NyUInt h = size.height;
-    ImagePtr src = createImage(w + 7, h + 4, srcType, srcOrigin);
-    ImagePtr dst = createImage(w + 4, h + 3, dstType, dstOrigin);
+    const NyUInt sl = size.srcLeft;
+    const NyUInt dl = size.dstLeft;
+    ImagePtr src = createImage(sl + w + 4, h + 4, srcType, srcOrigin);
+    ImagePtr dst = createImage(dl + w, h + 3, dstType, dstOrigin);
     ASSERT_TRUE(src && dst);
     fillNoise(src.get(), srcType * 10 + srcOrigin + w);
     fillNoise(dst.get(), dstType * 10 + dstOrigin + 100);
-    setRoi(src.get(), 3, 2, 3 + w, 2 + h);
-    setRoi(dst.get(), 4, 1, 4 + w, 1 + h);
+    setRoi(src.get(), sl, 2, sl + w, 2 + h);
+    setRoi(dst.get(), dl, 1, dl + w, 1 + h);
     NyBase_SetImageDpi(dst.get(), 150, 250);
     const std::vector<NyByte> srcBytes = rawBytes(src.get());
     const std::vector<NyByte> dstBytes = rawBytes(dst.get());
@@ -74,8 +79,8 @@ void checkCopy(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt dstOrigi
     for (NyUInt y = 0; y < h; ++y) {
         for (NyUInt x = 0; x < w; ++x) {
             const NyImagePixel want =
-                converted(srcPicture.at(3 + x, 2 + y), srcType, dstType, before.at(4 + x, 1 + y));
-            if (!(after.at(4 + x, 1 + y) == want) && ++wrong <= 3) {
+                converted(srcPicture.at(sl + x, 2 + y), srcType, dstType, before.at(dl + x, 1 + y));
+            if (!(after.at(dl + x, 1 + y) == want) && ++wrong <= 3) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") of the region";
             }
         }
@@ -85,8 +90,8 @@ void checkCopy(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt dstOrigi
     EXPECT_EQ(rawBytes(src.get()), srcBytes);
     const NyImageRoi srcRoi = roiOf(src.get());
     const NyImageRoi dstRoi = roiOf(dst.get());
-    EXPECT_EQ(srcRoi.left, 3u);
-    EXPECT_EQ(dstRoi.left, 4u);
+    EXPECT_EQ(srcRoi.left, sl);
+    EXPECT_EQ(dstRoi.left, dl);
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(dst.get(), &xDpi, &yDpi);
@@ -96,15 +101,18 @@ void checkCopy(NyUInt srcType, NyUInt srcOrigin, NyUInt dstType, NyUInt dstOrigi
 
 TEST(ImageCopy, EveryTypePairAndOriginFollowsTheConversionTable)
 {
-    // Widths across 1-bit bytes and the blocks of the vector code.
-    const CopyCase sizes[] = {{13, 5}, {45, 3}};
+    // Widths across 1-bit bytes and the blocks of the vector code; 1-bit
+    // regions at different and at equal bit positions within their bytes.
+    const CopyCase sizes[] = {{13, 5, 3, 4}, {45, 3, 3, 4}, {45, 3, 5, 13}};
     for (const NyUInt srcType : allTypes) {
         for (const NyUInt dstType : allTypes) {
             for (const NyUInt srcOrigin : bothOrigins) {
                 for (const NyUInt dstOrigin : bothOrigins) {
                     for (const CopyCase& size : sizes) {
                         SCOPED_TRACE(caseName(srcType, srcOrigin, dstType, dstOrigin) + ", " +
-                                     std::to_string(size.width) + " wide");
+                                     std::to_string(size.width) + " wide from x " +
+                                     std::to_string(size.srcLeft) + " to x " +
+                                     std::to_string(size.dstLeft));
                         checkCopy(srcType, srcOrigin, dstType, dstOrigin, size);
                     }
                 }
