@@ -146,4 +146,20 @@
         <translation>提示</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/scheme/device_open.cpp" line="86" />
+        <source>default_setting</source>
+        <translation>默认设置</translation>
+    </message>
+</context>
+<context>
+    <name>device_menu</name>
+    <message>
+        <location filename="../src/menu/device_menu.cpp" line="42" />
+        <source>no device</source>
+        <translation>未检测到扫描仪</translation>
+    </message>
+</context>
 </TS>

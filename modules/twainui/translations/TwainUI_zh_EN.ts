@@ -146,4 +146,20 @@
         <translation>Prompt</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/scheme/device_open.cpp" line="86" />
+        <source>default_setting</source>
+        <translation>Default setting</translation>
+    </message>
+</context>
+<context>
+    <name>device_menu</name>
+    <message>
+        <location filename="../src/menu/device_menu.cpp" line="42" />
+        <source>no device</source>
+        <translation>No scanner detected</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,13 @@
+// The scheme store of the device opened last, one for the whole library.
+#ifndef SCHEME_STORE_H
+#define SCHEME_STORE_H
+
+namespace gb {
+class scanner_cfg;
+}
+
+// NULL until a device was opened; replaced at every device open. Used on the
+// thread that opens devices, which is Manager's.
+extern gb::scanner_cfg* scanner_cfg_;
+
+#endif
