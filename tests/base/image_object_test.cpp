@@ -1,4 +1,5 @@
 // The image object: strides, refusals, pixel addressing, region and resolution.
+#include "image_impl.h"
 #include "image_test_support.h"
 
 #include <array>
@@ -346,6 +347,18 @@ TEST(ImageObject, NullHandleIsRefusedEverywhere)
     EXPECT_EQ(NyBase_GetImageData(image.get(), nullptr), NYBASE_ERR_INVALIDARG);
     EXPECT_EQ(NyBase_GetImageInfo(image.get(), nullptr), NYBASE_ERR_INVALIDARG);
     EXPECT_EQ(NyBase_GetImageROI(image.get(), nullptr), NYBASE_ERR_INVALIDARG);
+}
+
+TEST(ImageObjectDeathTest, BrokenInvariantsAbortNamingTheExpression)
+{
+    ImagePtr image = createImage(2, 2, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP);
+    nybase::toImpl(image.get())->m_type = 9;
+    NyImagePixel pixel{};
+    EXPECT_DEATH(NyBase_GetImagePixel(image.get(), 0, 0, &pixel), "NYBASE_IMGTYPE_RGBA");
+    nybase::toImpl(image.get())->m_type = NYBASE_IMGTYPE_GRAY;
+
+    NyByte row = 0;
+    EXPECT_DEATH(nybase::setBit(&row, 0, 2), "value <= 1u.*setBit");
 }
 
 } // namespace
