@@ -188,6 +188,46 @@ TEST_F(ScanRun, DoubleFedSheetsAnswerTheDoubleFeedStatusForEachOfTheirFrames)
     }
 }
 
+TEST_F(ScanRun, CustomToneCurveShapesThePixelsWhileItIsOn)
+{
+    startBackend();
+    ASSERT_EQ(setWord("resolution", 100), SANE_STATUS_GOOD);
+    std::vector<uint8_t> block(GAMMA_TABLE_SIZE);
+    for (size_t v = 0; v < 256; ++v) {
+        block[32 + v] = static_cast<uint8_t>(255 - v);  // grey: negative
+        block[288 + v] = static_cast<uint8_t>(255 - v); // RGB: negative
+        for (size_t channel : {544, 800, 1056}) {
+            block[channel + v] = static_cast<uint8_t>(v);
+        }
+    }
+    ASSERT_EQ(sane_tavsanesim_control_option(handle(), OPT_ID_GAMMA_TABLE, SANE_ACTION_SET_VALUE,
+                                             block.data(), nullptr),
+              SANE_STATUS_GOOD);
+    struct Row
+    {
+        const char* mode;
+        SANE_Word curveOn;
+        std::vector<uint8_t> firstPixel; // the backing's colour
+    };
+    const Row rows[] = {
+        {"24位彩色", SANE_FALSE, {52, 52, 56}},
+        {"24位彩色", SANE_TRUE, {203, 203, 199}},
+        {"256级灰度", SANE_FALSE, {52}},
+        {"256级灰度", SANE_TRUE, {203}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + (row.curveOn ? " with curve" : ""));
+        ASSERT_EQ(setText("mode", row.mode), SANE_STATUS_GOOD);
+        ASSERT_EQ(setWord("is-custom-gamma", row.curveOn), SANE_STATUS_GOOD);
+        sane_tavsanesim_cancel(handle());
+        ASSERT_EQ(sane_tavsanesim_start(handle()), SANE_STATUS_GOOD);
+        std::vector<uint8_t> data;
+        ASSERT_EQ(readFrame(data), SANE_STATUS_EOF);
+        EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.begin() + row.firstPixel.size()),
+                  row.firstPixel);
+    }
+}
+
 TEST_F(ScanRun, CountModeScansTheGivenNumberOfSheets)
 {
     startBackend();

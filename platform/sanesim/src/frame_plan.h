@@ -4,6 +4,7 @@
 
 #include <sane/sane.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace tavsanesim {
@@ -33,6 +34,9 @@ struct FrameSpec
     int number = 0;
     bool blank = false;
     double skewDegrees = 0.0;
+    // Custom tone curve ("is-custom-gamma"): the 1312-byte block of the
+    // device, empty when the curve is off.
+    std::vector<uint8_t> toneCurve;
 
     SANE_Parameters parameters() const;
 };

@@ -59,9 +59,41 @@ private:
 
 } // namespace
 
+namespace {
+
+// Offsets of the tables inside the tone-curve block.
+constexpr size_t kGrayTable = 32;
+constexpr size_t kRgbTable = 288;
+constexpr size_t kChannelTables[] = {544, 800, 1056}; // red, green, blue
+
+} // namespace
+
 PageRenderer::PageRenderer(const FrameSpec& frame)
     : m_frame(frame), m_pageRow(static_cast<size_t>(frame.pageWidth) * 3)
-{}
+{
+    const std::vector<uint8_t>& block = frame.toneCurve;
+    if (block.size() < kChannelTables[2] + 256) {
+        return;
+    }
+    m_grayCurve.assign(block.begin() + kGrayTable, block.begin() + kGrayTable + 256);
+    m_channelCurves.resize(3 * 256);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        for (size_t v = 0; v < 256; ++v) {
+            m_channelCurves[channel * 256 + v] =
+                block[kChannelTables[channel] + block[kRgbTable + v]];
+        }
+    }
+}
+
+void PageRenderer::applyToneCurve(uint8_t* rgb) const
+{
+    const size_t bytes = static_cast<size_t>(m_frame.width) * 3;
+    for (size_t i = 0; i < bytes; i += 3) {
+        rgb[i] = m_channelCurves[rgb[i]];
+        rgb[i + 1] = m_channelCurves[256 + rgb[i + 1]];
+        rgb[i + 2] = m_channelCurves[512 + rgb[i + 2]];
+    }
+}
 
 void PageRenderer::renderPageRow(int pageY, uint8_t* rgb) const
 {
@@ -179,17 +211,28 @@ void PageRenderer::convert(const uint8_t* rgb, uint8_t* out) const
     switch (m_frame.kind) {
     case FrameKind::Colour:
         std::memcpy(out, src, static_cast<size_t>(width) * 3);
+        if (!m_channelCurves.empty()) {
+            applyToneCurve(out);
+        }
         break;
     case FrameKind::Gray:
         for (int x = 0; x < width; ++x, src += 3) {
             out[x] = static_cast<uint8_t>((src[0] * 77 + src[1] * 150 + src[2] * 29) >> 8);
+        }
+        if (!m_grayCurve.empty()) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = m_grayCurve[out[x]];
+            }
         }
         break;
     case FrameKind::LineArt: {
         // SANE line art: a set bit is black.
         std::memset(out, 0, static_cast<size_t>(width + 7) / 8);
         for (int x = 0; x < width; ++x, src += 3) {
-            const int gray = (src[0] * 77 + src[1] * 150 + src[2] * 29) >> 8;
+            int gray = (src[0] * 77 + src[1] * 150 + src[2] * 29) >> 8;
+            if (!m_grayCurve.empty()) {
+                gray = m_grayCurve[static_cast<size_t>(gray)];
+            }
             if (gray < m_frame.threshold) {
                 out[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
             }

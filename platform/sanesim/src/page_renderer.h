@@ -23,10 +23,15 @@ private:
     void renderPageRow(int pageY, uint8_t* rgb) const;
     void renderSkewedRow(int pageY, uint8_t* rgb);
     void convert(const uint8_t* rgb, uint8_t* out) const;
+    void applyToneCurve(uint8_t* rgb) const;
 
     FrameSpec m_frame;
     std::vector<uint8_t> m_pageRow; // RGB of one whole paper row
     std::vector<uint8_t> m_page;    // the whole unskewed page, only when skewed
+    // Tone-curve lookups: red, green and blue (the RGB table, then the
+    // channel's own), and grey. Empty without a curve.
+    std::vector<uint8_t> m_channelCurves;
+    std::vector<uint8_t> m_grayCurve;
 };
 
 } // namespace tavsanesim

@@ -315,6 +315,9 @@ SANE_Int SimDevice::start()
     spec.number = ++m_batchFrames;
     spec.blank = m_scenario.blankFrames.count(spec.number) > 0;
     spec.skewDegrees = m_scenario.skewDegrees;
+    if (m_options.word("is-custom-gamma") != SANE_FALSE) {
+        spec.toneCurve.assign(m_records.gammaTable.begin(), m_records.gammaTable.end());
+    }
     ++m_framesSinceOpen;
     m_frame = std::make_unique<Frame>(spec);
     return m_doubleFed ? SANE_Int{DOUBLE_FEED_STATUS} : SANE_Int{SANE_STATUS_GOOD};
