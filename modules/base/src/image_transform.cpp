@@ -182,7 +182,7 @@ QuarterMap quarterMap(Geometry geometry)
 template <size_t N> void quarterTurn(const NyImageImpl& src, NyImageImpl& dst, QuarterMap map)
 {
     constexpr size_t strip = 32;
-    constexpr size_t band = 1024;
+    constexpr size_t band = 512;
     const Spans<N> from = spansOf<N>(src);
     const Spans<N> to = spansOf<N>(dst);
     const size_t width = roiWidth(src);
