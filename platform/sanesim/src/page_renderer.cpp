@@ -76,7 +76,7 @@ PageRenderer::PageRenderer(const FrameSpec& frame)
         return;
     }
     m_grayCurve.assign(block.begin() + kGrayTable, block.begin() + kGrayTable + 256);
-    m_channelCurves.resize(3 * 256);
+    m_channelCurves.resize(size_t{3} * 256);
     for (size_t channel = 0; channel < 3; ++channel) {
         for (size_t v = 0; v < 256; ++v) {
             m_channelCurves[channel * 256 + v] =
