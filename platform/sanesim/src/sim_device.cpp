@@ -8,6 +8,18 @@
 
 namespace tavsanesim {
 
+namespace {
+
+// Copies a text value with its NUL into a caller's buffer of the option's size.
+void putText(void* value, const std::string& text, SANE_Int size)
+{
+    const size_t length = std::min(text.size(), static_cast<size_t>(std::max(size, 1) - 1));
+    std::memcpy(value, text.data(), length);
+    static_cast<char*>(value)[length] = '\0';
+}
+
+} // namespace
+
 SimDevice::SimDevice(const DeviceSpec& spec, const Scenario& scenario)
     : m_spec(spec), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
 {
@@ -97,8 +109,7 @@ SANE_Status SimDevice::getOption(const Option& option, int action, void* value) 
     }
     const bool driverDefault = action == SANE_ACTION_GET_DEFAULT_VALUE;
     if (option.isText()) {
-        const std::string& text = driverDefault ? option.defaultText : option.text;
-        std::memcpy(value, text.c_str(), text.size() + 1);
+        putText(value, driverDefault ? option.defaultText : option.text, option.desc.size);
         return SANE_STATUS_GOOD;
     }
     const SANE_Word word = driverDefault ? option.defaultWord : option.word;
@@ -149,8 +160,8 @@ SANE_Status SimDevice::setOption(Option& option, void* value, SANE_Int* info)
             static_cast<const char*>(value),
             strnlen(static_cast<const char*>(value), static_cast<size_t>(option.desc.size)));
         if (forced) {
-            text = outcome->text;
-            std::memcpy(value, text.c_str(), text.size() + 1);
+            text = outcome->text.substr(0, static_cast<size_t>(option.desc.size) - 1);
+            putText(value, text, option.desc.size);
             result |= SANE_INFO_INEXACT;
         } else if (!OptionSet::fitText(option, text)) {
             return SANE_STATUS_INVAL;
