@@ -1,0 +1,487 @@
+// Construction of the settings dialog, its option rows and their refresh.
+#include "ny_settingdialog.h"
+#include "ui_ny_settingdialog.h"
+
+#include "settings/option_controls.h"
+
+#include "gb/sane_config_schm.h"
+#include "gb/scanner_cfg.h"
+
+#include "langkit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cstring>
+
+const char ny_settingdialog::property_combox_data_type_[] = "combox_value_type";
+
+namespace {
+
+constexpr int kDialogWidth = 740;
+constexpr int kToolRowMaxWidth = 200;
+constexpr int kToolButtonWidth = 150;
+constexpr size_t kToneCurveHeader = 32;
+constexpr size_t kToneCurveTable = 256;
+
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const char* candidate) { return name == candidate; });
+}
+
+bool isAreaEdge(const std::string& name)
+{
+    return isOneOf(name, {"tl-x", "tl-y", "br-x", "br-y"});
+}
+
+} // namespace
+
+ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI* api,
+                                   bool withScan, const char* deviceName, gb::scanner_cfg* store,
+                                   ui_result_func onResult, ui_notify_func* notify, QWidget* parent)
+    : ReportingDialog(std::move(onResult), parent), ui(new Ui::ny_settingdialog),
+      m_manager(manager), m_device(device, api), m_withScan(withScan),
+      m_deviceName(deviceName != nullptr ? deviceName : ""), m_store(store)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setIcon();
+
+    if (m_store != nullptr) {
+        m_curScheme = m_store->get_scheme(nullptr);
+        if (m_curScheme == nullptr)
+            m_curScheme = m_store->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
+    }
+    if (m_curScheme != nullptr)
+        m_curScheme->begin_setting(false);
+
+    for (size_t table = 0; table < (GAMMA_TABLE_SIZE - kToneCurveHeader) / kToneCurveTable; ++table)
+        for (size_t k = 0; k < kToneCurveTable; ++k)
+            m_toneCurve[kToneCurveHeader + table * kToneCurveTable + k] =
+                static_cast<unsigned char>(k);
+
+    m_driverDefaults = new gb::sane_config_schm();
+    initUi();
+    m_openOptions = m_options;
+    m_openToneCurve = m_toneCurve;
+
+    connect(m_schemeCombo, &QComboBox::currentTextChanged, this,
+            &ny_settingdialog::on_current_scheme_changed);
+    connect(this, &ny_settingdialog::scan_status, this, &ny_settingdialog::on_scan_status,
+            Qt::QueuedConnection);
+    if (notify != nullptr)
+        *notify = &ny_settingdialog::FuncNotify;
+}
+
+void ny_settingdialog::setIcon()
+{
+    setWindowIcon(QIcon(":logo/image_rsc/logo/Pelmor_logo.ico"));
+}
+
+void ny_settingdialog::initUi()
+{
+    update_opt_value_from_driver();
+    createUI();
+    setWindowTitle(QString::fromUtf8(m_deviceName.c_str()));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    resize(kDialogWidth, height());
+}
+
+// ---- option re-read ----
+
+void ny_settingdialog::update_opt_value_from_driver()
+{
+    m_options.clear();
+    m_optionIndex.clear();
+    m_device.getBlock(OPT_ID_GAMMA_TABLE, m_toneCurve.data());
+
+    const int count = m_device.optionCount();
+    for (int n = 1; n < count; ++n) {
+        OptionInfo info;
+        if (!m_device.describe(n, info)) {
+            m_options.emplace_back();
+            continue;
+        }
+        switch (info.type) {
+        case SANE_TYPE_BOOL:
+        case SANE_TYPE_INT:
+        case SANE_TYPE_FIXED:
+            readWordOption(n, info);
+            break;
+        case SANE_TYPE_STRING:
+            readTextOption(n, info);
+            break;
+        default:
+            m_options.push_back({true, info, 0, QString()});
+            break;
+        }
+        m_optionIndex.push_back(n);
+    }
+}
+
+void ny_settingdialog::readWordOption(int n, const OptionInfo& info)
+{
+    SANE_Int changed = 0;
+    SANE_Word value = 0;
+    m_device.getWord(n, info, value, SANE_ACTION_GET_VALUE, &changed);
+    m_options.push_back({true, info, value, QString()});
+
+    // A backend without defaults leaves the value read above in place.
+    SANE_Word byDefault = value;
+    if (m_device.getWord(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD)
+        byDefault = value;
+    m_driverDefaults->set_default_value(
+        n, info.name.c_str(), reinterpret_cast<const char*>(&byDefault), sizeof byDefault);
+}
+
+void ny_settingdialog::readTextOption(int n, const OptionInfo& info)
+{
+    SANE_Int changed = 0;
+    std::string text;
+    m_device.getText(n, info, text, SANE_ACTION_GET_VALUE, &changed);
+    m_options.push_back(
+        {true, info, 0, QString::fromUtf8(from_default_language(text.c_str(), nullptr))});
+
+    std::string byDefault = text;
+    if (m_device.getText(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD)
+        byDefault = text;
+    const char* stored = to_default_language(byDefault.c_str(), nullptr);
+    m_driverDefaults->set_default_value(n, info.name.c_str(), stored, std::strlen(stored));
+}
+
+// ---- control building ----
+
+ny_settingdialog::Page ny_settingdialog::newPage(const QString& title)
+{
+    Page page;
+    page.area = new QScrollArea;
+    page.area->setWidgetResizable(true);
+    page.area->setAlignment(Qt::AlignCenter);
+    page.area->setWindowTitle(title);
+    auto* content = new QWidget;
+    page.form = new QFormLayout(content);
+    page.area->setWidget(content);
+    return page;
+}
+
+void ny_settingdialog::addPage(const Page& page)
+{
+    ui->tabWidget->addTab(page.area, page.area->windowTitle());
+}
+
+void ny_settingdialog::createUI()
+{
+    ui->setupUi(this);
+    ui->pushButton_scan->setVisible(m_withScan);
+    connect(ui->pushButton_about, &QPushButton::clicked, this,
+            &ny_settingdialog::slot_buttonAboutClicked);
+    connect(ui->pushButton_scan, &QPushButton::clicked, this,
+            &ny_settingdialog::slot_buttonScanClicked);
+    connect(ui->pushButton_ok, &QPushButton::clicked, this,
+            &ny_settingdialog::slot_buttonOkClicked);
+    connect(ui->pushButton_cancel, &QPushButton::clicked, this,
+            &ny_settingdialog::slot_buttonCancelClicked);
+    create_scheme_management_ui(ui->verticalLayout_scheme);
+
+    Page page = newPage(QString());
+    bool firstGroup = true;
+    for (size_t index = 0; index < m_options.size(); ++index) {
+        const OptionEntry& option = m_options[index];
+        if (!option.present)
+            continue;
+        const int n = static_cast<int>(index) + 1;
+        const QString title = QString::fromUtf8(option.info.title.c_str());
+        switch (rowKindFor(option.info)) {
+        case OptionRowKind::Group:
+            m_controls.push_back(nullptr);
+            if (firstGroup) {
+                page.area->setWindowTitle(title);
+                firstGroup = false;
+            } else {
+                addPage(page);
+                page = newPage(title);
+            }
+            break;
+        case OptionRowKind::BackendButton:
+            addBackendButton(n, option.info);
+            break;
+        case OptionRowKind::None:
+            break;
+        default:
+            addOptionRow(n, option, page.form);
+            break;
+        }
+        rememberNamedOption(n, option);
+    }
+
+    ui->horizontalLayout_buttons->removeWidget(ui->pushButton_about);
+    ui->horizontalLayout_buttons->insertWidget(0, ui->pushButton_about, 0, Qt::AlignRight);
+    updateUIStatus();
+    addPage(page);
+}
+
+void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayout* form)
+{
+    const OptionRowKind kind = rowKindFor(option.info);
+    OptionRowWidgets row = buildOptionRow(kind, option.info);
+    const QString tip = QString::fromUtf8(option.info.desc.c_str());
+    for (QWidget* control : row.controls) {
+        control->setToolTip(tip);
+        control->setProperty(kControlsIdProperty, n);
+        if (qobject_cast<QComboBox*>(control) != nullptr)
+            control->setProperty(property_combox_data_type_, comboValueKind(option.info));
+        m_controls.push_back(control);
+    }
+    if (row.slider != nullptr) {
+        m_sliderPairs.emplace_back(row.slider, row.partner);
+        if (isOneOf(option.info.name, {"threshold", "anti-noise-level", "margin"}))
+            row.slider->installEventFilter(this);
+    }
+    if (option.info.name == "direction")
+        row.field->installEventFilter(this);
+
+    auto* label = new QLabel(QString::fromUtf8(option.info.title.c_str()) + " : ");
+    const bool customArea = option.info.name == "is-custom-area";
+    if (kind == OptionRowKind::CheckBox && (customArea || option.info.name == "is-custom-gamma")) {
+        auto* tools = new QWidget;
+        tools->setMaximumWidth(kToolRowMaxWidth);
+        auto* layout = new QHBoxLayout(tools);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* button = new QPushButton(customArea ? tr("regional crop") : tr("custom tone curve"));
+        button->setFixedWidth(kToolButtonWidth);
+        button->setAutoDefault(false);
+        layout->addWidget(row.field);
+        layout->addWidget(button);
+        row.field = tools;
+        if (customArea) {
+            m_scanAreaLabel = label;
+            m_scanAreaButton = button;
+            connect(button, &QPushButton::clicked, this, &ny_settingdialog::slot_cutButtonClicked);
+        } else {
+            m_toneCurveButton = button;
+            connect(button, &QPushButton::clicked, this,
+                    &ny_settingdialog::slot_gammaButtonClicked);
+        }
+    }
+    form->addRow(label, row.field);
+    m_rows[n] = {label, row.field};
+    for (QWidget* control : row.controls)
+        connectControl(control);
+}
+
+void ny_settingdialog::connectControl(QWidget* control)
+{
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::stateChanged, this, &ny_settingdialog::slot_checkedClicked);
+    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+        connect(slider, &QSlider::valueChanged, this, &ny_settingdialog::slot_sliderClicked);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
+                &ny_settingdialog::slot_spinBoxClicked);
+    } else if (auto* fixed = qobject_cast<QDoubleSpinBox*>(control)) {
+        connect(fixed, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                &ny_settingdialog::slot_doubleSpinboxClicked);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::currentTextChanged, this,
+                &ny_settingdialog::slot_string_list_comboBoxClicked);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, &ny_settingdialog::slot_lineEditInput);
+    }
+}
+
+void ny_settingdialog::addBackendButton(int n, const OptionInfo& info)
+{
+    auto* button = new QPushButton(QString::fromUtf8(info.title.c_str()));
+    button->setToolTip(QString::fromUtf8(info.desc.c_str()));
+    button->setProperty(kControlsIdProperty, n);
+    button->setAutoDefault(false);
+    ui->horizontalLayout_buttons->insertWidget(0, button, 0, Qt::AlignRight);
+    connect(button, &QPushButton::clicked, this, &ny_settingdialog::slot_pushButtonClicked);
+}
+
+void ny_settingdialog::rememberNamedOption(int n, const OptionEntry& option)
+{
+    const std::string& name = option.info.name;
+    const double value = fixedToDouble(option.word);
+    if (name == "resolution") {
+        m_resolutionOption = n;
+        m_dpi = option.word;
+    } else if (name == "paper") {
+        m_paperOption = n;
+        m_paperName = option.text;
+    } else if (name == "tl-x") {
+        m_areaOptions[0] = n;
+        m_area[0] = value;
+        if (option.info.hasRange())
+            m_areaMaxWidth = fixedToDouble(option.info.range.max);
+    } else if (name == "tl-y") {
+        m_areaOptions[1] = n;
+        m_area[1] = value;
+        if (option.info.hasRange())
+            m_areaMaxHeight = fixedToDouble(option.info.range.max);
+    } else if (name == "br-x") {
+        m_areaOptions[2] = n;
+        m_area[2] = value;
+    } else if (name == "br-y") {
+        m_areaOptions[3] = n;
+        m_area[3] = value;
+    } else if (name == "mode") {
+        m_colorModeOption = n;
+        m_colorMode = option.text;
+    }
+}
+
+// ---- refresh ----
+
+void ny_settingdialog::updateUIStatus()
+{
+    update_opt_value_from_driver();
+    const int count = m_device.optionCount();
+    for (int n = 1; n < count; ++n)
+        refreshRow(n);
+}
+
+void ny_settingdialog::refreshRow(int n)
+{
+    const auto row = m_rows.find(n);
+    const OptionEntry* option = entry(n);
+    if (row == m_rows.end() || option == nullptr)
+        return;
+    const bool hidden = isAreaEdge(option->info.name) || option->info.isInactive();
+    refresh_control_value(n);
+    row->second.label->setHidden(hidden);
+    row->second.field->setHidden(hidden);
+    if (option->info.name == "is-custom-area" && m_scanAreaButton != nullptr)
+        m_scanAreaButton->setHidden(hidden);
+}
+
+void ny_settingdialog::refresh_control_value(int n)
+{
+    const OptionEntry* option = entry(n);
+    const std::vector<QWidget*> controls = find_control(n);
+    if (option == nullptr || controls.empty())
+        return;
+    const std::string& name = option->info.name;
+
+    switch (option->info.type) {
+    case SANE_TYPE_BOOL: {
+        auto* check = qobject_cast<QCheckBox*>(controls.front());
+        if (check == nullptr)
+            return;
+        const QSignalBlocker blocker(check);
+        check->setChecked(option->word != 0);
+        if (name == "is-multiout")
+            m_multiOutput = check->isChecked();
+        else if (name == "is-custom-gamma" && m_toneCurveButton != nullptr)
+            m_toneCurveButton->setEnabled(option->word != 0);
+        else if (name == "is-custom-area" && m_scanAreaButton != nullptr)
+            m_scanAreaButton->setEnabled(option->word != 0);
+        break;
+    }
+    case SANE_TYPE_INT:
+    case SANE_TYPE_FIXED:
+        for (QWidget* control : controls) {
+            const QSignalBlocker blocker(control);
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                const auto kind = static_cast<ComboValueKind>(
+                    combo->property(property_combox_data_type_).toInt());
+                combo->clear();
+                combo->addItems(comboItems(option->info));
+                combo->setCurrentText(comboText(kind, option->word));
+            } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+                const bool fixed = option->info.type == SANE_TYPE_FIXED;
+                if (fixed)
+                    applyFixedRange(option->info, slider, nullptr);
+                else
+                    applyIntRange(option->info, slider, nullptr);
+                slider->setValue(fixed ? fixedToHundredths(option->word) : option->word);
+            } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+                applyIntRange(option->info, nullptr, spin);
+                spin->setValue(option->word);
+            } else if (auto* fixedSpin = qobject_cast<QDoubleSpinBox*>(control)) {
+                applyFixedRange(option->info, nullptr, fixedSpin);
+                fixedSpin->setValue(fixedToDouble(option->word));
+            }
+        }
+        break;
+    case SANE_TYPE_STRING:
+        for (QWidget* control : controls) {
+            const QSignalBlocker blocker(control);
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                combo->clear();
+                combo->addItems(comboItems(option->info));
+                combo->setCurrentText(option->text);
+                if ((name == "multiout-type" && m_multiOutput) ||
+                    (name == "mode" && !m_multiOutput))
+                    m_colorMode = option->text;
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                edit->setText(option->text);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- lookups ----
+
+std::vector<QWidget*> ny_settingdialog::find_control(int n) const
+{
+    std::vector<QWidget*> found;
+    for (QWidget* control : m_controls)
+        if (control != nullptr && control->property(kControlsIdProperty).toInt() == n)
+            found.push_back(control);
+    return found;
+}
+
+const ny_settingdialog::OptionEntry* ny_settingdialog::entry(int n) const
+{
+    if (n < 1 || static_cast<size_t>(n) > m_options.size())
+        return nullptr;
+    const OptionEntry& option = m_options[static_cast<size_t>(n) - 1];
+    return option.present ? &option : nullptr;
+}
+
+const OptionInfo* ny_settingdialog::find_option_description(const std::string& name, int* id) const
+{
+    for (int n : m_optionIndex) {
+        const OptionEntry* option = entry(n);
+        if (option != nullptr && option->info.name == name) {
+            if (id != nullptr)
+                *id = n;
+            return &option->info;
+        }
+    }
+    return nullptr;
+}
+
+QString ny_settingdialog::find_current_scheme_menu(int* index) const
+{
+    if (index != nullptr) {
+        const int current = m_schemeCombo->currentIndex();
+        *index = current >= 0 && current < m_schemeCombo->count() ? current : -1;
+    }
+    return m_schemeCombo->currentText();
+}
+
+bool ny_settingdialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (qobject_cast<QSlider*>(watched) != nullptr && event->type() == QEvent::Wheel)
+        return true;
+    if (qobject_cast<QComboBox*>(watched) != nullptr && event->type() == QEvent::MouseButtonPress)
+        m_suppressSpeedWarning = false;
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,227 @@
+// The device settings dialog: one control per SANE option of the open
+// device, grouped in tabs by the backend's option groups, every change SET at
+// once; the scheme panel on the left keeps named schemes per device. OK
+// stores the device's state into the chosen scheme, any other close SETs the
+// values of opening time back.
+#ifndef NY_SETTINGDIALOG_H
+#define NY_SETTINGDIALOG_H
+
+#include "manager/reporting_dialog.h"
+#include "settings/option_device.h"
+#include "settings/option_info.h"
+
+#include "sane_ui_types.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Manager;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QVBoxLayout;
+
+namespace gb {
+class sane_config_schm;
+class scanner_cfg;
+} // namespace gb
+
+namespace Ui {
+class ny_settingdialog;
+}
+
+class ny_settingdialog : public ReportingDialog
+{
+    Q_OBJECT
+
+public:
+    static const char property_combox_data_type_[];
+
+    ny_settingdialog(Manager* manager, void* device, const SANEAPI* api, bool withScan,
+                     const char* deviceName, gb::scanner_cfg* store, ui_result_func onResult,
+                     ui_notify_func* notify, QWidget* parent);
+    ~ny_settingdialog() override;
+
+    // Presses the device's "restore" option, then SETs every value stored in
+    // the scheme (NULL: only the restore).
+    static void apply_scheme(void* device, SANEAPI* api, gb::sane_config_schm* scheme);
+    // Written into the host's notify slot; runs on the host's scan thread.
+    static void FuncNotify(int event, void* data, int code);
+
+    // Re-reads every option and refreshes every row.
+    void updateUIStatus();
+    void refresh_control_value(int n);
+    std::vector<QWidget*> find_control(int n) const;
+    const OptionInfo* find_option_description(const std::string& name, int* id) const;
+    QString find_current_scheme_menu(int* index) const;
+
+    // The device's current values into the scheme (NULL: the current one).
+    void updateSchemeFromUi(gb::sane_config_schm* scheme);
+    // SETs the values and tone-curve block of opening time.
+    void cancelScheme();
+    void updateSchemeManagerUi();
+    void updateRestorePushButton();
+
+    // Scan state relayed from the host's scan thread (queued).
+    void on_scan_status(const QString& info, bool isScanning);
+    // Applies the scheme of the newly current item.
+    void on_current_scheme_changed();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void scan_status(QString info, bool isScanning);
+
+private slots:
+    void slot_checkedClicked();
+    void slot_sliderClicked(int value);
+    void slot_spinBoxClicked(int value);
+    void slot_doubleSpinboxClicked(double value);
+    void slot_string_list_comboBoxClicked();
+    void slot_pushButtonClicked();
+    void slot_cutButtonClicked();
+    void slot_gammaButtonClicked();
+    void slot_word_list_comboBoxClicked(int value);
+    void slot_lineEditInput();
+    void slot_buttonAboutClicked();
+    void slot_buttonScanClicked();
+    void slot_buttonOkClicked();
+    void slot_buttonCancelClicked();
+    void slot_pushButton_scheme_management();
+    void restore_2_default_settings();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum CloseReason
+    {
+        CloseOk = 0,
+        CloseCancel = 1,
+        CloseOther = 2,
+        CloseScan = 3
+    };
+
+    // One option as last read: BOOL, INT and FIXED keep their first word,
+    // STRING its text as shown.
+    struct OptionEntry
+    {
+        bool present = false;
+        OptionInfo info;
+        SANE_Word word = 0;
+        QString text;
+    };
+
+    struct Row
+    {
+        QWidget* label = nullptr;
+        QWidget* field = nullptr;
+    };
+
+    struct Page
+    {
+        QScrollArea* area = nullptr;
+        QFormLayout* form = nullptr;
+    };
+
+    using ToneCurveBlock = std::array<unsigned char, GAMMA_TABLE_SIZE>;
+
+    // construction
+    void initUi();
+    void update_opt_value_from_driver();
+    void createUI();
+    void setIcon();
+    void readWordOption(int n, const OptionInfo& info);
+    void readTextOption(int n, const OptionInfo& info);
+    Page newPage(const QString& title);
+    void addPage(const Page& page);
+    void addOptionRow(int n, const OptionEntry& entry, QFormLayout* form);
+    void addBackendButton(int n, const OptionInfo& info);
+    void rememberNamedOption(int n, const OptionEntry& entry);
+    void connectControl(QWidget* control);
+    void refreshRow(int n);
+
+    // option handlers
+    int senderOption() const;
+    const OptionEntry* entry(int n) const;
+    bool answer(SANE_Status status, SANE_Int info);
+    void showUnsupported();
+    void showSpeedWarning();
+    void noteComboChoice(int n, const QString& text);
+    void keepScanCountUsable(const QString& scanMode);
+    std::pair<QSlider*, QWidget*> pairOf(const QObject* control) const;
+
+    // scheme panel
+    void create_scheme_management_ui(QVBoxLayout* layout);
+    gb::sane_config_schm* schemeOfItem(int index, const QString& text) const;
+    gb::sane_config_schm* schemeOfCurrentItem() const;
+    void setCurrentScheme(gb::sane_config_schm* scheme);
+    void saveStore();
+    void addNewScheme();
+    void saveCurrentItem();
+    void deleteCurrentItem();
+    void deleteAllSchemes();
+    void restoreCurrentItem();
+    bool confirmDelete(const QString& text);
+    void storeOnOk();
+
+    std::unique_ptr<Ui::ny_settingdialog> ui;
+    Manager* m_manager;
+    OptionDevice m_device;
+    bool m_withScan;
+    std::string m_deviceName;
+    gb::scanner_cfg* m_store;
+    gb::sane_config_schm* m_curScheme = nullptr;
+    gb::sane_config_schm* m_driverDefaults = nullptr;
+
+    std::vector<OptionEntry> m_options;
+    std::vector<OptionEntry> m_openOptions;
+    std::vector<int> m_optionIndex;
+    std::vector<QWidget*> m_controls;
+    std::map<int, Row> m_rows;
+    std::vector<std::pair<QSlider*, QWidget*>> m_sliderPairs;
+
+    QLabel* m_scanAreaLabel = nullptr;
+    QPushButton* m_scanAreaButton = nullptr;
+    QPushButton* m_toneCurveButton = nullptr;
+
+    int m_resolutionOption = -1;
+    int m_dpi = 200;
+    int m_paperOption = -1;
+    QString m_paperName;
+    std::array<int, 4> m_areaOptions{{-1, -1, -1, -1}};
+    double m_areaMaxWidth = 210.0;
+    double m_areaMaxHeight = 297.0;
+    std::array<double, 4> m_area{{0.0, 0.0, 210.0, 297.0}};
+    int m_colorModeOption = -1;
+    QString m_colorMode;
+    ToneCurveBlock m_toneCurve{};
+    ToneCurveBlock m_openToneCurve{};
+
+    QComboBox* m_schemeCombo = nullptr;
+    QPushButton* m_addNewButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_deleteAllButton = nullptr;
+    QLabel* m_mismatchLabel = nullptr;
+    QPushButton* m_restoreButton = nullptr;
+    int m_changedItems = 0;
+
+    int m_closeReason = CloseOther;
+    bool m_suppressSpeedWarning = false;
+    bool m_multiOutput = false;
+    bool m_scanning = false;
+    bool m_scanEnded = false;
+};
+
+#endif

@@ -1,0 +1,106 @@
+// Scan, OK and Cancel, closing, the relay of scan events from the host's scan
+// thread, and the result that the dialog reports when it goes.
+#include "ny_settingdialog.h"
+#include "ui_ny_settingdialog.h"
+
+#include "entry/manager_thread.h"
+#include "manager/manager.h"
+
+#include "gb/sane_config_schm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+ny_settingdialog::~ny_settingdialog()
+{
+    if (m_curScheme != nullptr)
+        m_curScheme->release();
+    reportResult(m_scanEnded ? UI_RESULT_CLOSE_NORMAL : UI_RESULT_CLOSE_SETTING);
+    m_driverDefaults->release();
+}
+
+void ny_settingdialog::slot_buttonScanClicked()
+{
+    m_closeReason = CloseScan;
+    reportResult(UI_RESULT_START_SCAN);
+}
+
+void ny_settingdialog::slot_buttonOkClicked()
+{
+    m_closeReason = CloseOk;
+    close();
+}
+
+void ny_settingdialog::slot_buttonCancelClicked()
+{
+    m_closeReason = CloseCancel;
+    close();
+}
+
+void ny_settingdialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        slot_buttonOkClicked();
+        break;
+    case Qt::Key_Escape:
+        // QDialog would hide without a close event, and so without putting
+        // the opening values back.
+        slot_buttonCancelClicked();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        break;
+    }
+}
+
+void ny_settingdialog::closeEvent(QCloseEvent* event)
+{
+    if (m_scanning) {
+        event->ignore();
+        return;
+    }
+    if (m_closeReason == CloseOk)
+        storeOnOk();
+    else
+        cancelScheme();
+    event->accept();
+}
+
+void ny_settingdialog::FuncNotify(int event, void* data, int code)
+{
+    if (event != NOTIFY_SCAN_WORKING && event != NOTIFY_SCAN_FINISHED)
+        return;
+    const QString text = code != 0 && data != nullptr
+                             ? QString::fromUtf8(static_cast<const char*>(data))
+                             : QString();
+    const bool scanning = event == NOTIFY_SCAN_WORKING;
+    // The dialog is looked up on Manager's thread, where it is deleted too:
+    // this thread only posts.
+    withManager([&text, scanning](Manager* manager) {
+        if (manager == nullptr)
+            return;
+        QMetaObject::invokeMethod(
+            manager,
+            [manager, text, scanning] {
+                if (auto* dialog = qobject_cast<ny_settingdialog*>(manager->settingUi()))
+                    emit dialog->scan_status(text, scanning);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ny_settingdialog::on_scan_status(const QString& info, bool isScanning)
+{
+    if (!info.isEmpty())
+        QMessageBox::information(this, tr("Prompt"), info, QMessageBox::Ok);
+    m_scanning = isScanning;
+    setEnabled(!isScanning);
+    setAttribute(Qt::WA_DeleteOnClose, !isScanning);
+    if (!isScanning) {
+        m_scanEnded = true;
+        close();
+    }
+}

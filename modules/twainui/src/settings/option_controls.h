@@ -1,0 +1,70 @@
+// The controls of one option row, chosen from a table by the option's type
+// and constraint, and the ranges and items they take from the option.
+#ifndef OPTION_CONTROLS_H
+#define OPTION_CONTROLS_H
+
+#include "option_info.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QDoubleSpinBox;
+class QSlider;
+class QSpinBox;
+class QWidget;
+
+enum class OptionRowKind
+{
+    None,          // no row
+    CheckBox,      // BOOL
+    IntRange,      // slider and spin box
+    IntSpin,       // spin box of 1 .. 1000
+    WordList,      // combo box of INT or FIXED words
+    FixedRange,    // slider in hundredths and double spin box
+    FixedSpin,     // double spin box over the whole fixed-point range
+    StringList,    // combo box of texts
+    LineEdit,      // free text
+    BackendButton, // push button in the dialog's button row
+    Group          // starts a tab
+};
+
+OptionRowKind rowKindFor(const OptionInfo& option);
+
+// The SANE option number that every option control carries as a property.
+extern const char kControlsIdProperty[];
+
+// What the items of an option combo box stand for; kept in the combo box's
+// "combox_value_type" property.
+enum ComboValueKind
+{
+    ComboText = 0,
+    ComboInt = 1,
+    ComboFixed = 2
+};
+
+ComboValueKind comboValueKind(const OptionInfo& option);
+QStringList comboItems(const OptionInfo& option);
+QString comboText(ComboValueKind kind, SANE_Word value);
+
+// The widgets of one row: field is what the form lays out, controls are the
+// widgets that carry the option (slider first in a pair).
+struct OptionRowWidgets
+{
+    QWidget* field = nullptr;
+    std::vector<QWidget*> controls;
+    QSlider* slider = nullptr;
+    QWidget* partner = nullptr;
+};
+
+OptionRowWidgets buildOptionRow(OptionRowKind kind, const OptionInfo& option);
+
+// Ranges that a refresh puts back, as the backend gives them now.
+void applyIntRange(const OptionInfo& option, QSlider* slider, QSpinBox* spin);
+void applyFixedRange(const OptionInfo& option, QSlider* slider, QDoubleSpinBox* spin);
+
+// The double spin box step of fixed-point rows; sliders count in it.
+constexpr double kFixedStep = 0.01;
+
+#endif
