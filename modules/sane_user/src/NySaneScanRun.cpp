@@ -1,0 +1,326 @@
+// The scan run of a device: the start, the worker's start/parameters/read
+// loop that hands pages to the caller, and the handling of the progress
+// dialog's outcomes that ends the run.
+#include "NySaneImpl.h"
+
+#include "NyTwainUI.h"
+#include "frame_layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr char kCountScanMode[] = "扫描指定张数";
+
+} // namespace
+
+NyResult NySaneDeviceImpl::Start(QWidget* parent, NySane_DeviceEventFunc eventFunc,
+                                 NyPointer eventParam, NySane_DeviceImageFunc imageFunc,
+                                 NyPointer imageParam, bool singleSheet)
+{
+    bool idle = false;
+    if (!m_runOpen.compare_exchange_strong(idle, true)) {
+        return NYSANE_ERR_FAIL;
+    }
+    const DeviceOptions device = options();
+    int productId = 0;
+    if (device.getInt(OPT_ID_PRODUCT_ID, &productId) != NYBASE_ERR_OK) {
+        m_runOpen = false;
+        return NYSANE_ERR_DEVICEOFFLINE;
+    }
+    m_curDevice = this;
+    if (show_progress_ui(parent, &NySaneDeviceImpl::UIResultCallback, &m_notify) != 0) {
+        m_runOpen = false;
+        return NYSANE_ERR_FAIL;
+    }
+
+    device.getNamedInt("resolution", m_dpi);
+    m_eventFunc = eventFunc;
+    m_eventParam = eventParam;
+    m_imageFunc = imageFunc;
+    m_imageParam = imageParam;
+    device.getNamedText("scan-mode", m_savedScanMode);
+    device.getNamedInt("scan-count", m_savedScanCount);
+    if (singleSheet) {
+        device.setNamedText("scan-mode", kCountScanMode);
+        device.setNamedInt("scan-count", 1);
+    }
+
+    m_stop = false;
+    m_cancelled = false;
+    NyResult started = NYBASE_ERR_FAIL;
+    {
+        std::lock_guard<std::mutex> guard(m_workerLock);
+        started = NyBase_OpenThread(&NySaneDeviceImpl::ThreadFunc, this, &m_worker);
+    }
+    if (started != NYBASE_ERR_OK) {
+        // No worker means no finished event would ever come: undo the start.
+        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "NySaneDeviceImpl::Start: no scan thread");
+        close_ui(1);
+        restoreOptions();
+        m_runOpen = false;
+        return NYSANE_ERR_FAIL;
+    }
+    return NYBASE_ERR_OK;
+}
+
+void NySaneDeviceImpl::ThreadFunc(NyThread, NyPointer param)
+{
+    static_cast<NySaneDeviceImpl*>(param)->runWorker();
+}
+
+void NySaneDeviceImpl::notify(int event, const char* text, int code)
+{
+    if (m_notify) {
+        m_notify(event, const_cast<char*>(text), code);
+    }
+}
+
+void NySaneDeviceImpl::finishWithStatus(SANE_Int status)
+{
+    notify(NOTIFY_SCAN_FINISHED, m_source->api()->strstatus(status), status);
+}
+
+void NySaneDeviceImpl::finishNormally()
+{
+    notify(NOTIFY_SCAN_FINISHED, nullptr, 0);
+}
+
+void NySaneDeviceImpl::runWorker()
+{
+    const SANEAPI* api = m_source->api();
+    if (m_eventFunc != nullptr) {
+        m_eventFunc(handle(), NYSANE_EVENT_WORKING, m_eventParam);
+    }
+    notify(NOTIFY_SCAN_WORKING, nullptr, 0);
+
+    const SheetRules rules = readSheetRules(options());
+    SANE_Int status = api->start(m_handle);
+    if (status != SANE_STATUS_GOOD && !(status == DOUBLE_FEED_STATUS && rules.verify())) {
+        finishWithStatus(status);
+        return;
+    }
+    if (m_stop) {
+        return;
+    }
+    DoubleFeedTracker tracker(rules);
+    for (;;) {
+        if (!scanPage(status, tracker)) {
+            return;
+        }
+        if (tracker.discarded()) {
+            api->cancel(m_handle);
+            finishNormally();
+            return;
+        }
+        // A cancelled run asks the backend for nothing more: it has dropped
+        // its frame, and another read would only report that as an error.
+        if (m_cancelled) {
+            if (!m_stop) {
+                finishWithStatus(SANE_STATUS_CANCELLED);
+            }
+            return;
+        }
+        status = nextStart(status);
+        if (status == SANE_STATUS_NO_DOCS) {
+            if (tracker.keptDoubleFeed()) {
+                finishWithStatus(status);
+            } else {
+                finishNormally();
+            }
+            return;
+        }
+        if (status == SANE_STATUS_GOOD) {
+            tracker.sheetWasNormal();
+        } else if (!(status == DOUBLE_FEED_STATUS && rules.verify())) {
+            finishWithStatus(status);
+            return;
+        }
+        if (m_stop) {
+            return;
+        }
+    }
+}
+
+SANE_Int NySaneDeviceImpl::nextStart(SANE_Int previousStatus)
+{
+    const SANEAPI* api = m_source->api();
+    SANE_Int status = api->start(m_handle);
+    // After a double-fed sheet the device may answer one empty start.
+    if (previousStatus == DOUBLE_FEED_STATUS && status == SANE_STATUS_NO_DOCS) {
+        status = api->start(m_handle);
+    }
+    return status;
+}
+
+bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker)
+{
+    const SANEAPI* api = m_source->api();
+    SANE_Parameters params{};
+    const SANE_Int paramStatus = api->get_parameters(m_handle, &params);
+    if (paramStatus != SANE_STATUS_GOOD && paramStatus != DOUBLE_FEED_STATUS) {
+        finishWithStatus(paramStatus);
+        return false;
+    }
+    const FrameLayout layout = layoutOfFrame(params);
+    if (layout.refusal != SANE_STATUS_GOOD) {
+        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
+                         "NySaneDeviceImpl::scanPage: frame refused, lines=%d bytes_per_line=%d",
+                         params.lines, params.bytes_per_line);
+        finishWithStatus(layout.refusal);
+        return false;
+    }
+    std::unique_ptr<NyByte[]> buffer(new (std::nothrow)
+                                         NyByte[std::max<size_t>(layout.bufferSize, 1)]);
+    if (!buffer) {
+        finishWithStatus(SANE_STATUS_NO_MEM);
+        return false;
+    }
+
+    size_t filled = 0;
+    SANE_Int status = SANE_STATUS_GOOD;
+    while (status == SANE_STATUS_GOOD) {
+        const size_t left = layout.bufferSize - filled;
+        const SANE_Int wanted =
+            static_cast<SANE_Int>(std::min<size_t>(left, std::numeric_limits<SANE_Int>::max()));
+        SANE_Int got = 0;
+        status = api->read(m_handle, buffer.get() + filled, wanted, &got);
+        if (status == SANE_STATUS_GOOD) {
+            // A backend that claims more than it was given room for has
+            // written past the buffer's end or lies: stop trusting it.
+            if (got < 0 || got > wanted) {
+                status = SANE_STATUS_IO_ERROR;
+                break;
+            }
+            filled += static_cast<size_t>(got);
+        }
+    }
+    if (status != SANE_STATUS_EOF) {
+        finishWithStatus(status);
+        return false;
+    }
+    if (filled == 0) {
+        if (m_cancelled) {
+            finishWithStatus(SANE_STATUS_CANCELLED);
+        } else {
+            finishNormally();
+        }
+        return false;
+    }
+    if (filled != layout.bufferSize) {
+        finishWithStatus(SANE_STATUS_IO_ERROR);
+        return false;
+    }
+
+    notify(NOTIFY_IMAGE_RECEIVED, nullptr, 0);
+    if (m_imageFunc != nullptr && layout.imageType != 0) {
+        if (layout.invertBits) {
+            invertLineArt(buffer.get(), layout.bufferSize);
+        }
+        deliverPage(buffer.get(), params, layout.imageType, startStatus, tracker);
+    }
+    tracker.pageDone(startStatus);
+    return true;
+}
+
+void NySaneDeviceImpl::deliverPage(NyByte* data, const SANE_Parameters& params, NyUInt imageType,
+                                   SANE_Int startStatus, DoubleFeedTracker& tracker)
+{
+    NyImageInfo info{};
+    info.width = static_cast<NyUInt>(params.pixels_per_line);
+    info.height = static_cast<NyUInt>(params.lines);
+    info.type = imageType;
+    info.widthStep = static_cast<NyUInt>(params.bytes_per_line);
+    info.origin = NYBASE_IMGORIGIN_TOP;
+    NyImage image = nullptr;
+    if (NyBase_CreateImageWithData(data, &info, &image) != NYBASE_ERR_OK) {
+        return;
+    }
+    const NyUInt dpi = static_cast<NyUInt>(m_dpi);
+    NyBase_SetImageDpi(image, dpi, dpi);
+    const NyUInt type = tracker.pageType(startStatus);
+    const NyUInt answer = m_imageFunc(handle(), image, type, m_imageParam);
+    NyBase_DestroyImage(image);
+    tracker.pageHandled(startStatus, answer);
+}
+
+NyThread NySaneDeviceImpl::takeWorker(bool forget)
+{
+    std::lock_guard<std::mutex> guard(m_workerLock);
+    NyThread worker = m_worker;
+    if (forget) {
+        m_worker = nullptr;
+    }
+    return worker;
+}
+
+void NySaneDeviceImpl::restoreOptions()
+{
+    const DeviceOptions device = options();
+    device.setNamedText("scan-mode", m_savedScanMode);
+    device.setNamedInt("scan-count", m_savedScanCount);
+}
+
+void NySaneDeviceImpl::closeRun()
+{
+    NyThread worker = takeWorker(true);
+    if (worker == nullptr) {
+        close_ui(1);
+        return;
+    }
+    m_stop = true;
+    m_source->api()->cancel(m_handle);
+    NyBase_CloseThread(worker);
+    // Everything of the run is undone before the caller hears of its end:
+    // a caller may start the next run or close the device on that event.
+    restoreOptions();
+    close_ui(1);
+    const NySane_DeviceEventFunc eventFunc = m_eventFunc;
+    const NyPointer eventParam = m_eventParam;
+    m_runOpen = false;
+    if (eventFunc != nullptr) {
+        eventFunc(handle(), NYSANE_EVENT_FINISH, eventParam);
+    }
+}
+
+void NySaneDeviceImpl::cancelRun()
+{
+    if (takeWorker(false) == nullptr) {
+        return;
+    }
+    m_cancelled = true;
+    m_source->api()->cancel(m_handle);
+}
+
+void NySaneDeviceImpl::UIResultCallback(ui_result result)
+{
+    NySaneDeviceImpl* device = m_curDevice;
+    switch (result) {
+    case UI_RESULT_CLOSE_NORMAL:
+        if (device != nullptr) {
+            device->closeRun();
+        } else {
+            close_ui(1);
+        }
+        break;
+    case UI_RESULT_CLOSE_CANCEL:
+        if (device != nullptr) {
+            device->cancelRun();
+        }
+        break;
+    case UI_RESULT_START_SCAN:
+        NyBase_WriteInfo(NYBASE_INFOTYPE_FATAL,
+                         "Assertion failed: result != UI_RESULT_START_SCAN in static void "
+                         "NySaneDeviceImpl::UIResultCallback(ui_result)");
+        std::abort();
+    case UI_RESULT_CLOSE_SETTING:
+        close_ui(2);
+        break;
+    default:
+        break;
+    }
+}
