@@ -46,6 +46,7 @@ TEST(GuardedResult, ReportsAndClearFromManyThreads)
     std::atomic<int> calls{0};
     GuardedResult result([&calls](ui_result) { ++calls; });
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&] {
             for (int n = 0; n < 1000; ++n)

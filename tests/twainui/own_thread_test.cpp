@@ -154,8 +154,9 @@ TEST(OwnThread, AbnormalPageIsShownBeforeTheCallerFreesIt)
     UiAnswerer answerer([](QWidget* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "pushButton_reserve"), Qt::LeftButton);
     });
-    auto* pixels = new SANE_Byte[8 * 4];
-    std::fill(pixels, pixels + 8 * 4, 0x80);
+    constexpr size_t kBytes = 8 * 4;
+    auto* pixels = new SANE_Byte[kBytes];
+    std::fill(pixels, pixels + kBytes, 0x80);
     SANE_Image frame{{SANE_FRAME_GRAY, SANE_TRUE, 8, 8, 4, 8}, pixels};
     EXPECT_EQ(abnormal_image(&frame, nullptr), 1);
     delete[] pixels;

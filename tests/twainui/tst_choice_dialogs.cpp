@@ -20,6 +20,7 @@ namespace {
 std::vector<_dev_que_ui> devices(const std::vector<std::pair<const char*, const char*>>& entries)
 {
     std::vector<_dev_que_ui> list;
+    list.reserve(entries.size());
     int id = 11;
     for (const auto& entry : entries)
         list.push_back({id++, entry.first, entry.second});
@@ -76,6 +77,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, expected);
         std::vector<_dev_que_ui> list;
+        list.reserve(size_t(names.size()));
         for (int i = 0; i < names.size(); ++i)
             list.push_back({i + 1, names[i].toStdString(), "S" + std::to_string(i + 1)});
         Dialog_device_select dialog(list, nullptr);

@@ -38,10 +38,16 @@ void click(QWidget* dialog, const char* button)
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
+// Records cross the interface as 168 raw bytes.
+bool sameBytes(const void* left, const void* right)
+{
+    return std::memcmp(left, right, sizeof(TW_IDENTITY)) == 0;
+}
+
 bool isZero(const TW_IDENTITY& record)
 {
     const TW_IDENTITY zero{};
-    return std::memcmp(&record, &zero, sizeof(record)) == 0;
+    return sameBytes(&record, &zero);
 }
 
 } // namespace
@@ -90,7 +96,7 @@ private slots:
         answerer.setHandler([](QWidget* dialog) { click(dialog, "pushButton_OK"); });
         TW_IDENTITY chosen{};
         QCOMPARE(show_twain_srclist_ui(records.data(), 2, "Beta", nullptr, &chosen), 0);
-        QCOMPARE(std::memcmp(&chosen, &records[1], sizeof(chosen)), 0);
+        QVERIFY(sameBytes(&chosen, &records[1]));
 
         answerer.setHandler([](QWidget* dialog) {
             auto* list = listOf(dialog);
@@ -98,7 +104,7 @@ private slots:
             emit list->itemDoubleClicked(list->item(0));
         });
         QCOMPARE(show_twain_srclist_ui(records.data(), 2, "Beta", nullptr, &chosen), 0);
-        QCOMPARE(std::memcmp(&chosen, &records[0], sizeof(chosen)), 0);
+        QVERIFY(sameBytes(&chosen, &records[0]));
 
         answerer.setHandler([](QWidget* dialog) { click(dialog, "pushButton_Cancel"); });
         QCOMPARE(show_twain_srclist_ui(records.data(), 2, "Beta", nullptr, &chosen), 0);
@@ -141,7 +147,7 @@ private slots:
             else
                 click(dialog, action.toLatin1().constData());
         });
-        std::vector<SANE_Byte> pixels(3 * 16 * 8, 0x40);
+        std::vector<SANE_Byte> pixels(size_t(3 * 16) * 8, 0x40);
         SANE_Image frame{{SANE_FRAME_RGB, SANE_TRUE, 3 * 16, 16, 8, 8}, pixels.data()};
         QCOMPARE(abnormal_image(&frame, nullptr), answer);
     }

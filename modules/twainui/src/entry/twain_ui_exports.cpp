@@ -58,6 +58,8 @@ void pump_ui_message(void)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The interface passes the callable by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int show_setting_ui(void*, void*, SANEAPI*, const char*, bool, ui_result_func, ui_notify_func*)
 {
     // The settings dialog is not part of this build yet.

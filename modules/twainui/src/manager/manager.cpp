@@ -271,7 +271,7 @@ int Manager::showTwainSrcUi(const TW_IDENTITY* list, unsigned count, const char*
         answer = m_twainChosen;
     });
     if (chosen != nullptr)
-        *chosen = answer;
+        std::memcpy(chosen, &answer, sizeof(TW_IDENTITY));
     return NYBASE_ERR_OK;
 }
 

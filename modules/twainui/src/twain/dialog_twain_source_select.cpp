@@ -49,8 +49,9 @@ Dialog_Twain_Source_Select::~Dialog_Twain_Source_Select()
 
 void Dialog_Twain_Source_Select::GetIdentify(TW_IDENTITY* out) const
 {
+    // All bytes, padding included: callers compare records whole.
     if (out != nullptr)
-        *out = chosen;
+        std::memcpy(out, &chosen, sizeof(TW_IDENTITY));
 }
 
 void Dialog_Twain_Source_Select::on_pushButton_OK_clicked()
@@ -58,7 +59,7 @@ void Dialog_Twain_Source_Select::on_pushButton_OK_clicked()
     const int row = ui->listWidget->currentRow();
     if (row < 0 || static_cast<size_t>(row) >= identities.size())
         return;
-    chosen = identities[row];
+    std::memcpy(&chosen, &identities[row], sizeof(TW_IDENTITY));
     accept();
 }
 
