@@ -1,0 +1,109 @@
+// Backends for the settings dialog's tests: the simulated scanner with a
+// scenario and a call log, and Debian's own "test" backend with its test
+// options on. Each binds its entry points into a SANEAPI table as the SANE
+// access library does, and opens the first device.
+#ifndef SETTINGS_FIXTURE_H
+#define SETTINGS_FIXTURE_H
+
+#include "settings/ny_settingdialog.h"
+
+#include "sane_ui_types.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace gb {
+class scanner_cfg;
+}
+
+class ScannerUnderTest
+{
+public:
+    virtual ~ScannerUnderTest() = default;
+
+    bool isOpen() const { return m_handle != nullptr; }
+    void* handle() const { return m_handle; }
+    SANEAPI* api() { return &m_api; }
+
+    int option(const char* name) const; // -1 when there is none
+    SANE_Word word(const char* name) const;
+    QString text(const char* name) const;
+    bool isActive(const char* name) const;
+    SANE_Status setWord(const char* name, SANE_Word value);
+    SANE_Status setText(const char* name, const QString& value);
+
+protected:
+    SANEAPI m_api{};
+    void* m_handle = nullptr;
+};
+
+class SimulatedScanner : public ScannerUnderTest
+{
+public:
+    // scenarioBody: members of the scenario's JSON object without braces,
+    // such as "\"set_outcomes\": {\"threshold\": \"UNSUPPORTED\"}".
+    explicit SimulatedScanner(const QString& scenarioBody = QString());
+    ~SimulatedScanner() override;
+
+    // Lines of the call log written since the last clearLog.
+    QStringList calls() const;
+    // "SET <option name>" for each SET of a value option since clearLog,
+    // "PRESS <name>" for a button, "SET <number>" for private options.
+    QStringList sets() const;
+    void clearLog();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_logPath;
+    qint64 m_logStart = 0;
+};
+
+class DebianTestScanner : public ScannerUnderTest
+{
+public:
+    DebianTestScanner();
+    ~DebianTestScanner() override;
+
+    QString error() const { return m_error; }
+
+private:
+    QTemporaryDir m_configDir;
+    void* m_library = nullptr;
+    QString m_error;
+};
+
+// A scheme store bound to a file of a temporary folder.
+class StoreFile
+{
+public:
+    StoreFile();
+    ~StoreFile();
+
+    gb::scanner_cfg* store() const { return m_store; }
+    QString path() const;
+    // A new store loaded from the file, as the next device open reads it.
+    gb::scanner_cfg* reload() const;
+
+private:
+    QTemporaryDir m_dir;
+    gb::scanner_cfg* m_store = nullptr;
+};
+
+// A settings dialog on the scanner, as Manager makes it; it deletes itself
+// when closed.
+ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
+                             ui_result_func result = nullptr, bool withScan = false,
+                             ui_notify_func* notify = nullptr);
+
+// The index-th control of the named option.
+template <typename Control>
+Control* controlOf(const ny_settingdialog* dialog, const ScannerUnderTest& scanner,
+                   const char* name, size_t index = 0)
+{
+    const std::vector<QWidget*> controls = dialog->find_control(scanner.option(name));
+    return index < controls.size() ? qobject_cast<Control*>(controls[index]) : nullptr;
+}
+
+#endif
