@@ -84,6 +84,8 @@ private slots:
         QTest::newRow("code shows data")
             << 8 << QByteArray("warming up") << 5 << QString("warming up") << true;
         QTest::newRow("code without data") << 8 << QByteArray() << 5 << QString() << true;
+        QTest::newRow("backend text stays plain")
+            << 8 << QByteArray("<b>warm</b>") << 5 << QString("<b>warm</b>") << true;
         QTest::newRow("unknown event")
             << 9 << QByteArray("x") << 1 << QString("Start scanning...") << false;
     }
@@ -104,6 +106,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(status(), expected);
         QVERIFY(!button("pbtn_close")->isVisible());
+        QCOMPARE(dialog()->findChild<QLabel*>("label")->textFormat(), Qt::PlainText);
     }
 
     void runEnds_data()
