@@ -297,9 +297,11 @@ private:
     NyThread m_thread = nullptr;
     ItemList m_frontItems;
     std::deque<QString> m_loadQueue;
-    // The name the loader is reading now, followed through renames so that
-    // its thumbnail still reaches the item.
+    // The name the loader is reading now, followed through renames, and the
+    // name whose last load reached no item: a rename of either queues the
+    // new name, so that the thumbnail still reaches the item.
     QString m_loadingName;
+    QString m_lostName;
     bool m_hScroll = false;
     bool m_vScroll = false;
     bool m_showThumb = false;

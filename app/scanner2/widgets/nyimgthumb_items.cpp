@@ -455,9 +455,12 @@ NyResult NyImgThumb::updateItem(int index, const QString& newName, bool refresh)
         return NYBASE_ERR_FAIL;
     }
     NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(index)];
-    noteRename(item.fileName, name, refresh);
-    ThumbLockGuard guard(m_itemsLock);
-    item.fileName = name;
+    const QString oldName = item.fileName;
+    {
+        ThumbLockGuard guard(m_itemsLock);
+        item.fileName = name;
+    }
+    noteRename(oldName, name, refresh);
     return NYBASE_ERR_OK;
 }
 

@@ -150,6 +150,7 @@ void NyImgThumb::finishLoad(const QString& name, bool stored)
     ThumbLockGuard guard(m_queueLock);
     const QString current = m_loadingName;
     m_loadingName.clear();
+    m_lostName = !stored && current == name ? name : QString();
     if (stored || current == name) {
         return;
     }
@@ -207,28 +208,37 @@ void NyImgThumb::clearQueue()
     m_loadQueue.clear();
 }
 
-// Runs before the item takes its new name, so that a load in progress either
-// finds the old name or learns the new one.
+// Runs after the item took its new name. A load of the old name that is
+// still running, or that just missed the item, is made good by reading the
+// new name.
 void NyImgThumb::noteRename(const QString& oldName, const QString& newName, bool refresh)
 {
+    bool wake = refresh;
     {
         ThumbLockGuard guard(m_queueLock);
+        bool readAgain = refresh;
         if (m_loadingName == oldName) {
             m_loadingName = newName;
+        } else if (m_lostName == oldName) {
+            m_lostName.clear();
+            readAgain = true;
         }
         const auto queued = std::find(m_loadQueue.begin(), m_loadQueue.end(), oldName);
-        if (!refresh) {
+        if (!readAgain) {
             if (queued != m_loadQueue.end()) {
                 *queued = newName;
             }
-            return;
+        } else {
+            if (queued != m_loadQueue.end()) {
+                m_loadQueue.erase(queued);
+            }
+            m_loadQueue.push_front(newName);
+            wake = true;
         }
-        if (queued != m_loadQueue.end()) {
-            m_loadQueue.erase(queued);
-        }
-        m_loadQueue.push_front(newName);
     }
-    NyBase_SetEvent(m_loadEvent);
+    if (wake) {
+        NyBase_SetEvent(m_loadEvent);
+    }
 }
 
 int NyImgThumb::findIndex(const QString& name) const

@@ -1,0 +1,164 @@
+// Changes to the list while the loader is reading a file. The image-file
+// library's loading is interposed by this executable's own definition, which
+// holds each load until the test lets it go and keeps count of the pages
+// that are still alive.
+#include "thumb_fixture.h"
+
+#include "NyImgFmt.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+
+namespace {
+
+std::mutex g_mutex;
+std::condition_variable g_changed;
+bool g_holding = false;
+int g_started = 0;
+int g_finished = 0;
+std::set<NyImage> g_livePages;
+
+using LoadFunction = NyResult (*)(const NyChar*, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt,
+                                  NyImage*);
+using DestroyFunction = NyResult (*)(NyImage);
+
+void hold(bool on)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_holding = on;
+    g_changed.notify_all();
+}
+
+bool waitForLoads(int started, int finished)
+{
+    std::unique_lock<std::mutex> lock(g_mutex);
+    return g_changed.wait_for(lock, std::chrono::seconds(5),
+                              [&] { return g_started >= started && g_finished >= finished; });
+}
+
+} // namespace
+
+extern "C" NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
+                                       NyImgFmtLoadInfo* loadInfo, NyUInt imageType, NyUInt origin,
+                                       NyImage* image)
+{
+    {
+        std::unique_lock<std::mutex> lock(g_mutex);
+        ++g_started;
+        g_changed.notify_all();
+        g_changed.wait(lock, [] { return !g_holding; });
+    }
+    auto load = reinterpret_cast<LoadFunction>(dlsym(RTLD_NEXT, "NyImgFmt_LoadImage"));
+    const NyResult result = load(fileName, fmtType, loadInfo, imageType, origin, image);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (result == NYBASE_ERR_OK && image != nullptr && *image != nullptr) {
+        g_livePages.insert(*image);
+    }
+    ++g_finished;
+    g_changed.notify_all();
+    return result;
+}
+
+extern "C" NyResult NyBase_DestroyImage(NyImage image)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_livePages.erase(image);
+    }
+    auto destroy = reinterpret_cast<DestroyFunction>(dlsym(RTLD_NEXT, "NyBase_DestroyImage"));
+    return destroy(image);
+}
+
+class ThumbLoaderHoldTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void itemRemovedDuringItsLoadGetsNothing();
+    void itemRenamedDuringItsLoadGetsItsThumbnail_data();
+    void itemRenamedDuringItsLoadGetsItsThumbnail();
+
+private:
+    std::unique_ptr<ThumbFiles> m_files;
+};
+
+void ThumbLoaderHoldTest::init()
+{
+    m_files = std::make_unique<ThumbFiles>();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_holding = false;
+    g_started = 0;
+    g_finished = 0;
+}
+
+void ThumbLoaderHoldTest::cleanup()
+{
+    hold(false);
+    m_files.reset();
+}
+
+void ThumbLoaderHoldTest::itemRemovedDuringItsLoadGetsNothing()
+{
+    auto list = makeShownList(400, 300);
+    hold(true);
+    list->addItem(m_files->picture("gone.png", 300, 200, Qt::red), false);
+    QVERIFY(waitForLoads(1, 0));
+    QCOMPARE(list->removeItem(0, NyImgThumb::ThumbRemoveFlag_Default), NYBASE_ERR_OK);
+    const QString next = m_files->picture("next.png", 30, 20, Qt::blue);
+    list->addItem(next, false);
+    hold(false);
+    QVERIFY(waitForThumbnail(*list, 0));
+
+    // The removed file's picture reached no item, and no page stays alive.
+    QSize size;
+    QImage thumbnail;
+    QCOMPARE(list->getItemPicture(0, &size, &thumbnail), NYBASE_ERR_OK);
+    QCOMPARE(size, QSize(30, 20));
+    QVERIFY(waitForLoads(2, 2));
+    std::lock_guard<std::mutex> lock(g_mutex);
+    QCOMPARE(g_started, 2);
+    QVERIFY(g_livePages.empty());
+}
+
+void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("kept in place") << false;
+    QTest::newRow("read again") << true;
+}
+
+void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail()
+{
+    QFETCH(bool, refresh);
+    auto list = makeShownList(400, 300);
+    const QString before = m_files->picture("scan.png", 300, 200, Qt::red);
+    const QString after = m_files->path("page 1.png");
+    hold(true);
+    list->addItem(before, false);
+    QVERIFY(waitForLoads(1, 0));
+    // Renamed on disk and in the list while the loader waits to read it.
+    QVERIFY(QFile::rename(before, after));
+    QCOMPARE(list->updateItem(0, after, refresh), NYBASE_ERR_OK);
+    hold(false);
+    QVERIFY(waitForThumbnail(*list, 0));
+    QSize size;
+    QImage thumbnail;
+    QCOMPARE(list->getItemPicture(0, &size, &thumbnail), NYBASE_ERR_OK);
+    QCOMPARE(size, QSize(300, 200));
+    QCOMPARE(thumbnail.size(), QSize(120, 80));
+    QVERIFY(waitForLoads(2, 2));
+    std::lock_guard<std::mutex> lock(g_mutex);
+    QCOMPARE(g_started, 2); // the old name once, the new one once
+    QVERIFY(g_livePages.empty());
+}
+
+QTEST_MAIN(ThumbLoaderHoldTest)
+#include "thumb_loader_hold_test.moc"
