@@ -60,7 +60,7 @@ ImagePtr makePage(NyUInt type)
                 continue;
             }
             const bool band = y < 200;
-            NyByte* pixel = row + 3 * x;
+            NyByte* pixel = row + 3 * static_cast<size_t>(x);
             pixel[0] = ink ? 30 : band ? 40 : static_cast<NyByte>(245 - (x + y) % 7);
             pixel[1] = ink ? 30 : band ? 90 : static_cast<NyByte>(243 - y % 5);
             pixel[2] = ink ? 40 : band ? 160 : static_cast<NyByte>(238 - x % 3);
@@ -72,6 +72,7 @@ ImagePtr makePage(NyUInt type)
 int run(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }

@@ -237,7 +237,7 @@ TEST_P(DamagedDocument, TruncatedCopiesGiveAResult)
     const std::string damaged = m_dir.file(std::string("cut.") + GetParam().name);
     const size_t step = std::max<size_t>(1, m_bytes.size() / 97);
     for (size_t length = 0; length < m_bytes.size(); length += step) {
-        writeBytes(damaged, std::vector<uint8_t>(m_bytes.begin(), m_bytes.begin() + length));
+        writeBytes(damaged, std::vector<uint8_t>(m_bytes.data(), m_bytes.data() + length));
         const NyResult result = readEverything(damaged);
         if (length < 16) {
             EXPECT_NE(result, 0u) << "cut at " << length;

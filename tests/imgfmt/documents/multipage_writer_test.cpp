@@ -36,6 +36,7 @@ std::vector<Image> mixedPages()
 std::vector<NyImage> handles(const std::vector<Image>& pages)
 {
     std::vector<NyImage> result;
+    result.reserve(pages.size());
     for (const Image& page : pages) {
         result.push_back(page.get());
     }

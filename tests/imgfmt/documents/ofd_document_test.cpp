@@ -88,8 +88,9 @@ TEST_F(OfdDocumentTest, ZipAndXmlToolsAcceptThePackage)
         EXPECT_FALSE(readBytes(extracted + "/Doc_0/Res/" + kPages[index].mediaFile).empty());
     }
     for (const std::string& name : parts) {
-        const std::string report =
-            runProgram({"xmllint", "--noout", extracted + "/" + name}, &status);
+        std::string part = extracted;
+        part.append("/").append(name);
+        const std::string report = runProgram({"xmllint", "--noout", part}, &status);
         EXPECT_EQ(status, 0) << name << report;
     }
 }

@@ -44,7 +44,8 @@ bool isBilevelImage(QPDFObjectHandle dictionary)
         return true;
     }
     if (filter.isArray()) {
-        for (QPDFObjectHandle item : filter.getArrayAsVector()) {
+        std::vector<QPDFObjectHandle> filters = filter.getArrayAsVector();
+        for (QPDFObjectHandle& item : filters) {
             if (isBilevelFilter(item)) {
                 return true;
             }

@@ -1,5 +1,7 @@
 #include "page_codecs.h"
 
+#include "resolution.h"
+
 #include <csetjmp>
 #include <png.h>
 
@@ -15,11 +17,6 @@ void appendToBytes(png_structp png, png_bytep data, png_size_t length)
 void flushNothing(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
-
-png_uint_32 dotsPerMetre(NyUInt dpi)
-{
-    return static_cast<png_uint_32>(dpi / 0.0254 + 0.5);
-}
 
 // Kept free of C++ objects with destructors: libpng longjmps out on errors.
 bool writeRows(const SourcePixels& page, Bytes* out)
@@ -40,7 +37,8 @@ bool writeRows(const SourcePixels& page, Bytes* out)
     const int colourType = type == NYBASE_IMGTYPE_RGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY;
     png_set_IHDR(png, info, page.rows.width, page.rows.height, bitDepth, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_pHYs(png, info, dotsPerMetre(page.xDpi), dotsPerMetre(page.yDpi), PNG_RESOLUTION_METER);
+    png_set_pHYs(png, info, pixelsPerMetreFromDpi(page.xDpi), pixelsPerMetreFromDpi(page.yDpi),
+                 PNG_RESOLUTION_METER);
     png_write_info(png, info);
     for (NyUInt y = 0; y < page.rows.height; ++y) {
         png_write_row(png, page.rows.row(y));
