@@ -1,0 +1,66 @@
+// Closing the window: refused while a device is being chosen or a scan
+// runs, confirmed by the operator, then the run's page cache is removed.
+#include "mainwindow.h"
+
+#include "VersionDll.h"
+#include "dialog_clrcache.h"
+#include "nyimgthumb.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMessageBox>
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_canClose) {
+        event->ignore();
+        return;
+    }
+    if (m_isScanning) {
+        m_askBeforeClose = true;
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("Device is Running!\nPlease finish scanning first."),
+                             QMessageBox::Ok);
+        event->ignore();
+        return;
+    }
+    if (m_askBeforeClose) {
+        const bool unsaved = hasCachedPages() || m_modified;
+        const QString title = unsaved ? tr("Question") : tr("tips");
+        const QString text = unsaved ? tr("There are pictures that have not been saved.\nAre you "
+                                          "sure to close?")
+                                     : tr("Are you sure to close?");
+        if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    removeRunCache();
+    m_versionDll->PostUserCloseInfo("Scanner", m_oemName.toUtf8().constData());
+    event->accept();
+}
+
+// A scanned page not yet saved elsewhere still lies in the page cache.
+bool MainWindow::hasCachedPages() const
+{
+    const QString cachePath = Dialog_ClrCache::getCachePath();
+    int count = 0;
+    m_thumb->getItemCount(&count);
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        if (m_thumb->getItemFileName(i, name) == NYBASE_ERR_OK &&
+            name.startsWith(cachePath, Qt::CaseSensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::removeRunCache() const
+{
+    QDir runCache(Dialog_ClrCache::getCachePath() + m_runId + QStringLiteral("/"));
+    if (runCache.exists()) {
+        runCache.removeRecursively();
+    }
+}

@@ -1,0 +1,159 @@
+// The device commands: choosing and dropping the device, its settings, the
+// roller check and reset, and the log exports.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "cfg_value.h"
+#include "device_user.h"
+#include "mqtt.h"
+#include "std_string.h"
+#include "widget_statusbar.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+const QString kExportFailed = QStringLiteral("Fail");
+
+} // namespace
+
+void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
+{
+    m_devUser = user;
+
+    NySaneDeviceCustomInfo info{};
+    m_devUser->GetDeviceCustomInfo(&info);
+    const std::string companyCode =
+        getStdString(getCfgValue("mqtt", "companyCode", QStringLiteral("Ny")));
+    mqtt_publish_device_properties(info.ip, info.driverVersion, info.deviceModel,
+                                   companyCode.c_str());
+
+    if (selected) {
+        m_devUser->Login();
+    }
+    m_wndStatusBar->setDeviceStatusInfo(tr("Device %1 is open").arg(m_devUser->GetName()), false);
+    checkRollerLife();
+    if (selected) {
+        updateActionStatus();
+    }
+}
+
+void MainWindow::disconnectDeviceUser()
+{
+    disconnect(m_devUser, nullptr, this, nullptr);
+}
+
+void MainWindow::dropDeviceUser()
+{
+    disconnectDeviceUser();
+    m_devUser->Logout();
+    delete m_devUser;
+    m_devUser = nullptr;
+    m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
+                                        false);
+    updateActionStatus();
+}
+
+void MainWindow::deleteDevUser()
+{
+    if (m_devUser != nullptr) {
+        dropDeviceUser();
+    }
+}
+
+void MainWindow::on_act_selectDevice_triggered()
+{
+    if (m_devUser != nullptr) {
+        dropDeviceUser();
+    }
+    setEnabled(false);
+    m_canClose = false;
+    DeviceUser* user = m_devUserMgr->OpenDeviceUser();
+    if (user != nullptr) {
+        if (user->Open() != NYBASE_ERR_OK) {
+            delete user;
+        } else {
+            attachDeviceUser(user, true);
+        }
+    }
+    setEnabled(true);
+    m_canClose = true;
+}
+
+void MainWindow::on_act_scannerSettings_triggered()
+{
+    if (m_devUser == nullptr) {
+        return;
+    }
+    qDebug() << "m_devUser->ShowSettingDlg()";
+    const NyResult result = m_devUser->ShowSettingDlg();
+    if (result == NYSANE_ERR_DEVICEOFFLINE) {
+        QMessageBox::information(this, tr("Prompt"), tr("Device is offline"));
+        deleteDevUser();
+    } else if (result == NYSANE_ERR_FAIL) {
+        QMessageBox::information(this, tr("Prompt"), tr("Open failed"));
+        deleteDevUser();
+    }
+}
+
+void MainWindow::checkRollerLife()
+{
+    if (m_devUser == nullptr) {
+        return;
+    }
+    const int life = m_devUser->GetDeviceRollerLife();
+    NySaneDeviceCustomInfo info{};
+    m_devUser->GetDeviceCustomInfo(&info);
+    if (rollerLifeReached(life, info.rollerCount)) {
+        QMessageBox::information(this, tr("Prompt"), tr("The Device has reached roller life"));
+    }
+}
+
+void MainWindow::on_act_clearRoller_triggered()
+{
+    if (!m_isAdmin) {
+        return;
+    }
+    const auto answer = QMessageBox::question(this, tr("confirm operation"),
+                                              tr("are you sure to clear the roller count?"),
+                                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || m_devUser == nullptr) {
+        return;
+    }
+    if (m_devUser->ClearRollerCount() == NYBASE_ERR_OK) {
+        QMessageBox::information(this, tr("tips"), tr("Roller scanned count has been set to 0."));
+    } else {
+        QMessageBox::information(this, tr("tips"), tr("Roller scanned count reset failed."));
+    }
+}
+
+// Like the roller reset, the log exports are the administrator's.
+void MainWindow::on_act_driver_log_triggered()
+{
+    if (m_isAdmin && m_devUser != nullptr) {
+        openExportedLog(m_devUser->GetDriverLog());
+    }
+}
+
+void MainWindow::on_act_device_log_triggered()
+{
+    if (m_isAdmin && m_devUser != nullptr) {
+        openExportedLog(m_devUser->GetDeviceLog());
+    }
+}
+
+void MainWindow::openExportedLog(const QString& result)
+{
+    if (result.isEmpty()) {
+        return;
+    }
+    if (result == kExportFailed) {
+        QMessageBox::information(this, tr("tips"),
+                                 tr("The device does not support this operation"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(result));
+}

@@ -1,0 +1,566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DeviceUser</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Scanner not found!</source>
+        <translation>未找到掃描器！</translation>
+    </message>
+    <message>
+        <source>Select log file path</source>
+        <translation>選擇日誌檔案路徑</translation>
+    </message>
+    <message>
+        <source>text(*.txt)</source>
+        <translation>文字檔(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Input</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>输入：</source>
+        <translation>輸入：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>configuration scheme name change</source>
+        <translation>配置方案名稱修改</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can not be empty</source>
+        <translation>內容不能為空</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>主視窗</translation>
+    </message>
+    <message>
+        <source>menu_file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>menu_scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>menu_view</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>menu_Auto_Image_Size</source>
+        <translation>自動影像大小</translation>
+    </message>
+    <message>
+        <source>menu_page</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>menu_multiPages</source>
+        <translation>多頁</translation>
+    </message>
+    <message>
+        <source>menu_image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>menuRotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>menu_user</source>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>menu_info</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <source>act_open</source>
+        <translation>開啟...</translation>
+    </message>
+    <message>
+        <source>act_insert</source>
+        <translation>插入本機檔案...</translation>
+    </message>
+    <message>
+        <source>act_save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>act_saveAs</source>
+        <translation>另存新檔...</translation>
+    </message>
+    <message>
+        <source>act_Export</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>act_closeFile</source>
+        <translation>關閉所選項目</translation>
+    </message>
+    <message>
+        <source>act_closeAll</source>
+        <translation>關閉所有項目</translation>
+    </message>
+    <message>
+        <source>act_imageInfo</source>
+        <translation>影像資訊...</translation>
+    </message>
+    <message>
+        <source>act_exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>act_scannerSettings</source>
+        <translation>掃描設定</translation>
+    </message>
+    <message>
+        <source>act_acquire</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>act_acquireSingle</source>
+        <translation>單頁掃描</translation>
+    </message>
+    <message>
+        <source>act_acquireInto</source>
+        <translation>掃描到...</translation>
+    </message>
+    <message>
+        <source>act_fullscreen</source>
+        <translation>全螢幕顯示</translation>
+    </message>
+    <message>
+        <source>act_fitWindowSize</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <source>act_fitWindowWidth</source>
+        <translation>符合視窗寬度</translation>
+    </message>
+    <message>
+        <source>act_realSize</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>act_zoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>act_zoomOut</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>act_toolBar</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <source>act_statusBar</source>
+        <translation>狀態列</translation>
+    </message>
+    <message>
+        <source>act_thumbnailBar</source>
+        <translation>縮圖列</translation>
+    </message>
+    <message>
+        <source>act_colorInfo</source>
+        <translation>色彩資訊</translation>
+    </message>
+    <message>
+        <source>act_previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>act_next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>act_first</source>
+        <translation>第一個</translation>
+    </message>
+    <message>
+        <source>act_last</source>
+        <translation>最後一個</translation>
+    </message>
+    <message>
+        <source>act_openPageNum</source>
+        <translation>跳至...</translation>
+    </message>
+    <message>
+        <source>act_previousPage</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>act_nextPage</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>act_firstPage</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>act_lastPage</source>
+        <translation>末頁</translation>
+    </message>
+    <message>
+        <source>act_adjust</source>
+        <translation>亮度/對比/伽瑪...</translation>
+    </message>
+    <message>
+        <source>act_90Left</source>
+        <translation>向左旋轉90度</translation>
+    </message>
+    <message>
+        <source>act_90Right</source>
+        <translation>向右旋轉90度</translation>
+    </message>
+    <message>
+        <source>act_180</source>
+        <translation>旋轉180度</translation>
+    </message>
+    <message>
+        <source>act_multiRotate</source>
+        <translation>多頁旋轉...</translation>
+    </message>
+    <message>
+        <source>act_autoCrop</source>
+        <translation>裁切/糾偏/去黑框...</translation>
+    </message>
+    <message>
+        <source>act_signIn</source>
+        <translation>登入...</translation>
+    </message>
+    <message>
+        <source>act_passwordChange</source>
+        <translation>變更密碼...</translation>
+    </message>
+    <message>
+        <source>act_signOut</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>act_log</source>
+        <translation>日誌管理...</translation>
+    </message>
+    <message>
+        <source>act_clrCache</source>
+        <translation>快取設定...</translation>
+    </message>
+    <message>
+        <source>act_consume</source>
+        <translation>耗材狀態...</translation>
+    </message>
+    <message>
+        <source>act_help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>act_about</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>act_insertFromScanner</source>
+        <translation>從掃描插入...</translation>
+    </message>
+    <message>
+        <source>act_clearRoller</source>
+        <translation>清除滾輪計數</translation>
+    </message>
+    <message>
+        <source>act_imageEdit</source>
+        <translation>影像編輯...</translation>
+    </message>
+    <message>
+        <source>act_sortPages</source>
+        <translation>書本排序</translation>
+    </message>
+    <message>
+        <source>act_autoSave</source>
+        <translation>自動儲存</translation>
+    </message>
+    <message>
+        <source>act_update</source>
+        <translation>檢查更新...</translation>
+    </message>
+    <message>
+        <source>act_feedback</source>
+        <translation>意見回饋...</translation>
+    </message>
+    <message>
+        <source>act_device_log</source>
+        <translation>匯出裝置日誌...</translation>
+    </message>
+    <message>
+        <source>act_driver_log</source>
+        <translation>匯出驅動程式日誌...</translation>
+    </message>
+    <message>
+        <source>act_deleteFile</source>
+        <translation>刪除所選項目</translation>
+    </message>
+    <message>
+        <source>act_enhanceText</source>
+        <translation>文字增強</translation>
+    </message>
+    <message>
+        <source>act_selectDevice</source>
+        <translation>選擇裝置來源...</translation>
+    </message>
+    <message>
+        <source>PelmorScan</source>
+        <translation>PELMOR掃描軟體</translation>
+    </message>
+    <message>
+        <source>Please go to 'Menu Bar -&gt;Scan' to select a device</source>
+        <translation>請到選單列「掃描-&gt;選擇裝置來源...」選擇裝置</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>多欄顯示</translation>
+    </message>
+    <message>
+        <source>Move To...</source>
+        <translation>移動到...</translation>
+    </message>
+    <message>
+        <source>Insert files</source>
+        <translation>插入檔案</translation>
+    </message>
+    <message>
+        <source>auto save</source>
+        <translation>自動儲存</translation>
+    </message>
+    <message>
+        <source>when switching pictures, save the edited pictures directly without reminding</source>
+        <translation>切換圖片時，直接儲存已編輯的圖片，不再提醒</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Device is Running!
+Please finish scanning first.</source>
+        <translation>裝置正在執行！
+請先完成掃描。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close?</source>
+        <translation>有圖片尚未儲存。
+確定要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to close?</source>
+        <translation>確定要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>Device %1 is open</source>
+        <translation>裝置 %1 已開啟</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>裝置已離線</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>開啟失敗</translation>
+    </message>
+    <message>
+        <source>The Device has reached roller life</source>
+        <translation>裝置已達到滾輪壽命，請訂購新的滾輪。</translation>
+    </message>
+    <message>
+        <source>confirm operation</source>
+        <translation>確認操作</translation>
+    </message>
+    <message>
+        <source>are you sure to clear the roller count?</source>
+        <translation>確定要清除滾輪計數嗎？</translation>
+    </message>
+    <message>
+        <source>Roller scanned count has been set to 0.</source>
+        <translation>滾輪掃描計數已歸零。</translation>
+    </message>
+    <message>
+        <source>Roller scanned count reset failed.</source>
+        <translation>滾輪掃描計數歸零失敗。</translation>
+    </message>
+    <message>
+        <source>The device does not support this operation</source>
+        <translation>裝置不支援此操作</translation>
+    </message>
+    <message>
+        <source>The language switch is successful and takes effect the next time the software is started!</source>
+        <translation>語言切換成功，下次啟動軟體時生效！</translation>
+    </message>
+    <message>
+        <source>toolBar displayed</source>
+        <translation>顯示工具列</translation>
+    </message>
+    <message>
+        <source>toolBar hidden</source>
+        <translation>隱藏工具列</translation>
+    </message>
+    <message>
+        <source>statusBar displayed</source>
+        <translation>顯示狀態列</translation>
+    </message>
+    <message>
+        <source>statusBar hidden</source>
+        <translation>隱藏狀態列</translation>
+    </message>
+    <message>
+        <source>thumbnailBar enabled</source>
+        <translation>顯示縮圖列</translation>
+    </message>
+    <message>
+        <source>thumbnailBar hidden</source>
+        <translation>隱藏縮圖列</translation>
+    </message>
+    <message>
+        <source>colorInfo enabled</source>
+        <translation>啟用色彩資訊</translation>
+    </message>
+    <message>
+        <source>colorInfo disenabled</source>
+        <translation>停用色彩資訊</translation>
+    </message>
+</context>
+<context>
+    <name>NyImgThumb</name>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>file have been loaded</source>
+        <translation>檔案已載入</translation>
+    </message>
+    <message>
+        <source>file have been loaded, do you want to move to end?</source>
+        <translation>檔案已載入，是否移到結尾？</translation>
+    </message>
+    <message>
+        <source>file have been loaded, do you want to move to specified location?</source>
+        <translation>檔案已載入，是否移到指定位置？</translation>
+    </message>
+    <message>
+        <source>some files have been loaded, do you want to move to end?</source>
+        <translation>部分檔案已載入，是否移到結尾？</translation>
+    </message>
+    <message>
+        <source>some files have been loaded, do you want to move to specified location?</source>
+        <translation>部分檔案已載入，是否移到指定位置？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>unsupported file format</source>
+        <translation>不支援的檔案格式</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Imgproc_SideBar</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Gamma correction</source>
+        <translation>伽瑪校正</translation>
+    </message>
+    <message>
+        <source>Enhance Text</source>
+        <translation>文字增強</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_StatusBar</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>0*0*0</source>
+        <translation>0×0×0</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>頁碼</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>mousePos</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>縮放</translation>
+    </message>
+</context>
+</TS>
