@@ -5,6 +5,9 @@
 #include "entry/manager_thread.h"
 #include "manager/manager.h"
 #include "progress/dialog_progress_ui.h"
+#include "settings/ny_settingdialog.h"
+
+#include "fake_device.h"
 
 #include "langkit.h"
 #include "modal_answerer.h"
@@ -170,6 +173,77 @@ private slots:
         QCOMPARE(chosen.load(), 9);
         QVERIFY(notifyFilled.load());
         QVERIFY(currentManager()->progressUi() != nullptr);
+        close_ui(-1);
+    }
+
+    void settingsDialogWithoutParentStaysOnTop()
+    {
+        SANEAPI api = fake_device::api();
+        ResultRecorder recorder;
+        QCOMPARE(show_setting_ui(this, nullptr, &api, "Model X 200", false, recorder.callable(),
+                                 nullptr),
+                 0);
+        QPointer<ny_settingdialog> dialog = currentManager()->settingUi();
+        QVERIFY(!dialog.isNull() && dialog->isVisible() && dialog->isModal());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        // A scan's progress dialog opens over the settings dialog.
+        ui_notify_func notify;
+        QCOMPARE(show_progress_ui(nullptr, nullptr, &notify), 0);
+        QCOMPARE(currentManager()->progressUi()->parentWidget(), dialog.data());
+        close_ui(1);
+
+        close_ui(2);
+        QVERIFY(dialog.isNull());
+        QCOMPARE(recorder.count(), size_t(0));
+        close_ui(-1);
+    }
+
+    void replacedSettingsDialogReportsNothing()
+    {
+        SANEAPI api = fake_device::api();
+        ResultRecorder first;
+        ResultRecorder second;
+        std::atomic<int> closeCalls{0};
+        show_setting_ui(this, nullptr, &api, "Model X 200", false, first.callable(), nullptr);
+        QPointer<ny_settingdialog> old = currentManager()->settingUi();
+        show_setting_ui(this, nullptr, &api, "Model X 200", false,
+                        second.callable([&closeCalls](ui_result result) {
+                            // The SANE access library answers with close_ui(2).
+                            if (result == UI_RESULT_CLOSE_SETTING) {
+                                ++closeCalls;
+                                close_ui(2);
+                            }
+                        }),
+                        nullptr);
+        QVERIFY(old.isNull());
+        QCOMPARE(first.count(), size_t(0));
+
+        QPointer<ny_settingdialog> current = currentManager()->settingUi();
+        QVERIFY(!current.isNull());
+        current->close();
+        QTRY_VERIFY(current.isNull());
+        QCOMPARE(second.count(), size_t(1));
+        QCOMPARE(second.reports().front().result, UI_RESULT_CLOSE_SETTING);
+        QCOMPARE(closeCalls.load(), 1);
+        QVERIFY(currentManager()->settingUi() == nullptr);
+        close_ui(-1);
+    }
+
+    void disarmedSettingsDialogClosesWithoutReport()
+    {
+        SANEAPI api = fake_device::api();
+        ResultRecorder recorder;
+        show_setting_ui(this, nullptr, &api, "Model X 200", false, recorder.callable(), nullptr);
+        Manager* manager = currentManager();
+        QPointer<ny_settingdialog> dialog = manager->settingUi();
+        manager->clear_functions();
+        QVERIFY(!dialog.isNull());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(manager->settingUi() == nullptr);
+        QCOMPARE(close_ui(2), 0);
+        QCOMPARE(recorder.count(), size_t(0));
         close_ui(-1);
     }
 };

@@ -5,6 +5,7 @@
 #include "abnormal/abnormal_image.h"
 #include "entry/manager_thread.h"
 #include "manager/manager.h"
+#include "scheme/scheme_store.h"
 
 #include <QCoreApplication>
 
@@ -58,12 +59,12 @@ void pump_ui_message(void)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// The interface passes the callable by value.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-int show_setting_ui(void*, void*, SANEAPI*, const char*, bool, ui_result_func, ui_notify_func*)
+int show_setting_ui(void* handle, void* parent, SANEAPI* api, const char* deviceName, bool withScan,
+                    ui_result_func result, ui_notify_func* notify)
 {
-    // The settings dialog is not part of this build yet.
-    return NYBASE_ERR_NOTIMPL;
+    Init();
+    return currentManager()->showSettingUi(handle, parent, api, deviceName, scanner_cfg_, withScan,
+                                           std::move(result), notify);
 }
 
 int show_progress_ui(void* parent, ui_result_func result, ui_notify_func* notify)

@@ -6,6 +6,7 @@
 #include "manager/reporting_dialog.h"
 #include "manager/translation_choice.h"
 #include "progress/dialog_progress_ui.h"
+#include "settings/ny_settingdialog.h"
 #include "twain/dialog_twain_source_select.h"
 
 #include "langkit.h"
@@ -41,6 +42,7 @@ Manager::Manager()
 
     connect(this, &Manager::init, this, &Manager::on_init);
     connect(this, &Manager::createDeviceSelect, this, &Manager::on_createDeviceSelect);
+    connect(this, &Manager::createSettingUi, this, &Manager::on_createSettingUi);
     connect(this, &Manager::createProgressUi, this, &Manager::on_createProgressUi);
     connect(this, &Manager::createMessageBoxUi, this, &Manager::on_createMessageBoxUi);
     connect(this, &Manager::createTwainSrcUi, this, &Manager::on_createTwainSrcUi);
@@ -118,6 +120,62 @@ void Manager::on_createDeviceSelect(void*)
     m_devId = dialog.getDevId();
 }
 
+// ---- settings dialog ----
+
+int Manager::showSettingUi(void* handle, void* parent, const SANEAPI* api, const char* deviceName,
+                           gb::scanner_cfg* store, bool withScan, ui_result_func result,
+                           ui_notify_func* notify)
+{
+    if (api == nullptr)
+        return NYBASE_ERR_INVALIDARG;
+    runOnOwnThread([&] {
+        m_device = handle;
+        m_settingParent = parent;
+        m_saneApi = *api;
+        m_devName = deviceName != nullptr ? deviceName : "";
+        m_withScan = withScan;
+        m_scannerCfg = store;
+        m_settingResult = std::make_shared<GuardedResult>(std::move(result));
+        m_settingNotify = notify;
+        emit createSettingUi(nullptr);
+        NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::showSettingUi] emit createSettingUi(%lu)",
+                         threadId());
+    });
+    return NYBASE_ERR_OK;
+}
+
+void Manager::on_createSettingUi(void*)
+{
+    // The dialog being replaced goes quietly: its report would reach the
+    // caller that replaced it.
+    if (m_settingUi != nullptr) {
+        m_settingUi->silence();
+        delete m_settingUi;
+        m_settingUi = nullptr;
+    }
+
+    std::shared_ptr<GuardedResult> result = m_settingResult;
+    auto relay = [this, result](ui_result value) {
+        if (value != UI_RESULT_START_SCAN)
+            m_settingUi = nullptr; // the dialog is going away
+        if (result)
+            result->report(value);
+    };
+    m_settingUi = new ny_settingdialog(this, m_device, &m_saneApi, m_withScan, m_devName.c_str(),
+                                       m_scannerCfg, relay, m_settingNotify,
+                                       static_cast<QWidget*>(m_settingParent));
+    m_settingUi->setModal(true);
+    if (m_settingParent == nullptr)
+        m_settingUi->setWindowFlags(Qt::WindowFlags(0x40000));
+    m_settingUi->show();
+    NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::on_createSettingUi] m_settingUi->show()");
+}
+
+ny_settingdialog* Manager::settingUi() const
+{
+    return m_settingUi;
+}
+
 // ---- progress dialog ----
 
 int Manager::showProgressUi(void* parent, ui_result_func result, ui_notify_func* notify)
@@ -138,8 +196,8 @@ int Manager::showProgressUi(void* parent, ui_result_func result, ui_notify_func*
 
 void Manager::on_createProgressUi(void*)
 {
-    QWidget* parent =
-        m_settingUi != nullptr ? m_settingUi : static_cast<QWidget*>(m_progressParent);
+    QWidget* parent = m_settingUi != nullptr ? static_cast<QWidget*>(m_settingUi)
+                                             : static_cast<QWidget*>(m_progressParent);
     delete m_progressUi;
     m_progressUi = nullptr;
 
@@ -223,6 +281,10 @@ void Manager::on_deleteMessageBoxUi(void*)
 void Manager::clear_functions()
 {
     postToOwnThread([this] {
+        if (m_settingResult)
+            m_settingResult->clear();
+        m_settingResult.reset();
+        m_settingNotify = nullptr;
         if (m_progressResult)
             m_progressResult->clear();
         m_progressResult.reset();

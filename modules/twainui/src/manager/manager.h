@@ -20,6 +20,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QTranslator>
 
 #include <atomic>
@@ -35,7 +36,11 @@ Q_DECLARE_METATYPE(NyImage)
 
 class QWidget;
 class Dialog_progress_ui;
-class ReportingDialog;
+class ny_settingdialog;
+
+namespace gb {
+class scanner_cfg;
+}
 
 class Manager : public QObject
 {
@@ -46,6 +51,9 @@ public:
     ~Manager() override;
 
     int showDeviceSelect(const std::vector<_dev_que_ui>& devices);
+    int showSettingUi(void* handle, void* parent, const SANEAPI* api, const char* deviceName,
+                      gb::scanner_cfg* store, bool withScan, ui_result_func result,
+                      ui_notify_func* notify);
     int showProgressUi(void* parent, ui_result_func result, ui_notify_func* notify);
     int showMessageBoxUi(void* parent, int event, const void* text, int flag);
     int showTwainSrcUi(const TW_IDENTITY* list, unsigned count, const char* defaultName,
@@ -67,12 +75,13 @@ public:
     void progressUiDestroyed(Dialog_progress_ui* dialog);
 
     Dialog_progress_ui* progressUi() const { return m_progressUi; }
-    ReportingDialog* settingUi() const { return m_settingUi; }
+    ny_settingdialog* settingUi() const;
     unsigned codePage() const { return m_codePage; }
 
 signals:
     void init(void* hEvent);
     void createDeviceSelect(void* hEvent);
+    void createSettingUi(void* hEvent);
     void createProgressUi(void* hEvent);
     void createMessageBoxUi(void* hEvent);
     void createTwainSrcUi(void* hEvent);
@@ -86,6 +95,7 @@ signals:
 private slots:
     void on_init(void* hEvent);
     void on_createDeviceSelect(void* hEvent);
+    void on_createSettingUi(void* hEvent);
     void on_createProgressUi(void* hEvent);
     void on_createMessageBoxUi(void* hEvent);
     void on_createTwainSrcUi(void* hEvent);
@@ -109,7 +119,16 @@ private:
     std::vector<_dev_que_ui> m_devList;
     int m_devId = -1;
 
-    ReportingDialog* m_settingUi = nullptr;
+    // Cleared by the dialog's report, and in any case when it is destroyed.
+    QPointer<ny_settingdialog> m_settingUi;
+    void* m_device = nullptr;
+    void* m_settingParent = nullptr;
+    SANEAPI m_saneApi{};
+    std::string m_devName;
+    bool m_withScan = false;
+    gb::scanner_cfg* m_scannerCfg = nullptr;
+    std::shared_ptr<GuardedResult> m_settingResult;
+    ui_notify_func* m_settingNotify = nullptr;
 
     Dialog_progress_ui* m_progressUi = nullptr;
     // Counts progress dialogs made, so that a queued close reaches only the
