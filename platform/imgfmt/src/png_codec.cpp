@@ -37,6 +37,24 @@ void onError(png_structp png, png_const_charp)
 
 void onWarning(png_structp, png_const_charp) {}
 
+// libpng allocates a chunk's declared length before reading it; a length
+// that runs past the end of the file is damage, refused before libpng sees it.
+bool chunksFitInFile(const std::vector<uint8_t>& data)
+{
+    size_t offset = 8;
+    while (data.size() - offset >= 8) {
+        const uint8_t* chunk = data.data() + offset;
+        const uint64_t length =
+            static_cast<uint64_t>(chunk[0]) << 24 | chunk[1] << 16 | chunk[2] << 8 | chunk[3];
+        if (length + 12 > data.size() - offset)
+            return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0)
+            return true;
+        offset += static_cast<size_t>(length) + 12;
+    }
+    return true;
+}
+
 bool matchesPng(const uint8_t* head, size_t size)
 {
     return size >= 8 && png_sig_cmp(head, 0, 8) == 0;
@@ -135,6 +153,8 @@ public:
 
     NyResult open()
     {
+        if (!chunksFitInFile(m_file->data))
+            return NYBASE_ERR_FILEERROR;
         Decoder decoder(m_file->data);
         if (!decoder.readHeader())
             return NYBASE_ERR_FILEERROR;

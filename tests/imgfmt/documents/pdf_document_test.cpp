@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 using namespace imgfmt_test;
 
@@ -195,6 +196,98 @@ TEST(PdfReader, ReadsDocumentsOfOtherProgramsAtTheirImagesResolution)
                 << makers[index].command[0];
         }
     }
+}
+
+// A one-page PDF that draws its content without any image.
+std::string vectorPagePdf(const std::string& content, int rotate)
+{
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Rotate " + std::to_string(rotate) +
+            " /Contents 4 0 R >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t index = 0; index < objects.size(); ++index) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const size_t offset : offsets) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        pdf += entry;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+TEST(PdfReader, RendersPagesWithoutAnImageAtDocumentResolution)
+{
+    TempDir dir;
+    // A blue square one inch from the bottom-left corner, one inch wide.
+    const std::string content = "0 0 1 rg 72 72 72 72 re f";
+    struct Case
+    {
+        int rotate;
+        NyUInt width;
+        NyUInt height;
+        NyUInt squareX; // a pixel inside the square
+        NyUInt squareY;
+    };
+    const Case cases[] = {{0, 1700, 2200, 300, 1900}, {90, 2200, 1700, 300, 300}};
+    for (const Case& c : cases) {
+        const std::string path = dir.file("vector" + std::to_string(c.rotate) + ".pdf");
+        const std::string pdf = vectorPagePdf(content, c.rotate);
+        writeBytes(path, std::vector<uint8_t>(pdf.begin(), pdf.end()));
+        NyResult result = 1;
+        const std::vector<Image> pages = readAllPages(path, &result);
+        ASSERT_EQ(result, 0u) << "rotate " << c.rotate;
+        ASSERT_EQ(pages.size(), 1u);
+        const NyImageInfo info = infoOf(pages[0].get());
+        EXPECT_EQ(info.type, NYBASE_IMGTYPE_RGB);
+        EXPECT_EQ(info.width, c.width) << "rotate " << c.rotate;
+        EXPECT_EQ(info.height, c.height) << "rotate " << c.rotate;
+        NyImagePixel square{};
+        NyImagePixel corner{};
+        NyBase_GetImagePixel(pages[0].get(), c.squareX, c.squareY, &square);
+        NyBase_GetImagePixel(pages[0].get(), 5, 5, &corner);
+        EXPECT_EQ(square.b, 255) << "rotate " << c.rotate;
+        EXPECT_EQ(square.r, 0) << "rotate " << c.rotate;
+        EXPECT_EQ(corner.r, 255) << "rotate " << c.rotate;
+    }
+}
+
+// The thumbnail loader, the view and the export worker read files at once.
+TEST(PdfReader, ReadsFromSeveralThreadsAtOnce)
+{
+    TempDir dir;
+    Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 120, 160, NYBASE_IMGORIGIN_TOP, 100);
+    std::vector<std::string> paths;
+    for (int index = 0; index < 4; ++index) {
+        paths.push_back(dir.file("page" + std::to_string(index) + ".pdf"));
+        ASSERT_EQ(writePages(paths.back(), 0, {picture.get(), picture.get()}), 0u);
+    }
+    std::vector<int> failures(paths.size(), 0);
+    std::vector<std::thread> readers;
+    for (size_t index = 0; index < paths.size(); ++index) {
+        readers.emplace_back([&, index] {
+            for (int round = 0; round < 5; ++round) {
+                NyResult result = 1;
+                if (readAllPages(paths[index], &result).size() != 2 || result != 0) {
+                    ++failures[index];
+                }
+            }
+        });
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(paths.size(), 0));
 }
 
 } // namespace

@@ -1,0 +1,224 @@
+// Decoding and encoding an A4 page at 300 dpi (2480 x 3508) in JPEG, PNG and
+// TIFF LZW/G4, beside libjpeg-turbo's cjpeg/djpeg and libtiff's tiffcp doing
+// the same file-to-file work on the same page.
+#include "NyImgFmt.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr NyUInt kWidth = 2480;
+constexpr NyUInt kHeight = 3508;
+
+// A scanned-looking page: white paper, lines of "text" and a photo block.
+NyImage makePage(NyUInt type)
+{
+    NyImage page = nullptr;
+    if (NyBase_CreateImage(kWidth, kHeight, type, NYBASE_IMGORIGIN_TOP, &page) != 0)
+        throw std::runtime_error("no page");
+    NyBase_SetImageDpi(page, 300, 300);
+    NyImageInfo info{};
+    NyBase_GetImageInfo(page, &info);
+    NyByte* data = nullptr;
+    NyBase_GetImageData(page, &data);
+    uint32_t noise = 12345;
+    for (NyUInt y = 0; y < kHeight; ++y) {
+        NyByte* row = data + static_cast<size_t>(y) * info.widthStep;
+        for (NyUInt x = 0; x < kWidth; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const bool inPhoto = x > 300 && x < 2180 && y > 2200 && y < 3200;
+            const bool ink = !inPhoto && y % 60 < 28 && y > 200 && y < 2100 && x > 200 &&
+                             x < 2280 && ((x / 7 + y / 5) % 5 == 0 || (x % 97) < 9);
+            uint8_t r = 245, g = 244, b = 240;
+            if (ink)
+                r = g = b = 20;
+            if (inPhoto) {
+                r = static_cast<uint8_t>(x / 9 + (noise >> 28));
+                g = static_cast<uint8_t>(y / 7 + (noise >> 27));
+                b = static_cast<uint8_t>((x + y) / 13);
+            }
+            if (type == NYBASE_IMGTYPE_BINARY) {
+                const auto mask = static_cast<NyByte>(0x80u >> (x % 8));
+                row[x / 8] = static_cast<NyByte>(
+                    ink || (inPhoto && (noise >> 31)) ? row[x / 8] & ~mask : row[x / 8] | mask);
+            } else {
+                row[3 * x] = r;
+                row[3 * x + 1] = g;
+                row[3 * x + 2] = b;
+            }
+        }
+    }
+    return page;
+}
+
+void run(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("tool failed: " + argv[0]);
+}
+
+// Files of the page in every form the benchmarks start from.
+struct Pages
+{
+    Pages()
+    {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/imgfmtbench.XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no folder");
+        folder = pattern + "/";
+        colour = makePage(NYBASE_IMGTYPE_RGB);
+        bilevel = makePage(NYBASE_IMGTYPE_BINARY);
+        const NyImgFmtSaveInfo plain{85, NYIMGFMT_TIFF_NONE, 85};
+        save(colour, nullptr, "colour.ppm");
+        save(colour, &plain, "colour.tif");
+        save(bilevel, &plain, "bilevel.tif");
+        run({"cjpeg", "-quality", "85", "-outfile", path("colour.jpg"), path("colour.ppm")});
+        run({"tiffcp", "-c", "lzw", path("colour.tif"), path("colour-lzw.tif")});
+        run({"tiffcp", "-c", "g4", path("bilevel.tif"), path("bilevel-g4.tif")});
+        save(colour, nullptr, "colour.png");
+    }
+    ~Pages()
+    {
+        NyBase_DestroyImage(colour);
+        NyBase_DestroyImage(bilevel);
+        run({"rm", "-rf", folder});
+    }
+
+    std::string path(const std::string& name) const { return folder + name; }
+    void save(NyImage image, const NyImgFmtSaveInfo* info, const std::string& name) const
+    {
+        if (NyImgFmt_SaveImage(image, 0, info, path(name).c_str()) != 0)
+            throw std::runtime_error("save failed: " + name);
+    }
+
+    std::string folder;
+    NyImage colour = nullptr;
+    NyImage bilevel = nullptr;
+};
+
+const Pages& pages()
+{
+    static const Pages instance;
+    return instance;
+}
+
+NyImage load(const std::string& path)
+{
+    NyImage image = nullptr;
+    if (NyImgFmt_LoadImage(path.c_str(), 0, nullptr, 0, 0, &image) != 0)
+        throw std::runtime_error("load failed: " + path);
+    return image;
+}
+
+// ---- The library on its own: a file into memory, memory into a file ----
+
+void BM_Decode(benchmark::State& state, const char* name)
+{
+    const std::string path = pages().path(name);
+    for (auto _ : state)
+        NyBase_DestroyImage(load(path));
+}
+
+void BM_Encode(benchmark::State& state, bool colour, NyUInt compression, const char* name)
+{
+    const NyImgFmtSaveInfo info{85, compression, 85};
+    NyImage image = colour ? pages().colour : pages().bilevel;
+    for (auto _ : state)
+        pages().save(image, &info, name);
+}
+
+BENCHMARK_CAPTURE(BM_Decode, jpeg, "colour.jpg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, png, "colour.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, tiff_lzw, "colour-lzw.tif")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, tiff_g4, "bilevel-g4.tif")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, jpeg, true, NYIMGFMT_TIFF_LZW, "out.jpg")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, png, true, NYIMGFMT_TIFF_LZW, "out.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, tiff_lzw, true, NYIMGFMT_TIFF_LZW, "out-lzw.tif")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, tiff_g4, false, NYIMGFMT_TIFF_CCITT_G4, "out-g4.tif")
+    ->Unit(benchmark::kMillisecond);
+
+// ---- The same file-to-file work as the tools, by the library and by them ----
+
+void BM_Convert(benchmark::State& state, const char* from, NyUInt compression, const char* to)
+{
+    const NyImgFmtSaveInfo info{85, compression, 85};
+    const std::string source = pages().path(from);
+    const std::string target = pages().path(to);
+    for (auto _ : state) {
+        NyImage image = load(source);
+        NyImgFmt_SaveImage(image, 0, &info, target.c_str());
+        NyBase_DestroyImage(image);
+    }
+}
+
+void BM_Tool(benchmark::State& state, std::vector<std::string> argv)
+{
+    pages();
+    for (std::string& arg : argv) {
+        if (arg.rfind("@", 0) == 0)
+            arg = pages().path(arg.substr(1));
+    }
+    for (auto _ : state)
+        run(argv);
+}
+
+BENCHMARK_CAPTURE(BM_Convert, ppm_to_jpeg, "colour.ppm", NYIMGFMT_TIFF_LZW, "conv.jpg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, cjpeg,
+                  {"cjpeg", "-quality", "85", "-outfile", "@tool.jpg", "@colour.ppm"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Convert, jpeg_to_ppm, "colour.jpg", NYIMGFMT_TIFF_LZW, "conv.ppm")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, djpeg, {"djpeg", "-outfile", "@tool.ppm", "@colour.jpg"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Convert, tiff_to_lzw, "colour.tif", NYIMGFMT_TIFF_LZW, "conv-lzw.tif")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, tiffcp_lzw, {"tiffcp", "-c", "lzw", "@colour.tif", "@tool-lzw.tif"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Convert, lzw_to_tiff, "colour-lzw.tif", NYIMGFMT_TIFF_NONE, "conv-none.tif")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, tiffcp_unlzw,
+                  {"tiffcp", "-c", "none", "@colour-lzw.tif", "@tool-none.tif"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Convert, tiff_to_g4, "bilevel.tif", NYIMGFMT_TIFF_CCITT_G4, "conv-g4.tif")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, tiffcp_g4, {"tiffcp", "-c", "g4", "@bilevel.tif", "@tool-g4.tif"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Convert, g4_to_tiff, "bilevel-g4.tif", NYIMGFMT_TIFF_NONE, "conv-1.tif")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Tool, tiffcp_ung4, {"tiffcp", "-c", "none", "@bilevel-g4.tif", "@tool-1.tif"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
