@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace imgfmt_test;
 
@@ -84,6 +86,52 @@ TEST_P(EveryMultiPageFormat, WriterClosedWithoutPageReportsItAndKeepsTheOldFile)
     NyImgFmtWriter writer = nullptr;
     ASSERT_EQ(NyImgFmt_OpenImageWriter(path.c_str(), c.fmtType, &writer), 0u);
     EXPECT_EQ(NyImgFmt_CloseImageWriter(writer), NYIMGFMT_ERR_STATE);
+    EXPECT_EQ(readBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(strayFiles(dir, {c.name}), std::vector<std::string>());
+}
+
+// A disk that fills up: the process may not write files larger than a
+// limit while the document is written.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_P(EveryMultiPageFormat, FullDiskIsReportedAndTheOldFileStays)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file(c.name);
+    writeBytes(path, {'o', 'l', 'd'});
+    std::vector<Image> pages;
+    for (int index = 0; index < 4; ++index) {
+        pages.push_back(makePicture(NYBASE_IMGTYPE_RGB, 400, 300, NYBASE_IMGORIGIN_TOP, 100));
+    }
+    NyResult result = 0;
+    {
+        const FileSizeLimit limit(16 * 1024);
+        result = writePages(path, c.fmtType, handles(pages));
+    }
+    EXPECT_EQ(result, NYIMGFMT_ERR_WRITE);
     EXPECT_EQ(readBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
     EXPECT_EQ(strayFiles(dir, {c.name}), std::vector<std::string>());
 }
