@@ -122,13 +122,15 @@ TEST_P(EveryMultiPageFormat, FullDiskIsReportedAndTheOldFileStays)
     TempDir dir;
     const std::string path = dir.file(c.name);
     writeBytes(path, {'o', 'l', 'd'});
+    constexpr int kPages = 4;
     std::vector<Image> pages;
-    for (int index = 0; index < 4; ++index) {
+    pages.reserve(kPages);
+    for (int index = 0; index < kPages; ++index) {
         pages.push_back(makePicture(NYBASE_IMGTYPE_RGB, 400, 300, NYBASE_IMGORIGIN_TOP, 100));
     }
     NyResult result = 0;
     {
-        const FileSizeLimit limit(16 * 1024);
+        const FileSizeLimit limit(rlim_t{16} * 1024);
         result = writePages(path, c.fmtType, handles(pages));
     }
     EXPECT_EQ(result, NYIMGFMT_ERR_WRITE);
