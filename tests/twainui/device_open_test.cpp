@@ -191,6 +191,18 @@ TEST_F(DeviceOpenTest, DeviceNameCannotLeaveTheConfigDirectory)
     EXPECT_EQ(sets().size(), 1u);
 }
 
+TEST_F(DeviceOpenTest, DamagedSchemeFileIsKeptInTheConfigDirectory)
+{
+    const fs::path workDir = fs::path(std::getenv("TMPDIR")) / "work";
+    fs::create_directories(workDir);
+    fs::current_path(workDir);
+    writeFile(expectedConfigDir() + "Model X 200.cfg", "not a scheme file");
+
+    EXPECT_EQ(open("Model X 200"), "默认设置");
+    EXPECT_TRUE(fs::exists(expectedConfigDir() + "err_cfg.txt"));
+    EXPECT_FALSE(fs::exists(workDir / "err_cfg.txt"));
+}
+
 TEST_F(DeviceOpenTest, GivenSchemeTextLeavesTheDeviceStoreAlone)
 {
     fake_device::state().productId = 0x139;
