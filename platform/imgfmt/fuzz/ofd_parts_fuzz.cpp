@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     auto file = std::make_shared<nyimgfmt::FileBytes>();
     file->path = "fuzz.ofd";
-    file->data = packed(fields(data, size));
+    const std::vector<uint8_t> package = packed(fields(data, size));
+    file->data.assign(package.begin(), package.end());
     std::unique_ptr<nyimgfmt::PageReader> reader;
     if (nyimgfmt::documents::OfdReader::open(std::move(file), &reader) != NYBASE_ERR_OK) {
         return 0;

@@ -170,6 +170,22 @@ TEST(MultiPageWriter, RefusesWhatCannotHoldPagesOrCannotBeCreated)
     EXPECT_EQ(NyImgFmt_CloseImageWriter(nullptr), NYBASE_ERR_INVALIDARG);
 }
 
+TEST(MultiPageWriter, OcrPageUnderADocumentNameIsReadByItsContent)
+{
+    TempDir dir;
+    Image page = makePicture(NYBASE_IMGTYPE_GRAY, 70, 50, NYBASE_IMGORIGIN_TOP, 200);
+    const NyImgFmtSaveInfo ocrRecord{100, NYIMGFMT_TIFF_NONE, 100};
+    for (const char* name : {"scan001.pdf", "scan002.ofd"}) {
+        const std::string path = dir.file(name);
+        ASSERT_EQ(NyImgFmt_SaveImage(page.get(), NYIMGFMT_TYPE_TIFF, &ocrRecord, path.c_str()), 0u);
+        NyResult result = 1;
+        const std::vector<Image> pages = readAllPages(path, &result);
+        ASSERT_EQ(result, 0u) << name;
+        ASSERT_EQ(pages.size(), 1u) << name;
+        EXPECT_EQ(maxPixelDifference(pages[0].get(), page.get()), 0) << name;
+    }
+}
+
 TEST(MultiPageWriter, TiffPagesTakeTheCompressionOfTheirType)
 {
     TempDir dir;

@@ -39,13 +39,14 @@ std::vector<uint8_t> entryOf(const std::string& package, const std::string& name
 {
     auto file = std::make_shared<nyimgfmt::FileBytes>();
     file->path = package;
-    file->data = readBytes(package);
+    const std::vector<uint8_t> bytes = readBytes(package);
+    file->data.assign(bytes.begin(), bytes.end());
     ZipPackageReader reader;
-    std::vector<uint8_t> bytes;
-    if (reader.open(file) != 0 || reader.read(name, 1 << 24, &bytes) != 0) {
-        bytes.clear();
+    std::vector<uint8_t> entry;
+    if (reader.open(file) != 0 || reader.read(name, 1 << 24, &entry) != 0) {
+        entry.clear();
     }
-    return bytes;
+    return entry;
 }
 
 class OfdDocumentTest : public ::testing::Test

@@ -164,8 +164,8 @@ NyResult ZipPackageReader::open(FileBytesPtr file)
     return NYBASE_ERR_OK;
 }
 
-NyResult ZipPackageReader::read(const std::string& name, uint64_t limit,
-                                std::vector<uint8_t>* bytes) const
+NyResult ZipPackageReader::readChunks(const std::string& name, uint64_t limit,
+                                      const std::function<void(const uint8_t*, size_t)>& sink) const
 {
     if (m_archive == nullptr) {
         return NYIMGFMT_ERR_STATE;
@@ -183,7 +183,7 @@ NyResult ZipPackageReader::read(const std::string& name, uint64_t limit,
         return NYBASE_ERR_FILEERROR;
     }
     // The header's size may lie: read no more than the limit allows.
-    bytes->clear();
+    uint64_t total = 0;
     NyResult result = NYBASE_ERR_OK;
     uint8_t chunk[1 << 16];
     for (;;) {
@@ -195,11 +195,12 @@ NyResult ZipPackageReader::read(const std::string& name, uint64_t limit,
         if (count == 0) {
             break;
         }
-        if (bytes->size() + static_cast<uint64_t>(count) > limit) {
+        total += static_cast<uint64_t>(count);
+        if (total > limit) {
             result = NYIMGFMT_ERR_TOOLARGE;
             break;
         }
-        bytes->insert(bytes->end(), chunk, chunk + count);
+        sink(chunk, static_cast<size_t>(count));
     }
     zip_fclose(entry);
     return result;

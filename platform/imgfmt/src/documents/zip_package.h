@@ -7,6 +7,7 @@
 #include "spool_file.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +30,20 @@ public:
 
     // The bytes stay alive with the reader.
     NyResult open(FileBytesPtr file);
-    // The inflated entry of that exact name; NYIMGFMT_ERR_TOOLARGE beyond
-    // limit bytes, 11 for a missing or damaged entry.
-    NyResult read(const std::string& name, uint64_t limit, std::vector<uint8_t>* bytes) const;
+    // The inflated entry of that exact name into any byte container;
+    // NYIMGFMT_ERR_TOOLARGE beyond limit bytes, 11 for a missing or damaged
+    // entry.
+    template <typename Bytes>
+    NyResult read(const std::string& name, uint64_t limit, Bytes* bytes) const
+    {
+        bytes->clear();
+        return readChunks(name, limit, [bytes](const uint8_t* data, size_t size) {
+            bytes->insert(bytes->end(), data, data + size);
+        });
+    }
+
+    NyResult readChunks(const std::string& name, uint64_t limit,
+                        const std::function<void(const uint8_t*, size_t)>& sink) const;
 
 private:
     FileBytesPtr m_file;
