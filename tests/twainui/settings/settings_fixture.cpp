@@ -38,8 +38,20 @@ const char* const kTestBackendPaths[] = {
 constexpr char kTestConfig[] = "number_of_devices 1\n"
                                "mode Gray\n"
                                "depth 8\n"
+                               "resolution_min 1.0\n"
+                               "resolution_max 1200.0\n"
+                               "resolution_quant 1.0\n"
+                               "resolution 50.0\n"
                                "test-picture \"Solid black\"\n"
-                               "enable-test-options true\n";
+                               "read-status-code \"Default\"\n"
+                               "enable-test-options true\n"
+                               "geometry_min 0.0\n"
+                               "geometry_max 200.0\n"
+                               "geometry_quant 1.0\n"
+                               "tl_x 0.0\n"
+                               "tl_y 0.0\n"
+                               "br_x 80.0\n"
+                               "br_y 100.0\n";
 
 } // namespace
 

@@ -16,6 +16,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <cmath>
+
 namespace {
 
 constexpr char kAutoDirection[] = "自动文本方向识别°";
@@ -29,6 +31,11 @@ bool reloads(SANE_Int info)
 bool inexact(SANE_Int info)
 {
     return (info & SANE_INFO_INEXACT) != 0;
+}
+
+int sliderPosition(double value, double step)
+{
+    return static_cast<int>(std::lround(value / step));
 }
 
 } // namespace
@@ -143,7 +150,7 @@ void ny_settingdialog::slot_sliderClicked(int value)
             slider->setValue(spin->value());
         } else {
             fixedSpin->setValue(fixedToDouble(word));
-            slider->setValue(static_cast<int>(fixedSpin->value() / fixedSpin->singleStep()));
+            slider->setValue(sliderPosition(fixedSpin->value(), fixedSpin->singleStep()));
         }
     }
     updateRestorePushButton();
@@ -185,7 +192,9 @@ void ny_settingdialog::slot_doubleSpinboxClicked(double value)
     if (fixedSpin == nullptr)
         return;
     if (QSlider* slider = pairOf(fixedSpin).first) {
-        const int position = static_cast<int>(value / fixedSpin->singleStep() + 0.5);
+        // Rounded to the nearest step on both sides of zero: truncating a
+        // negative position moves the slider, which moves this box again.
+        const int position = sliderPosition(value, fixedSpin->singleStep());
         if (position != slider->value())
             slider->setValue(position);
         return;

@@ -4,6 +4,21 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// A backend keeps a text in a buffer of the option's size with its
+// terminator: a longer text is cut there, at a whole UTF-8 character.
+size_t fittingTextLength(const std::string& text, SANE_Int size)
+{
+    size_t length = std::min(text.size(), static_cast<size_t>(std::max<SANE_Int>(size, 1)) - 1);
+    if (length < text.size())
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    return length;
+}
+
+} // namespace
+
 OptionDevice::OptionDevice(void* handle, const SANEAPI* api) : m_handle(handle), m_api()
 {
     if (api != nullptr)
@@ -72,7 +87,8 @@ SANE_Status OptionDevice::setText(int n, const OptionInfo& option, std::string& 
                                   SANE_Int& info) const
 {
     std::vector<char> buffer(option.textBufferSize(), '\0');
-    std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));
+    const size_t length = fittingTextLength(text, option.size);
+    std::memcpy(buffer.data(), text.data(), length);
     const SANE_Status status = control(n, SANE_ACTION_SET_VALUE, buffer.data(), &info);
     buffer.back() = '\0';
     text = buffer.data();

@@ -33,8 +33,8 @@ public:
     // A text option as UTF-8; empty when the GET fails.
     SANE_Status getText(int n, const OptionInfo& option, std::string& text,
                         int action = SANE_ACTION_GET_VALUE, SANE_Int* info = nullptr) const;
-    // The text is cut to the option's buffer; it takes what the backend
-    // wrote back.
+    // The text is cut to what the option's size holds; it takes what the
+    // backend wrote back.
     SANE_Status setText(int n, const OptionInfo& option, std::string& text, SANE_Int& info) const;
 
     SANE_Status press(int n, SANE_Int& info) const;
