@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -142,6 +143,11 @@ void BM_Encode(benchmark::State& state, bool colour, NyUInt compression, const c
     NyImage image = colour ? pages().colour : pages().bilevel;
     for (auto _ : state)
         pages().save(image, &info, name);
+    struct stat status
+    {
+    };
+    stat(pages().path(name).c_str(), &status);
+    state.counters["file_kB"] = static_cast<double>(status.st_size) / 1024;
 }
 
 BENCHMARK_CAPTURE(BM_Decode, jpeg, "colour.jpg")->Unit(benchmark::kMillisecond);
