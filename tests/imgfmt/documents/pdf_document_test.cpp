@@ -19,16 +19,15 @@ struct PdfPage
     NyUInt dpi;
     const char* encoding; // as pdfimages lists it
     NyUInt readType;      // type the page comes back in
-    double tolerance;     // mean channel difference from the reference
 };
 
-// Rendering at the image's own resolution gives its pixels back; poppler's
-// image interpolation leaves a trace on edges.
+// Rendered at the image's own resolution, a page gives back exactly the
+// pixels of its image: the bilevel picture, or its JPEG decoded.
 const PdfPage kPages[] = {
-    {NYBASE_IMGTYPE_RGB, 248, 350, 300, "jpeg", NYBASE_IMGTYPE_RGB, 2.0},
-    {NYBASE_IMGTYPE_GRAY, 170, 220, 200, "jpeg", NYBASE_IMGTYPE_GRAY, 2.0},
-    {NYBASE_IMGTYPE_BINARY, 301, 203, 150, "ccitt", NYBASE_IMGTYPE_BINARY, 0.0},
-    {NYBASE_IMGTYPE_BGRA, 64, 48, 72, "jpeg", NYBASE_IMGTYPE_RGB, 2.0},
+    {NYBASE_IMGTYPE_RGB, 248, 350, 300, "jpeg", NYBASE_IMGTYPE_RGB},
+    {NYBASE_IMGTYPE_GRAY, 170, 220, 200, "jpeg", NYBASE_IMGTYPE_GRAY},
+    {NYBASE_IMGTYPE_BINARY, 301, 203, 150, "ccitt", NYBASE_IMGTYPE_BINARY},
+    {NYBASE_IMGTYPE_BGRA, 64, 48, 72, "jpeg", NYBASE_IMGTYPE_RGB},
 };
 constexpr NyUInt kJpegQuality = 95;
 
@@ -103,7 +102,7 @@ TEST_F(PdfDocumentTest, PopplerRendersTheWrittenPixels)
         Image rendered = renderWithPdftoppm(m_path, static_cast<int>(index + 1),
                                             static_cast<int>(page.dpi), gray);
         ASSERT_TRUE(rendered) << "page " << index + 1;
-        EXPECT_LE(meanPixelDifference(rendered.get(), expected(index).get()), page.tolerance)
+        EXPECT_EQ(maxPixelDifference(rendered.get(), expected(index).get()), 0)
             << "page " << index + 1;
     }
 }
@@ -125,7 +124,7 @@ TEST_F(PdfDocumentTest, ReaderGivesEveryPageInItsOwnTypeSizeAndResolution)
         NyBase_GetImageDpi(pages[index].get(), &xDpi, &yDpi);
         EXPECT_EQ(xDpi, page.dpi);
         EXPECT_EQ(yDpi, page.dpi);
-        EXPECT_LE(meanPixelDifference(pages[index].get(), expected(index).get()), page.tolerance)
+        EXPECT_EQ(maxPixelDifference(pages[index].get(), expected(index).get()), 0)
             << "page " << index + 1;
     }
 }
@@ -192,8 +191,7 @@ TEST(PdfReader, ReadsDocumentsOfOtherProgramsAtTheirImagesResolution)
             const NyImageInfo info = infoOf(page.get());
             EXPECT_EQ(info.width, 300u) << makers[index].command[0];
             EXPECT_EQ(info.height, 200u) << makers[index].command[0];
-            EXPECT_LE(meanPixelDifference(page.get(), picture.get()), 1.0)
-                << makers[index].command[0];
+            EXPECT_EQ(maxPixelDifference(page.get(), picture.get()), 0) << makers[index].command[0];
         }
     }
 }
