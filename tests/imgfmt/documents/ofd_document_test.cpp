@@ -175,8 +175,7 @@ TEST_F(OfdDocumentTest, ReaderGivesThePagesBackAtTheirResolution)
         // The image files are the pages' own JPEG or PNG encodings.
         const Image reference =
             documentReference(m_pictures[index].get(), page.readType, kJpegQuality, m_dir.path());
-        EXPECT_LE(meanPixelDifference(pages[index].get(), reference.get()), 0.5)
-            << "page " << index;
+        EXPECT_EQ(maxPixelDifference(pages[index].get(), reference.get()), 0) << "page " << index;
     }
     NyUInt type = 0;
     ASSERT_EQ(NyImgFmt_GetImgFmtType(m_path.c_str(), &type), 0u);
