@@ -130,10 +130,10 @@ std::vector<BackendEntry> discoverBackends(const std::string& folder,
         if (entryName == "." || entryName == "..") {
             continue;
         }
-        const std::string path = folder + "/" + entryName;
-        struct stat info
-        {
-        };
+        std::string path = folder;
+        path += '/';
+        path += entryName;
+        struct stat info = {};
         if (!fits(path) || (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
             continue;
         }

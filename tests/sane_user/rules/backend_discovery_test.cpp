@@ -16,6 +16,7 @@ namespace {
 std::vector<std::string> namesOf(const std::vector<BackendEntry>& backends)
 {
     std::vector<std::string> names;
+    names.reserve(backends.size());
     for (const BackendEntry& backend : backends) {
         names.push_back(backend.name);
     }
