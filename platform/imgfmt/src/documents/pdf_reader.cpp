@@ -184,8 +184,10 @@ std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
             structure->processMemoryFile(m_file->path.c_str(),
                                          reinterpret_cast<const char*>(m_file->data.data()),
                                          m_file->data.size());
+            m_structurePages = QPDFPageDocumentHelper(*structure).getAllPages();
             m_structure = std::move(structure);
         } catch (const std::exception&) {
+            m_structurePages.clear();
             m_structure.reset();
         }
     }
@@ -193,11 +195,10 @@ std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
         return std::nullopt;
     }
     try {
-        const auto pages = QPDFPageDocumentHelper(*m_structure).getAllPages();
-        if (page >= pages.size()) {
+        if (page >= m_structurePages.size()) {
             return std::nullopt;
         }
-        auto images = QPDFPageObjectHelper(pages[page]).getImages();
+        auto images = m_structurePages[page].getImages();
         if (images.size() != 1) {
             return std::nullopt;
         }

@@ -9,8 +9,10 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QPDF;
+class QPDFPageObjectHelper;
 namespace poppler {
 class document;
 }
@@ -37,6 +39,7 @@ private:
     FileBytesPtr m_file;
     std::unique_ptr<poppler::document> m_document;
     std::unique_ptr<QPDF> m_structure; // null when qpdf cannot read the file
+    std::vector<QPDFPageObjectHelper> m_structurePages;
     bool m_structureTried = false;
     std::map<NyUInt, RenderPlan> m_plans;
 };
