@@ -162,4 +162,132 @@
         <translation>未检测到扫描仪</translation>
     </message>
 </context>
+<context>
+    <name>ny_settingdialog</name>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>configuration scheme management</source>
+        <translation>配置方案管理</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>about...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>regional crop</source>
+        <translation>区域裁剪</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>custom tone curve</source>
+        <translation>自定义色调曲线</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>The funtion is unsupported</source>
+        <translation>不支持该功能</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>This function may cause a decrease in the speed of drawing.</source>
+        <translation>该功能可能会降低出图速度。</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>existing configuration scheme</source>
+        <translation>已有配置方案</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete all</source>
+        <translation>删除全部</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration schemes could not be saved: %1</source>
+        <translation>无法保存配置方案：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The current parameter settings are inconsistent with the configuration scheme &apos;%1&apos;. To use the configuration scheme &apos;%1&apos; parameters, please click the restore button</source>
+        <translation>当前参数设置与配置方案&apos;%1&apos;不一致。如需使用配置方案&apos;%1&apos;的参数，请点击恢复按钮</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new scheme</source>
+        <translation>新增方案</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration scheme already exists</source>
+        <translation>配置方案已存在</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>be sure to delete the configuration</source>
+        <translation>确定删除配置</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration &quot;</source>
+        <translation>确定要删除配置“</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>&quot; ?</source>
+        <translation>”吗？</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration?</source>
+        <translation>确定要删除配置吗？</translation>
+    </message>
+</context>
 </TS>

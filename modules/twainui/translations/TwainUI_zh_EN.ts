@@ -162,4 +162,132 @@
         <translation>No scanner detected</translation>
     </message>
 </context>
+<context>
+    <name>ny_settingdialog</name>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>configuration scheme management</source>
+        <translation>Configuration scheme management</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>about...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>regional crop</source>
+        <translation>Regional crop</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>custom tone curve</source>
+        <translation>Custom tone curve</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>The funtion is unsupported</source>
+        <translation>The function is unsupported</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>This function may cause a decrease in the speed of drawing.</source>
+        <translation>This function may slow down scanning.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>existing configuration scheme</source>
+        <translation>Existing configuration schemes</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new</source>
+        <translation>Add new</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration schemes could not be saved: %1</source>
+        <translation>The configuration schemes could not be saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The current parameter settings are inconsistent with the configuration scheme &apos;%1&apos;. To use the configuration scheme &apos;%1&apos; parameters, please click the restore button</source>
+        <translation>The current settings differ from the configuration scheme &apos;%1&apos;. To use the settings of &apos;%1&apos;, click Restore.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new scheme</source>
+        <translation>Add new scheme</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration scheme already exists</source>
+        <translation>The configuration scheme already exists</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>be sure to delete the configuration</source>
+        <translation>Delete the configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration &quot;</source>
+        <translation>Are you sure you want to delete the configuration &quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>&quot; ?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration?</source>
+        <translation>Are you sure you want to delete the configuration?</translation>
+    </message>
+</context>
 </TS>

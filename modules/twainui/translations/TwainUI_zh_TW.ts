@@ -162,4 +162,132 @@
         <translation>未偵測到掃描器</translation>
     </message>
 </context>
+<context>
+    <name>ny_settingdialog</name>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>configuration scheme management</source>
+        <translation>配置方案管理</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>about...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.ui" />
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>regional crop</source>
+        <translation>區域裁剪</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog.cpp" />
+        <source>custom tone curve</source>
+        <translation>自訂色調曲線</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>The funtion is unsupported</source>
+        <translation>不支援該功能</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_options.cpp" />
+        <source>This function may cause a decrease in the speed of drawing.</source>
+        <translation>該功能可能會降低出圖速度。</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>existing configuration scheme</source>
+        <translation>已有配置方案</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Delete all</source>
+        <translation>刪除全部</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Restore</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration schemes could not be saved: %1</source>
+        <translation>無法儲存配置方案：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The current parameter settings are inconsistent with the configuration scheme &apos;%1&apos;. To use the configuration scheme &apos;%1&apos; parameters, please click the restore button</source>
+        <translation>目前參數設定與配置方案&apos;%1&apos;不一致。如需使用配置方案&apos;%1&apos;的參數，請點擊恢復按鈕</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Add new scheme</source>
+        <translation>新增方案</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>The configuration scheme already exists</source>
+        <translation>配置方案已存在</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>be sure to delete the configuration</source>
+        <translation>確定刪除配置</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration &quot;</source>
+        <translation>確定要刪除配置「</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>&quot; ?</source>
+        <translation>」嗎？</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ny_settingdialog_scheme.cpp" />
+        <source>Are you sure you want to delete the configuration?</source>
+        <translation>確定要刪除配置嗎？</translation>
+    </message>
+</context>
 </TS>
