@@ -158,8 +158,9 @@ TEST(PdfWriter, OnePageSaveIsADocumentOfOnePage)
 }
 
 // Pages from other programs: img2pdf embeds the image as it is, tiff2pdf
-// converts a TIFF page. ImageMagick's PDF coder is disabled by Debian's
-// security policy, so it is not among them.
+// converts a TIFF page, cairo (pdftocairo) redraws img2pdf's document.
+// ImageMagick's PDF coder is disabled by Debian's security policy, so it is
+// not among them.
 TEST(PdfReader, ReadsDocumentsOfOtherProgramsAtTheirImagesResolution)
 {
     TempDir dir;
@@ -177,8 +178,10 @@ TEST(PdfReader, ReadsDocumentsOfOtherProgramsAtTheirImagesResolution)
     const Maker makers[] = {
         {{"img2pdf", "-o", dir.file("img2pdf.pdf"), png, png}, dir.file("img2pdf.pdf")},
         {{"tiff2pdf", "-o", dir.file("tiff2pdf.pdf"), tif}, dir.file("tiff2pdf.pdf")},
+        {{"pdftocairo", "-pdf", dir.file("img2pdf.pdf"), dir.file("cairo.pdf")},
+         dir.file("cairo.pdf")},
     };
-    const NyUInt expectedPages[] = {2, 1};
+    const NyUInt expectedPages[] = {2, 1, 2};
     for (size_t index = 0; index < std::size(makers); ++index) {
         int status = -1;
         runProgram(makers[index].command, &status);
