@@ -22,21 +22,33 @@ QFont textFont(int pointSize)
 }
 
 // Where a picture of the given size goes inside the box (x, y)..(x2, y2):
-// fitted when larger than the box, else centred at its own size.
+// fitted when larger than the box, else centred at its own size. The
+// divisions truncate.
 QRectF pictureTarget(int x, int y, int side, int width, int height)
 {
     const int x2 = x + side;
     const int y2 = y + side;
+    int left = x;
+    int top = y;
+    int right = x2;
+    int bottom = y2;
     if (width > side || height > side) {
         if (side * width < side * height) {
             const int shown = side * width / height;
-            return QRectF(QPointF((x + x2 - shown) / 2, y), QPointF((x + x2 + shown) / 2, y2));
+            left = (x + x2 - shown) / 2;
+            right = (x + x2 + shown) / 2;
+        } else {
+            const int shown = side * height / width;
+            top = (y + y2 - shown) / 2;
+            bottom = (y + y2 + shown) / 2;
         }
-        const int shown = side * height / width;
-        return QRectF(QPointF(x, (y + y2 - shown) / 2), QPointF(x2, (y + y2 + shown) / 2));
+    } else {
+        left = (x + x2 - width) / 2;
+        top = (y + y2 - height) / 2;
+        right = (x + x2 + width) / 2;
+        bottom = (y + y2 + height) / 2;
     }
-    return QRectF(QPointF((x + x2 - width) / 2, (y + y2 - height) / 2),
-                  QPointF((x + x2 + width) / 2, (y + y2 + height) / 2));
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 QString displayFileName(const QString& fileName)
