@@ -1,0 +1,13 @@
+// A raw SANE option value as text, for logs and messages.
+#ifndef SANE_VALUE_TEXT_H
+#define SANE_VALUE_TEXT_H
+
+#include <sane/sane.h>
+
+#include <string>
+
+// BOOL "true" only for 1, else "false"; INT in decimal; FIXED with four
+// decimals; any other type the text at value up to its terminator.
+std::string sane_val_to_string(const char* value, SANE_Value_Type type);
+
+#endif
