@@ -1,7 +1,9 @@
 // Writing 50 A4 pages at 300 dpi into one PDF and one TIFF (CCITT G4 for
 // bilevel pages, JPEG for colour ones), beside img2pdf and tiffcp on the
-// same pages: img2pdf embeds the encoded pages of its input files as they
-// are, tiffcp encodes uncompressed TIFF pages as the library does.
+// same pages. img2pdf embeds the encoded pages of JPEG and G4 files as they
+// are; from uncompressed pages it encodes too (G4 for bilevel ones, Flate for
+// colour, as it never makes JPEG). tiffcp encodes uncompressed TIFF pages as
+// the library does.
 #include "NyImgFmt.h"
 
 #include <benchmark/benchmark.h>
@@ -193,6 +195,18 @@ void BM_PdfG4_Img2pdf(benchmark::State& state)
             {});
 }
 
+void BM_PdfColour_Img2pdfFromUncompressed(benchmark::State& state)
+{
+    runTool(state, {"img2pdf", "-o", pages().folder + "/img2pdf_raw_colour.pdf"},
+            pages().colourTiff, {});
+}
+
+void BM_PdfG4_Img2pdfFromUncompressed(benchmark::State& state)
+{
+    runTool(state, {"img2pdf", "-o", pages().folder + "/img2pdf_raw_bilevel.pdf"},
+            pages().bilevelTiff, {});
+}
+
 void BM_TiffJpeg_Tiffcp(benchmark::State& state)
 {
     runTool(state, {"tiffcp", "-c", "jpeg:" + std::to_string(kJpegQuality), "-r", "64"},
@@ -209,8 +223,16 @@ void BM_TiffG4_Tiffcp(benchmark::State& state)
 
 BENCHMARK(BM_PdfJpeg_Library)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PdfJpeg_Img2pdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PdfColour_Img2pdfFromUncompressed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_PdfG4_Library)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PdfG4_Img2pdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PdfG4_Img2pdfFromUncompressed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_TiffJpeg_Library)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_TiffJpeg_Tiffcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_TiffG4_Library)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
