@@ -91,9 +91,17 @@ TEST(PdfPagePlan, KeepsTheImagesPixelsWhereThePageIsOneImage)
 TEST(PdfPagePlan, HugePagesAreScaledToThePictureLimits)
 {
     // A 5 m square poster at 200 dpi would be 39370 pixels a side.
-    const RenderPlan plan = planPageRender(14173.2, 14173.2, false, std::nullopt);
-    EXPECT_EQ(nyimgfmt::checkPictureSize(plan.width, plan.height), 0u);
-    EXPECT_GT(static_cast<uint64_t>(plan.width) * plan.height, nyimgfmt::kMaxPixels * 99 / 100);
+    const RenderPlan poster = planPageRender(14173.2, 14173.2, false, std::nullopt);
+    const uint64_t posterPixels = static_cast<uint64_t>(poster.width) * poster.height;
+    EXPECT_LE(posterPixels, kMaxDocumentPagePixels);
+    EXPECT_GT(posterPixels, kMaxDocumentPagePixels * 99 / 100);
+
+    // Its scan at 150 dpi keeps its pixels up to the library's own limit.
+    const RenderPlan scan =
+        planPageRender(14173.2, 14173.2, false, PageImage{29527, 29527, NYBASE_IMGTYPE_RGB});
+    const uint64_t scanPixels = static_cast<uint64_t>(scan.width) * scan.height;
+    EXPECT_EQ(nyimgfmt::checkPictureSize(scan.width, scan.height), 0u);
+    EXPECT_GT(scanPixels, nyimgfmt::kMaxPixels * 99 / 100);
 }
 
 TEST(DecimalText, UsesADotWhateverTheLocale)

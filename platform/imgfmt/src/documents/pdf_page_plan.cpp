@@ -65,17 +65,19 @@ RenderPlan planPageRender(double pageWidth, double pageHeight, bool quarterTurne
     RenderPlan plan;
     pageWidth = std::max(pageWidth, 1.0);
     pageHeight = std::max(pageHeight, 1.0);
+    uint64_t maxPixels = std::min(kMaxPixels, kMaxDocumentPagePixels);
     if (image && image->width > 0 && image->height > 0 &&
         imageResolution(pageWidth, pageHeight, quarterTurned, *image, &plan.xDpi, &plan.yDpi)) {
         plan.type = image->type;
+        maxPixels = kMaxPixels;
     }
     double width = pageWidth * plan.xDpi / 72.0;
     double height = pageHeight * plan.yDpi / 72.0;
     const double side = static_cast<double>(kMaxSide);
     double scale = std::min({1.0, side / width, side / height});
     const double pixels = width * height * scale * scale;
-    if (pixels > static_cast<double>(kMaxPixels)) {
-        scale *= std::sqrt(static_cast<double>(kMaxPixels) / pixels);
+    if (pixels > static_cast<double>(maxPixels)) {
+        scale *= std::sqrt(static_cast<double>(maxPixels) / pixels);
     }
     if (scale < 1.0) {
         // Rounding to whole pixels must not step over the limits again.

@@ -6,12 +6,17 @@
 
 #include "NyBase.h"
 
+#include <cstdint>
+
 #include <optional>
 
 namespace nyimgfmt::documents {
 
 // Resolution of pages that are not one image.
 constexpr double kDocumentRenderDpi = 200.0;
+// Largest rendering of such a page: an A0 page at 200 dpi fits, a poster is
+// rendered at less.
+constexpr uint64_t kMaxDocumentPagePixels = 100ull * 1000 * 1000;
 
 struct PageImage
 {
@@ -31,7 +36,8 @@ struct RenderPlan
 
 // pageWidth and pageHeight are the page's displayed size in points, after
 // its rotation; quarterTurned tells that the rotation is 90 or 270 degrees.
-// The plan is scaled down when it would exceed the library's picture limits.
+// The plan is scaled down when it would exceed the library's picture limits,
+// or for pages that are not one image, kMaxDocumentPagePixels.
 RenderPlan planPageRender(double pageWidth, double pageHeight, bool quarterTurned,
                           const std::optional<PageImage>& image);
 
