@@ -218,8 +218,9 @@ TEST_F(DeviceOpenTest, GivenSchemeTextLeavesTheDeviceStoreAlone)
 
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_EQ(sets()[0].option, fake_device::kRestore);
-    // The text is cut to the option's size + 3 bytes; the short block is not sent.
-    EXPECT_EQ(sets()[1].value, "Monochrome-");
+    // The text is cut to what the option's size holds with its terminator;
+    // the short block is not sent.
+    EXPECT_EQ(sets()[1].value, "Monochr");
     EXPECT_EQ(takeText(get_config_content()), content);
     EXPECT_FALSE(fs::exists(expectedConfigDir() + "Given.cfg"));
 }
