@@ -8,6 +8,8 @@
 
 #include "modal_answerer.h"
 
+#include "gb/sane_config_schm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -236,6 +238,18 @@ private slots:
         const QString stored = m_scanner->text("string");
         QCOMPARE(stored.toUtf8().size(), (info.size - 1) / 2 * 2);
         QCOMPARE(stored, QString((info.size - 1) / 2, QChar(0x00E9)));
+    }
+
+    // A stored text longer than the option is cut to it when applied.
+    void storedLongTextIsCut()
+    {
+        const OptionInfo info = describe(*m_scanner, m_scanner->option("string"));
+        const std::string stored(static_cast<size_t>(info.size) * 3, 'y');
+        auto* scheme = new gb::sane_config_schm();
+        scheme->set_value("string", stored.data(), stored.size(), false);
+        ny_settingdialog::apply_scheme(m_scanner->handle(), m_scanner->api(), scheme);
+        scheme->release();
+        QCOMPARE(m_scanner->text("string"), QString(info.size - 1, 'y'));
     }
 
     // Reloads show the options that became active and hide the others.

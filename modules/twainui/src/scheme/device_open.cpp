@@ -4,8 +4,8 @@
 
 #include "entry/manager_thread.h"
 #include "scheme/config_dir.h"
-#include "scheme/scheme_apply.h"
 #include "scheme/scheme_store.h"
+#include "settings/ny_settingdialog.h"
 
 #include "gb/dev_que.h"
 #include "gb/sane_config_schm.h"
@@ -81,7 +81,7 @@ char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
         scanner_cfg_->load_file((dir + schemeFileName(deviceName, productId)).c_str());
 
     gb::sane_config_schm* scheme = scanner_cfg_->get_scheme(nullptr);
-    applySchemeToDevice(handle, api, scheme);
+    ny_settingdialog::apply_scheme(handle, api, scheme);
     if (scheme == nullptr)
         return newText(QObject::tr("default_setting").toStdString());
     const std::string name = scheme->get_scheme_name();
@@ -94,7 +94,7 @@ int apply_given_config(const char* schemeText, void* handle, SANEAPI* api)
     auto* store = new gb::scanner_cfg;
     store->load_mem(schemeText, true);
     gb::sane_config_schm* scheme = store->get_scheme(nullptr);
-    applySchemeToDevice(handle, api, scheme);
+    ny_settingdialog::apply_scheme(handle, api, scheme);
     if (scheme != nullptr)
         scheme->release();
     store->release();

@@ -360,7 +360,7 @@ void ny_settingdialog::slot_pushButtonClicked()
 {
     const int n = senderOption();
     SANE_Int changed = 0;
-    if (m_device.press(n, changed) == SANE_STATUS_UNSUPPORTED) {
+    if (m_device.press(n, &changed) == SANE_STATUS_UNSUPPORTED) {
         showUnsupported();
         return;
     }

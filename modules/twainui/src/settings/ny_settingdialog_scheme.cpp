@@ -49,11 +49,6 @@ QPushButton* panelButton(const QString& text, const char* objectName)
 
 } // namespace
 
-void ny_settingdialog::apply_scheme(void* device, SANEAPI* api, gb::sane_config_schm* scheme)
-{
-    applySchemeToDevice(device, api, scheme);
-}
-
 // ---- device and scheme ----
 
 void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)

@@ -95,9 +95,9 @@ SANE_Status OptionDevice::setText(int n, const OptionInfo& option, std::string& 
     return status;
 }
 
-SANE_Status OptionDevice::press(int n, SANE_Int& info) const
+SANE_Status OptionDevice::press(int n, SANE_Int* info) const
 {
-    return control(n, SANE_ACTION_SET_VALUE, nullptr, &info);
+    return control(n, SANE_ACTION_SET_VALUE, nullptr, info);
 }
 
 SANE_Status OptionDevice::getBlock(int n, void* block) const

@@ -37,7 +37,8 @@ public:
     // backend wrote back.
     SANE_Status setText(int n, const OptionInfo& option, std::string& text, SANE_Int& info) const;
 
-    SANE_Status press(int n, SANE_Int& info) const;
+    // A BUTTON option; info may be NULL.
+    SANE_Status press(int n, SANE_Int* info) const;
 
     // Private blocks of a fixed size, such as the tone-curve block.
     SANE_Status getBlock(int n, void* block) const;
