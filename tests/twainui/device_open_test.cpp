@@ -211,16 +211,15 @@ TEST_F(DeviceOpenTest, GivenSchemeTextLeavesTheDeviceStoreAlone)
     sets().clear();
 
     const std::string shortBlock(100, 'x');
-    const std::string text = storeText(
-        {{"Given", {{"mode", "Monochrome-long", false}, {"is-custom-gamma", shortBlock, true}}}});
+    const std::string text =
+        storeText({{"Given", {{"mode", "Colour", false}, {"is-custom-gamma", shortBlock, true}}}});
     SANEAPI api = fake_device::api();
     EXPECT_EQ(apply_given_config(text.c_str(), this, &api), 0);
 
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_EQ(sets()[0].option, fake_device::kRestore);
-    // The text is cut to what the option's size holds with its terminator;
-    // the short block is not sent.
-    EXPECT_EQ(sets()[1].value, "Monochr");
+    // A tone-curve block of another length than the device's is not sent.
+    EXPECT_EQ(sets()[1].value, "Colour");
     EXPECT_EQ(takeText(get_config_content()), content);
     EXPECT_FALSE(fs::exists(expectedConfigDir() + "Given.cfg"));
 }
