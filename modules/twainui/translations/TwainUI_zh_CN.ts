@@ -289,5 +289,240 @@
         <source>Are you sure you want to delete the configuration?</source>
         <translation>确定要删除配置吗？</translation>
     </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>about </source>
+        <translation>关于 </translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>Not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Device model: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;设备型号：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Driver version: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;驱动版本：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Firmware number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;固件版本号：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Serial number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;序列号：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Roller count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;滚轴计数：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;History count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;历史扫描张数：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;首次开机时间：%1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CutPaperTool</name>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>自定义扫描区域</source>
+        <translation>自定义扫描区域</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>纸张尺寸：</source>
+        <translation>纸张尺寸：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>DPI(像素/英寸)：</source>
+        <translation>DPI(像素/英寸)：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>单位：</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>毫米（mm）</source>
+        <translation>毫米（mm）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>英寸（in)</source>
+        <translation>英寸（in)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>像素（px）</source>
+        <translation>像素（px）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>初始化选择区域</source>
+        <translation>初始化选择区域</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSchemeBox</name>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>save the configuration</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>Please select to overwrite the original configuration:</source>
+        <translation>请选择是否覆盖原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>,or add a new configuration</source>
+        <translation>，或者新增配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>cover original configuration:</source>
+        <translation>覆盖原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>add new configuration</source>
+        <translation>新增配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>rename:</source>
+        <translation>重命名：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name cannot be empty</source>
+        <translation>方案名称不能为空</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name: </source>
+        <translation>方案名称：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source> already exists</source>
+        <translation> 已存在</translation>
+    </message>
+</context>
+<context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/tools/tone_curve_canvas.cpp" />
+        <source>zuobiaozhou</source>
+        <translation>坐标轴</translation>
+    </message>
+</context>
+<context>
+    <name>cutDialog</name>
+    <message>
+        <location filename="../src/tools/cutdialog.ui" />
+        <source>cutDialog</source>
+        <translation>cutDialog</translation>
+    </message>
+</context>
+<context>
+    <name>setPicClrTool</name>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义色调曲线</source>
+        <translation>自定义色调曲线</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>负片（RGB）</source>
+        <translation>负片（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>彩色负片（RGB）</source>
+        <translation>彩色负片（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较暗（RGB）</source>
+        <translation>较暗（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较亮（RGB）</source>
+        <translation>较亮（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>灰</source>
+        <translation>灰</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>红</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>蓝</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>绿</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>初始化</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输入：</source>
+        <translation>输入：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输出：</source>
+        <translation>输出：</translation>
+    </message>
 </context>
 </TS>

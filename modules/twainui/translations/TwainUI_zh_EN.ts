@@ -289,5 +289,240 @@
         <source>Are you sure you want to delete the configuration?</source>
         <translation>Are you sure you want to delete the configuration?</translation>
     </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>about </source>
+        <translation>about </translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>Not supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Device model: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Device model: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Driver version: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Driver version: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Firmware number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Firmware number: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Serial number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Serial number: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Roller count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Roller count: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;History count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;History count: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CutPaperTool</name>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>自定义扫描区域</source>
+        <translation>Custom scan area</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>纸张尺寸：</source>
+        <translation>Paper size:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>DPI(像素/英寸)：</source>
+        <translation>DPI(Primitive / inches):</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>单位：</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>毫米（mm）</source>
+        <translation>Millimeter(mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>英寸（in)</source>
+        <translation>Inch(in)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>像素（px）</source>
+        <translation>Primitive(px)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>初始化选择区域</source>
+        <translation>Initialize selected area</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSchemeBox</name>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>save the configuration</source>
+        <translation>save the configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>Please select to overwrite the original configuration:</source>
+        <translation>Please select to overwrite the original configuration:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>,or add a new configuration</source>
+        <translation>,or add a new configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>cover original configuration:</source>
+        <translation>cover original configuration:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>add new configuration</source>
+        <translation>add new configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>rename:</source>
+        <translation>rename:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name cannot be empty</source>
+        <translation>scheme name cannot be empty</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name: </source>
+        <translation>scheme name: </translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source> already exists</source>
+        <translation> already exists</translation>
+    </message>
+</context>
+<context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/tools/tone_curve_canvas.cpp" />
+        <source>zuobiaozhou</source>
+        <translation>Coordinate axis</translation>
+    </message>
+</context>
+<context>
+    <name>cutDialog</name>
+    <message>
+        <location filename="../src/tools/cutdialog.ui" />
+        <source>cutDialog</source>
+        <translation>cutDialog</translation>
+    </message>
+</context>
+<context>
+    <name>setPicClrTool</name>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义色调曲线</source>
+        <translation>Custom tone curve</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>负片（RGB）</source>
+        <translation>Negative(RGB)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>彩色负片（RGB）</source>
+        <translation>Color negative(RGB)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较暗（RGB）</source>
+        <translation>Darker(RGB)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较亮（RGB）</source>
+        <translation>Brighter(RGB)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>灰</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>初始化</source>
+        <translation>Initialize</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输入：</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输出：</source>
+        <translation>OutPut:</translation>
+    </message>
 </context>
 </TS>

@@ -289,5 +289,240 @@
         <source>Are you sure you want to delete the configuration?</source>
         <translation>確定要刪除配置嗎？</translation>
     </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>about </source>
+        <translation>關於 </translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>Not supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Device model: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;設備型號：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Driver version: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;驅動版本：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Firmware number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;韌體版本號：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Serial number: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;序號：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Roller count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;滾軸計數：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;History count: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;歷史掃描張數：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/device_about.cpp" />
+        <source>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;首次開機時間：%1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CutPaperTool</name>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>自定义扫描区域</source>
+        <translation>自訂掃描區域</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>纸张尺寸：</source>
+        <translation>紙張尺寸：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>DPI(像素/英寸)：</source>
+        <translation>DPI(像素/英吋)：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>单位：</source>
+        <translation>單位：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>毫米（mm）</source>
+        <translation>毫米（mm）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>英寸（in)</source>
+        <translation>英吋（in)</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>像素（px）</source>
+        <translation>像素（px）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/cutpapertool.ui" />
+        <source>初始化选择区域</source>
+        <translation>初始化選擇區域</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSchemeBox</name>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>save the configuration</source>
+        <translation>儲存配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>Please select to overwrite the original configuration:</source>
+        <translation>請選擇是否覆蓋原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>,or add a new configuration</source>
+        <translation>，或者新增配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>cover original configuration:</source>
+        <translation>覆蓋原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>add new configuration</source>
+        <translation>新增配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>rename:</source>
+        <translation>重新命名：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name cannot be empty</source>
+        <translation>方案名稱不能為空</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name: </source>
+        <translation>方案名稱：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source> already exists</source>
+        <translation> 已存在</translation>
+    </message>
+</context>
+<context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/tools/tone_curve_canvas.cpp" />
+        <source>zuobiaozhou</source>
+        <translation>座標軸</translation>
+    </message>
+</context>
+<context>
+    <name>cutDialog</name>
+    <message>
+        <location filename="../src/tools/cutdialog.ui" />
+        <source>cutDialog</source>
+        <translation>cutDialog</translation>
+    </message>
+</context>
+<context>
+    <name>setPicClrTool</name>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义色调曲线</source>
+        <translation>自訂色調曲線</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>自定义</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>负片（RGB）</source>
+        <translation>負片（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>彩色负片（RGB）</source>
+        <translation>彩色負片（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较暗（RGB）</source>
+        <translation>較暗（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>较亮（RGB）</source>
+        <translation>較亮（RGB）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>灰</source>
+        <translation>灰</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>红</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>蓝</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>绿</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>初始化</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输入：</source>
+        <translation>輸入：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/setpicclrtool.ui" />
+        <source>输出：</source>
+        <translation>輸出：</translation>
+    </message>
 </context>
 </TS>
