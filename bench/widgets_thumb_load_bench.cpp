@@ -1,7 +1,9 @@
 // The thumbnail list on 200 A4 pages at 300 dpi (JPEG): the time until every
-// thumbnail is shown, the longest and the mean paint of the list while the
-// loader works (the goal is no paint over 16 ms), and the memory the list
-// holds afterwards (the goal is the thumbnails alone, no full pages).
+// thumbnail is shown, the paints of the list while the loader works (the
+// goal is no paint over 16 ms; the first paint, which loads the fonts, is
+// made before the clock starts), and the memory the list holds afterwards
+// (the goal is the thumbnails alone, no full pages): the heap in use and
+// the thumbnails' own bytes.
 #include "nyimgthumb.h"
 
 #include "NyImgFmt.h"
@@ -16,9 +18,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <malloc.h>
 #include <memory>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,20 +40,11 @@ QApplication& application()
     return *app;
 }
 
-// Resident memory of the process in bytes, from /proc.
-long long residentBytes()
+// Bytes of heap in use, small blocks and mapped ones.
+long long heapInUse()
 {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        status.ignore(1024, '\n');
-    }
-    return 0;
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 // One page with text-like stripes written as JPEG, copied kPageCount times.
@@ -117,44 +110,73 @@ void BM_ShowEveryThumbnail(benchmark::State& state)
 {
     application();
     static const PageFiles files;
-    double slowestPaintMs = 0;
-    double paintMs = 0;
-    long long paints = 0;
+    std::vector<double> paints;
     long long heldBytes = 0;
     long long thumbnails = 0;
     for (auto _ : state) {
-        const long long residentBefore = residentBytes();
-        NyImgThumb list;
-        list.setType(NyImgThumb::ThumbType_Column);
-        list.setItemTextHeight(0);
-        list.resize(160, 900);
-        QImage frame(list.size(), QImage::Format_ARGB32_Premultiplied);
-        list.addItems(files.names(), false);
+        state.PauseTiming();
+        const long long heapBefore = heapInUse();
+        auto list = std::make_unique<NyImgThumb>();
+        list->setType(NyImgThumb::ThumbType_Column);
+        list->setItemTextHeight(0);
+        list->resize(160, 900);
+        QImage frame(list->size(), QImage::Format_ARGB32_Premultiplied);
+        list->render(&frame);
+        state.ResumeTiming();
+
+        list->addItems(files.names(), false);
         // Items are loaded in order: the last one ends the run.
-        while (!lastHasThumbnail(list)) {
+        while (!lastHasThumbnail(*list)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QElapsedTimer paint;
             paint.start();
-            list.render(&frame);
-            const double ms = static_cast<double>(paint.nsecsElapsed()) / 1e6;
-            slowestPaintMs = std::max(slowestPaintMs, ms);
-            paintMs += ms;
-            ++paints;
+            list->render(&frame);
+            paints.push_back(static_cast<double>(paint.nsecsElapsed()) / 1e6);
         }
+
         state.PauseTiming();
-        heldBytes = residentBytes() - residentBefore;
-        thumbnails = thumbnailBytes(list);
+        heldBytes = heapInUse() - heapBefore;
+        thumbnails = thumbnailBytes(*list);
+        list.reset();
         state.ResumeTiming();
     }
-    state.counters["slowest_paint_ms"] = slowestPaintMs;
-    state.counters["mean_paint_ms"] = paints > 0 ? paintMs / static_cast<double>(paints) : 0;
-    state.counters["thumbnail_kib"] = static_cast<double>(thumbnails) / 1024;
-    state.counters["resident_growth_kib"] = static_cast<double>(heldBytes) / 1024;
+    std::sort(paints.begin(), paints.end());
+    const auto over =
+        std::count_if(paints.begin(), paints.end(), [](double ms) { return ms > 16; });
+    state.counters["paints"] = static_cast<double>(paints.size());
+    state.counters["paints_over_16ms"] = static_cast<double>(over);
+    state.counters["paint_p99_ms"] = paints.empty() ? 0 : paints[paints.size() * 99 / 100];
+    state.counters["paint_max_ms"] = paints.empty() ? 0 : paints.back();
+    state.counters["thumbnails_kib"] = static_cast<double>(thumbnails) / 1024;
+    state.counters["heap_held_kib"] = static_cast<double>(heldBytes) / 1024;
 }
 BENCHMARK(BM_ShowEveryThumbnail)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same paint once every thumbnail is there and the loader rests: the
+// baseline of the paints above on this machine.
+void BM_PaintLoadedList(benchmark::State& state)
+{
+    application();
+    static const PageFiles files;
+    NyImgThumb list;
+    list.setType(NyImgThumb::ThumbType_Column);
+    list.setItemTextHeight(0);
+    list.resize(160, 900);
+    list.addItems(files.names(), false);
+    while (!lastHasThumbnail(list)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QImage frame(list.size(), QImage::Format_ARGB32_Premultiplied);
+    list.render(&frame);
+    for (auto _ : state) {
+        list.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_PaintLoadedList)->Unit(benchmark::kMillisecond);
 
 } // namespace
