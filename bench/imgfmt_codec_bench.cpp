@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -52,9 +53,10 @@ NyImage makePage(NyUInt type)
                 row[x / 8] = static_cast<NyByte>(
                     ink || (inPhoto && (noise >> 31)) ? row[x / 8] & ~mask : row[x / 8] | mask);
             } else {
-                row[3 * x] = r;
-                row[3 * x + 1] = g;
-                row[3 * x + 2] = b;
+                NyByte* pixel = row + static_cast<size_t>(x) * 3;
+                pixel[0] = r;
+                pixel[1] = g;
+                pixel[2] = b;
             }
         }
     }
@@ -64,6 +66,7 @@ NyImage makePage(NyUInt type)
 void run(const std::vector<std::string>& argv)
 {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -99,7 +102,8 @@ struct Pages
     {
         NyBase_DestroyImage(colour);
         NyBase_DestroyImage(bilevel);
-        run({"rm", "-rf", folder});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     std::string path(const std::string& name) const { return folder + name; }
@@ -181,7 +185,7 @@ void BM_Tool(benchmark::State& state, std::vector<std::string> argv)
 {
     pages();
     for (std::string& arg : argv) {
-        if (arg.rfind("@", 0) == 0)
+        if (arg.rfind('@', 0) == 0)
             arg = pages().path(arg.substr(1));
     }
     for (auto _ : state)

@@ -16,6 +16,7 @@ TEST(Concurrency, ThreadsWriteAndReadEveryFormatAtOnce)
     const char* suffixes[] = {"jpg", "png", "bmp", "tif", "ppm", "pbm", "gif", "pgm"};
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             Image picture = makePicture(NYBASE_IMGTYPE_RGB, 90 + t, 70);
@@ -45,6 +46,7 @@ TEST(Concurrency, OneReaderSharedByThreads)
     ASSERT_EQ(NyImgFmt_OpenImageReader(path.c_str(), 0, &reader), 0u);
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
+    threads.reserve(6);
     for (int t = 0; t < 6; ++t) {
         threads.emplace_back([&] {
             for (int round = 0; round < 40; ++round) {

@@ -60,7 +60,8 @@ TEST_P(DamagedInputTest, EveryTruncationIsAnError)
     const size_t whole = suffix == "gif" ? valid.size() - 1 : valid.size();
     // Every cut through the headers, then a sample of cuts through the data.
     for (size_t length = 0; length < whole; length += length < 600 ? 1 : 13) {
-        writeBytes(damaged, std::vector<uint8_t>(valid.begin(), valid.begin() + length));
+        writeBytes(damaged, std::vector<uint8_t>(valid.begin(),
+                                                 valid.begin() + static_cast<ptrdiff_t>(length)));
         EXPECT_NE(readEverything(damaged), 0u) << "cut at " << length << " of " << valid.size();
     }
 }

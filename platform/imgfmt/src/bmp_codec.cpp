@@ -185,7 +185,7 @@ void decodeRow(const BmpLayout& layout, const uint8_t* in, NyByte* out)
     if (layout.bitCount <= 8) {
         const std::vector<Rgb>& palette = layout.palette;
         const size_t last = palette.size() - 1;
-        for (NyUInt x = 0; x < width; ++x) {
+        for (size_t x = 0; x < width; ++x) {
             size_t index = layout.bitCount == 8 ? in[x] : (in[x / 8] >> (7 - x % 8)) & 1u;
             const Rgb& c = palette[index > last ? last : index];
             if (type == NYBASE_IMGTYPE_GRAY) {
@@ -202,7 +202,7 @@ void decodeRow(const BmpLayout& layout, const uint8_t* in, NyByte* out)
         std::memcpy(out, in, static_cast<size_t>(width) * (layout.bitCount / 8));
         return;
     }
-    for (NyUInt x = 0; x < width; ++x) {
+    for (size_t x = 0; x < width; ++x) {
         out[3 * x] = in[4 * x];
         out[3 * x + 1] = in[4 * x + 1];
         out[3 * x + 2] = in[4 * x + 2];

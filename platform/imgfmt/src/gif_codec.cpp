@@ -164,7 +164,7 @@ private:
 void storePixels(const Frame& frame, const std::vector<GifPixelType>& line, NyByte* out)
 {
     const size_t last = frame.palette.size() - 1;
-    for (int x = 0; x < frame.width; ++x) {
+    for (size_t x = 0; x < static_cast<size_t>(frame.width); ++x) {
         const size_t index = line[x] > last ? last : line[x];
         const GifColorType& c = frame.palette[index];
         switch (frame.facts.type) {

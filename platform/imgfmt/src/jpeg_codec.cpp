@@ -127,7 +127,7 @@ private:
     {
         // Adobe writes the inks inverted.
         const bool inverted = m_info.saw_Adobe_marker;
-        for (NyUInt x = 0; x < width; ++x) {
+        for (size_t x = 0; x < width; ++x) {
             const uint8_t* p = m_cmyk.data() + 4 * x;
             const unsigned c = inverted ? p[0] : 255 - p[0];
             const unsigned m = inverted ? p[1] : 255 - p[1];

@@ -23,7 +23,9 @@ void removeTree(const std::string& path)
             const std::string name = entry->d_name;
             if (name == "." || name == "..")
                 continue;
-            const std::string child = path + "/" + name;
+            std::string child = path;
+            child += "/";
+            child += name;
             if (entry->d_type == DT_DIR)
                 removeTree(child);
             else
@@ -95,6 +97,7 @@ Image makePicture(NyUInt type, NyUInt width, NyUInt height, NyUInt origin, NyUIn
             const uint8_t r = channel(x, y, 0);
             const uint8_t g = channel(x, y, 1);
             const uint8_t b = channel(x, y, 2);
+            const size_t i = x;
             switch (type) {
             case NYBASE_IMGTYPE_BINARY: {
                 const bool white = ((x / 3 + y / 3) % 2 == 0) != (x == y);
@@ -106,18 +109,18 @@ Image makePicture(NyUInt type, NyUInt width, NyUInt height, NyUInt origin, NyUIn
                 row[x] = static_cast<NyByte>((r + g + b) / 3);
                 break;
             case NYBASE_IMGTYPE_RGB:
-                row[3 * x] = r, row[3 * x + 1] = g, row[3 * x + 2] = b;
+                row[3 * i] = r, row[3 * i + 1] = g, row[3 * i + 2] = b;
                 break;
             case NYBASE_IMGTYPE_BGR:
-                row[3 * x] = b, row[3 * x + 1] = g, row[3 * x + 2] = r;
+                row[3 * i] = b, row[3 * i + 1] = g, row[3 * i + 2] = r;
                 break;
             case NYBASE_IMGTYPE_RGBA:
-                row[4 * x] = r, row[4 * x + 1] = g, row[4 * x + 2] = b;
-                row[4 * x + 3] = static_cast<NyByte>((x * 3) % 256);
+                row[4 * i] = r, row[4 * i + 1] = g, row[4 * i + 2] = b;
+                row[4 * i + 3] = static_cast<NyByte>((x * 3) % 256);
                 break;
             default:
-                row[4 * x] = b, row[4 * x + 1] = g, row[4 * x + 2] = r;
-                row[4 * x + 3] = static_cast<NyByte>((x * 3) % 256);
+                row[4 * i] = b, row[4 * i + 1] = g, row[4 * i + 2] = r;
+                row[4 * i + 3] = static_cast<NyByte>((x * 3) % 256);
                 break;
             }
         }
@@ -205,6 +208,7 @@ std::string runProgram(const std::vector<std::string>& argv, int* status)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
