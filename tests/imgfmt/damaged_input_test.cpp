@@ -10,12 +10,12 @@ using namespace imgfmt_test;
 
 namespace {
 
-// Opens, counts and loads every page, measured and decoded; the first
-// failing result, or 0.
-NyResult readEverything(const std::string& path)
+// Opens (by content, or as the format given), counts and loads every page,
+// measured and decoded; the first failing result, or 0.
+NyResult readEverything(const std::string& path, NyUInt format = 0)
 {
     NyImgFmtReader reader = nullptr;
-    if (const NyResult opened = NyImgFmt_OpenImageReader(path.c_str(), 0, &reader))
+    if (const NyResult opened = NyImgFmt_OpenImageReader(path.c_str(), format, &reader))
         return opened;
     NyUInt count = 0;
     NyImgFmt_GetImagePageCount(reader, &count);
@@ -82,9 +82,32 @@ TEST_P(DamagedInputTest, ChangedBytesNeverCrash)
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedInputTest,
                          ::testing::Values("jpg", "png", "bmp", "tif", "pbm", "pgm", "ppm", "gif"));
 
-std::vector<std::string> regressionFiles()
+struct Regression
 {
-    std::vector<std::string> files;
+    std::string path;
+    NyUInt format; // the reader the input was fed to
+};
+
+// Inputs live in a folder named after the reader they crashed.
+NyUInt formatOfFolder(const std::string& name)
+{
+    const struct
+    {
+        const char* folder;
+        NyUInt format;
+    } folders[] = {{"bmp", NYIMGFMT_TYPE_BMP}, {"jpeg", NYIMGFMT_TYPE_JPEG},
+                   {"png", NYIMGFMT_TYPE_PNG}, {"tiff", NYIMGFMT_TYPE_TIFF},
+                   {"pnm", NYIMGFMT_TYPE_PNM}, {"gif", NYIMGFMT_TYPE_GIF}};
+    for (const auto& f : folders) {
+        if (name == f.folder)
+            return f.format;
+    }
+    return 0;
+}
+
+std::vector<Regression> regressionFiles()
+{
+    std::vector<Regression> files;
     const std::string root = IMGFMT_REGRESSION_DIR;
     DIR* formats = opendir(root.c_str());
     if (formats == nullptr)
@@ -96,7 +119,7 @@ std::vector<std::string> regressionFiles()
         if (DIR* inputs = opendir(folder.c_str())) {
             while (const dirent* input = readdir(inputs)) {
                 if (input->d_name[0] != '.')
-                    files.push_back(folder + "/" + input->d_name);
+                    files.push_back({folder + "/" + input->d_name, formatOfFolder(format->d_name)});
             }
             closedir(inputs);
         }
@@ -107,8 +130,12 @@ std::vector<std::string> regressionFiles()
 
 TEST(FuzzRegressions, InputsThatOnceCrashedAreRefused)
 {
-    for (const std::string& file : regressionFiles())
-        EXPECT_NE(readEverything(file), 0u) << file;
+    const std::vector<Regression> files = regressionFiles();
+    EXPECT_FALSE(files.empty());
+    for (const Regression& file : files) {
+        EXPECT_NE(readEverything(file.path), 0u) << file.path;
+        EXPECT_NE(readEverything(file.path, file.format), 0u) << file.path;
+    }
 }
 
 } // namespace

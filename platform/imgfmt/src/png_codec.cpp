@@ -42,6 +42,8 @@ void onWarning(png_structp, png_const_charp) {}
 bool chunksFitInFile(const std::vector<uint8_t>& data)
 {
     size_t offset = 8;
+    if (data.size() < offset)
+        return false;
     while (data.size() - offset >= 8) {
         const uint8_t* chunk = data.data() + offset;
         const uint64_t length =
