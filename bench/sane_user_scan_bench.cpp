@@ -31,6 +31,13 @@ void prepareEnvironment()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SANE_CONFIG_DIR", NY_BUILD_SANE_DIR, 0);
+    // scanimage finds the backend through the loader's path; the build's
+    // lib folder is beside its sane.d.
+    const std::string libDir =
+        std::filesystem::path(NY_BUILD_SANE_DIR).parent_path().append("lib").string();
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    setenv("LD_LIBRARY_PATH",
+           (libDir + (libraryPath != nullptr ? std::string(":") + libraryPath : "")).c_str(), 1);
     const char* tmp = std::getenv("TMPDIR");
     g_workDir = std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "saneuser_bench";
     std::filesystem::create_directories(g_workDir);
@@ -79,14 +86,26 @@ struct RunWatch
     std::condition_variable changed;
     int pages = 0;
     bool finished = false;
+    Clock::time_point working;
     Clock::time_point lastPage;
 };
+
+// Pages a second and milliseconds a page over all iterations.
+void setPageCounters(benchmark::State& state, double seconds)
+{
+    const double pages = static_cast<double>(kPages) * static_cast<double>(state.iterations());
+    state.counters["pages_per_s"] = pages / seconds;
+    state.counters["ms_per_page"] = 1000.0 * seconds / pages;
+}
 
 void onEvent(NySaneDevice, NyUInt event, NyPointer param)
 {
     auto* watch = static_cast<RunWatch*>(param);
     std::lock_guard<std::mutex> guard(watch->lock);
     watch->finished = watch->finished || event == NYSANE_EVENT_FINISH;
+    if (event == NYSANE_EVENT_WORKING) {
+        watch->working = Clock::now();
+    }
     watch->changed.notify_all();
 }
 
@@ -109,6 +128,8 @@ void BM_LibraryScanRun(benchmark::State& state)
         state.SkipWithError("the simulated device does not open");
         return;
     }
+    double seconds = 0;
+    double startSeconds = 0;
     for (auto _ : state) {
         RunWatch watch;
         const Clock::time_point begin = Clock::now();
@@ -118,17 +139,20 @@ void BM_LibraryScanRun(benchmark::State& state)
         }
         std::unique_lock<std::mutex> guard(watch.lock);
         watch.changed.wait(guard, [&] { return watch.finished; });
-        state.SetIterationTime(std::chrono::duration<double>(watch.lastPage - begin).count());
+        // The pages from the worker's first act to the last callback; opening
+        // the progress dialog and starting the thread are counted apart.
+        const double elapsed =
+            std::chrono::duration<double>(watch.lastPage - watch.working).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        startSeconds += std::chrono::duration<double>(watch.working - begin).count();
         if (watch.pages != kPages) {
             state.SkipWithError("pages are missing");
             return;
         }
     }
-    state.counters["pages_per_s"] =
-        benchmark::Counter(kPages * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["ms_per_page"] =
-        benchmark::Counter(1000.0 * state.iterations() * kPages,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    setPageCounters(state, seconds);
+    state.counters["start_ms"] = 1000.0 * startSeconds / static_cast<double>(state.iterations());
 }
 
 // The backend's own time: start, parameters and reads into one buffer.
@@ -142,7 +166,9 @@ void BM_BackendEntryPoints(benchmark::State& state)
     const SANEAPI* api = open.impl()->source()->api();
     const SANE_Handle handle = open.impl()->saneHandle();
     std::vector<SANE_Byte> buffer;
+    double seconds = 0;
     for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
         int pages = 0;
         while (api->start(handle) == SANE_STATUS_GOOD) {
             SANE_Parameters params{};
@@ -158,16 +184,13 @@ void BM_BackendEntryPoints(benchmark::State& state)
             ++pages;
         }
         api->cancel(handle);
+        seconds += std::chrono::duration<double>(Clock::now() - begin).count();
         if (pages != kPages) {
             state.SkipWithError("pages are missing");
             return;
         }
     }
-    state.counters["pages_per_s"] =
-        benchmark::Counter(kPages * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["ms_per_page"] =
-        benchmark::Counter(1000.0 * state.iterations() * kPages,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    setPageCounters(state, seconds);
 }
 
 void BM_ScanimageBatch(benchmark::State& state)
@@ -177,12 +200,16 @@ void BM_ScanimageBatch(benchmark::State& state)
                                 "--resolution " +
                                 std::to_string(kDpi) + " --page " + kSinglePage + " --batch='" +
                                 (out / "page%d.pnm").string() + "' >/dev/null 2>&1";
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
         state.ResumeTiming();
-        if (std::system(command.c_str()) != 0) {
+        const Clock::time_point begin = Clock::now();
+        const int status = std::system(command.c_str());
+        seconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        if (status != 0) {
             state.SkipWithError("scanimage failed");
             return;
         }
@@ -196,11 +223,7 @@ void BM_ScanimageBatch(benchmark::State& state)
             return;
         }
     }
-    state.counters["pages_per_s"] =
-        benchmark::Counter(kPages * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["ms_per_page"] =
-        benchmark::Counter(1000.0 * state.iterations() * kPages,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    setPageCounters(state, seconds);
 }
 
 } // namespace

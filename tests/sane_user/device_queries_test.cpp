@@ -244,14 +244,17 @@ TEST(DeviceClosing, CurrentDeviceIsClearedOnClose)
     SimScenario scenario;
     SimSession session;
     ASSERT_EQ(session.openDevice(), NYBASE_ERR_OK);
-    const NyResult shown = NySane_ShowDeviceSettingDlg(session.device, nullptr);
-    EXPECT_TRUE(shown == NYBASE_ERR_OK || shown == NYSANE_ERR_FAIL) << shown;
+    ASSERT_EQ(NySane_ShowDeviceSettingDlg(session.device, nullptr), NYBASE_ERR_OK);
     EXPECT_EQ(NySaneDeviceImpl::m_curDevice.load(),
               reinterpret_cast<NySaneDeviceImpl*>(session.device));
+    NySaneDeviceImpl::UIResultCallback(UI_RESULT_CLOSE_SETTING);
+
     session.closeDevice();
     EXPECT_EQ(NySaneDeviceImpl::m_curDevice.load(), nullptr);
-    // The settings dialog's close still closes its UI without a device.
+    // Late outcomes find no device: they close the UI and nothing else.
     NySaneDeviceImpl::UIResultCallback(UI_RESULT_CLOSE_SETTING);
+    NySaneDeviceImpl::UIResultCallback(UI_RESULT_CLOSE_NORMAL);
+    NySaneDeviceImpl::UIResultCallback(UI_RESULT_CLOSE_CANCEL);
 }
 
 } // namespace

@@ -119,8 +119,18 @@ public:
 private:
     static void ThreadFunc(NyThread thread, NyPointer param);
     void runWorker();
+    // The page buffer of a run: it grows to the largest frame and is reused,
+    // which spares the paging-in of fresh memory for every page.
+    struct PageBuffer
+    {
+        std::unique_ptr<NyByte[]> data;
+        size_t capacity = 0;
+
+        bool reserve(size_t size);
+    };
+
     // Reads and hands over one page; false when the run has finished.
-    bool scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker);
+    bool scanPage(SANE_Int startStatus, PageBuffer& buffer, DoubleFeedTracker& tracker);
     void deliverPage(NyByte* data, const SANE_Parameters& params, NyUInt imageType,
                      SANE_Int startStatus, DoubleFeedTracker& tracker);
     SANE_Int nextStart(SANE_Int previousStatus);

@@ -108,8 +108,9 @@ void NySaneDeviceImpl::runWorker()
         return;
     }
     DoubleFeedTracker tracker(rules);
+    PageBuffer buffer;
     for (;;) {
-        if (!scanPage(status, tracker)) {
+        if (!scanPage(status, buffer, tracker)) {
             return;
         }
         if (tracker.discarded()) {
@@ -157,7 +158,18 @@ SANE_Int NySaneDeviceImpl::nextStart(SANE_Int previousStatus)
     return status;
 }
 
-bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker)
+bool NySaneDeviceImpl::PageBuffer::reserve(size_t size)
+{
+    if (size <= capacity && data) {
+        return true;
+    }
+    data.reset(new (std::nothrow) NyByte[std::max<size_t>(size, 1)]);
+    capacity = data ? size : 0;
+    return static_cast<bool>(data);
+}
+
+bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer,
+                                DoubleFeedTracker& tracker)
 {
     const SANEAPI* api = m_source->api();
     SANE_Parameters params{};
@@ -174,9 +186,7 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker
         finishWithStatus(layout.refusal);
         return false;
     }
-    std::unique_ptr<NyByte[]> buffer(new (std::nothrow)
-                                         NyByte[std::max<size_t>(layout.bufferSize, 1)]);
-    if (!buffer) {
+    if (!buffer.reserve(layout.bufferSize)) {
         finishWithStatus(SANE_STATUS_NO_MEM);
         return false;
     }
@@ -188,7 +198,7 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker
         const SANE_Int wanted =
             static_cast<SANE_Int>(std::min<size_t>(left, std::numeric_limits<SANE_Int>::max()));
         SANE_Int got = 0;
-        status = api->read(m_handle, buffer.get() + filled, wanted, &got);
+        status = api->read(m_handle, buffer.data.get() + filled, wanted, &got);
         if (status == SANE_STATUS_GOOD) {
             // A backend that claims more than it was given room for has
             // written past the buffer's end or lies: stop trusting it.
@@ -219,9 +229,9 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, DoubleFeedTracker& tracker
     notify(NOTIFY_IMAGE_RECEIVED, nullptr, 0);
     if (m_imageFunc != nullptr && layout.imageType != 0) {
         if (layout.invertBits) {
-            invertLineArt(buffer.get(), layout.bufferSize);
+            invertLineArt(buffer.data.get(), layout.bufferSize);
         }
-        deliverPage(buffer.get(), params, layout.imageType, startStatus, tracker);
+        deliverPage(buffer.data.get(), params, layout.imageType, startStatus, tracker);
     }
     tracker.pageDone(startStatus);
     return true;
