@@ -49,6 +49,7 @@ convert -delay 20 base.png bw.png -loop 0 gif/animated.gif
 convert base.png -interlace GIF gif/interlaced.gif
 cp jpeg/* png/* bmp/* tiff/* pnm/* gif/* any/
 
+rm -rf "$build/fuzz-crashes"
 for format in "${formats[@]}"; do
     mkdir -p "$build/fuzz-corpus/$format" "$build/fuzz-crashes/$format"
     "$build/bin/imgfmt_fuzz_$format" "$build/fuzz-corpus/$format" "$seeds/$format" \
