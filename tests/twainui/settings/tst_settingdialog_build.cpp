@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -194,6 +195,55 @@ private slots:
         QVERIFY(crop->isVisibleTo(dialog));
         // Off: the scan-area tool is not offered.
         QVERIFY(!crop->isEnabled());
+        delete dialog;
+    }
+
+    // A backend without options still gives a tab and the button row.
+    void backendWithoutOptions()
+    {
+        SANEAPI api{};
+        api.get_option_descriptor = [](SANE_Handle, SANE_Int) -> const SANE_Option_Descriptor* {
+            return nullptr;
+        };
+        api.control_option = [](SANE_Handle, SANE_Int, SANE_Int, void* value, SANE_Int*) {
+            if (value != nullptr)
+                *static_cast<SANE_Int*>(value) = 1;
+            return SANE_STATUS_GOOD;
+        };
+        StoreFile store;
+        auto* dialog = new ny_settingdialog(nullptr, nullptr, &api, false, "empty", store.store(),
+                                            nullptr, nullptr, nullptr);
+        auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QString());
+        QCOMPARE(buttonRow(dialog), QStringList({"about...", "|", "ok", "cancel"}));
+        delete dialog;
+    }
+
+    // The wheel does not move the sliders that are easy to scroll past.
+    void wheelSkipsFilteredSliders_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("margin") << "margin" << false;
+        QTest::newRow("anti-noise-level") << "anti-noise-level" << false;
+        QTest::newRow("threshold") << "threshold" << false;
+    }
+
+    void wheelSkipsFilteredSliders()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, moves);
+        SimulatedScanner scanner;
+        StoreFile store;
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const QByteArray name = option.toUtf8();
+        auto* slider = controlOf<QSlider>(dialog, scanner, name.constData());
+        const int before = slider->value();
+        QWheelEvent wheel(QPointF(5, 5), slider->mapToGlobal(QPoint(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        QCOMPARE(slider->value() != before, moves);
         delete dialog;
     }
 

@@ -10,6 +10,7 @@
 #include "gb/scanner_cfg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -466,6 +467,25 @@ private slots:
         } else {
             QCOMPARE(scanner.word("margin"), 20);
         }
+        delete dialog;
+    }
+
+    // A scheme file that cannot be written is reported; the panel goes on.
+    void saveFailureIsReported()
+    {
+        SimulatedScanner scanner;
+        StoreFile store;
+        QVERIFY(QDir().mkpath(store.path() + "/taken"));
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        Panel panel(dialog);
+        ModalAnswerer answerer;
+        answerer.setHandler(typeName("office"));
+        panel.addNew->click();
+        QCOMPARE(answerer.seenBoxes().size(), 1);
+        QVERIFY(answerer.seenBoxes().front().text.startsWith(
+            "The configuration schemes could not be saved: "));
+        QCOMPARE(answerer.seenBoxes().front().icon, QMessageBox::Warning);
+        QCOMPARE(panel.combo->currentText(), QString("office"));
         delete dialog;
     }
 

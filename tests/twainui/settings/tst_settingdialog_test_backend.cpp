@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <set>
@@ -228,6 +229,18 @@ private slots:
         std::vector<SANE_Word> expected = before;
         expected[0] = 77;
         QCOMPARE(words(*m_scanner, "int-constraint-array"), expected);
+    }
+
+    // Sliders other than the few the dialog guards take the wheel.
+    void wheelMovesOtherSliders()
+    {
+        auto* slider = control<QSlider>("int-constraint-range");
+        const int before = slider->value();
+        QWheelEvent wheel(QPointF(5, 5), slider->mapToGlobal(QPoint(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        QVERIFY(slider->value() != before);
+        QCOMPARE(m_scanner->word("int-constraint-range"), slider->value());
     }
 
     // A long text is cut to what the option holds, at a whole character.
