@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 using namespace imgfmt_test;
@@ -118,6 +119,31 @@ TEST(OfdPackage, ReadsAnotherProducersLayout)
     NyBase_GetImageDpi(pages[0].get(), &xDpi, &yDpi);
     EXPECT_EQ(xDpi, 100u); // 200 pixels over 50.8 mm
     EXPECT_EQ(yDpi, 100u);
+}
+
+// A resource part named again and again is read once: 2000 times a 1 MB
+// part would keep the reader busy for many seconds.
+TEST(OfdPackage, ResourcesNamedManyTimesAreReadOnce)
+{
+    TempDir dir;
+    Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 50, 25, NYBASE_IMGORIGIN_TOP, 96);
+    Entries entries = foreignPackage("page.png", pngOf(picture.get(), dir));
+    std::string document = entries[1].second;
+    std::string repeated;
+    for (int index = 0; index < 2000; ++index) {
+        repeated += "<PublicRes>/Doc/Public.xml</PublicRes>";
+    }
+    document.insert(document.find("<PublicRes>"), repeated);
+    entries[1].second = document;
+    std::string resources = entries[2].second;
+    resources.insert(resources.find("<MultiMedias>"), std::string(1 << 20, ' '));
+    entries[2].second = resources;
+    const std::string path = dir.file("repeated.ofd");
+    writePackage(path, entries);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(readEverything(path), 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 struct HostilePackage

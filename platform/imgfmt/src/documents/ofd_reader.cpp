@@ -14,6 +14,8 @@ namespace {
 constexpr uint64_t kMaxXmlPartBytes = 16ull << 20;
 constexpr uint64_t kMaxImageBytes = 256ull << 20;
 constexpr size_t kMaxPages = 100000;
+// Each part is read once, and a package may not make the reader parse more.
+constexpr size_t kMaxResourceParts = 1000;
 
 // The numbers of an ST_Box or ST_Array, read with a dot as decimal mark.
 std::vector<double> numbersOf(const std::string& text)
@@ -140,6 +142,13 @@ NyResult OfdReader::readDocument()
 
 NyResult OfdReader::readResources(const std::string& name)
 {
+    if (m_resourceParts.count(name) != 0) {
+        return NYBASE_ERR_OK;
+    }
+    if (m_resourceParts.size() >= kMaxResourceParts) {
+        return NYBASE_ERR_FILEERROR;
+    }
+    m_resourceParts.insert(name);
     XmlDocument resources;
     if (const NyResult read = readPart(name, &resources)) {
         return read;

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ private:
     std::vector<std::string> m_pageContents; // package names of the content parts
     std::optional<std::pair<double, double>> m_defaultPageSize;
     std::map<std::string, std::string> m_media; // resource ID -> package name
+    std::set<std::string> m_resourceParts;      // resource parts already read
     std::map<NyUInt, OfdPagePicture> m_pictures;
 };
 
