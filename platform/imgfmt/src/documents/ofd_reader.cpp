@@ -178,13 +178,13 @@ NyResult OfdReader::readResources(const std::string& name)
 
 NyResult OfdReader::picture(NyUInt page, OfdPagePicture* found)
 {
-    const auto known = m_pictures.find(page);
+    const std::string& contentName = m_pageContents.at(page);
+    const auto known = m_pictures.find(contentName);
     if (known != m_pictures.end()) {
         *found = known->second;
         return NYBASE_ERR_OK;
     }
     XmlDocument content;
-    const std::string& contentName = m_pageContents.at(page);
     if (const NyResult read = readPart(contentName, &content)) {
         return read;
     }
@@ -228,7 +228,7 @@ NyResult OfdReader::picture(NyUInt page, OfdPagePicture* found)
             best.boundaryHeightMm = size->second;
         }
     }
-    m_pictures.emplace(page, best);
+    m_pictures.emplace(contentName, best);
     *found = best;
     return NYBASE_ERR_OK;
 }

@@ -47,9 +47,9 @@ private:
     ZipPackageReader m_package;
     std::vector<std::string> m_pageContents; // package names of the content parts
     std::optional<std::pair<double, double>> m_defaultPageSize;
-    std::map<std::string, std::string> m_media; // resource ID -> package name
-    std::set<std::string> m_resourceParts;      // resource parts already read
-    std::map<NyUInt, OfdPagePicture> m_pictures;
+    std::map<std::string, std::string> m_media;       // resource ID -> package name
+    std::set<std::string> m_resourceParts;            // resource parts already read
+    std::map<std::string, OfdPagePicture> m_pictures; // by content part, read once
 };
 
 } // namespace nyimgfmt::documents
