@@ -133,6 +133,33 @@ TEST_F(ReaderTest, LoadImageGivesTheFirstPageAsAThumbnailLoaderAsks)
     EXPECT_EQ(image, nullptr);
 }
 
+// Codecs that decode straight into the type asked for must give what the
+// general conversion of their own page gives.
+TEST(RequestedTypes, EveryFormatAgreesWithTheConversionOfItsOwnPage)
+{
+    TempDir dir;
+    for (const char* suffix : {"jpg", "png", "bmp", "tif", "gif", "ppm"}) {
+        for (NyUInt written : {NYBASE_IMGTYPE_GRAY, NYBASE_IMGTYPE_RGB, NYBASE_IMGTYPE_RGBA}) {
+            Image picture = makePicture(written, 29, 13);
+            const std::string path = dir.file(std::string("page.") + suffix);
+            ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
+            Image own = loadFirstPage(path);
+            ASSERT_TRUE(own) << suffix;
+            for (NyUInt type = NYBASE_IMGTYPE_BINARY; type <= NYBASE_IMGTYPE_RGBA; ++type) {
+                Image loaded = loadFirstPage(path, type, NYBASE_IMGORIGIN_BOTTOM);
+                ASSERT_TRUE(loaded) << suffix;
+                EXPECT_EQ(infoOf(loaded.get()).type, type);
+                EXPECT_EQ(infoOf(loaded.get()).origin, NYBASE_IMGORIGIN_BOTTOM);
+                NyImage converted = nullptr;
+                NyBase_CloneImage(own.get(), type, 0, &converted);
+                Image expected(converted);
+                EXPECT_LE(maxPixelDifference(loaded.get(), converted), 1)
+                    << suffix << " written as " << written << ", read as " << type;
+            }
+        }
+    }
+}
+
 TEST(BitmapOrigin, BottomUpFilesKeepTheirRowOrderWhenAskedFor)
 {
     TempDir dir;

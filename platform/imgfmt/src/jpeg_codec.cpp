@@ -216,9 +216,11 @@ public:
             return NYBASE_ERR_FILEERROR;
         jpeg_decompress_struct& info = decoder.info();
         const bool cmyk = isCmyk(info);
-        // A binary page is made from the decoded one by the caller's conversion.
-        NyUInt type = request.type == 0 || request.type == NYBASE_IMGTYPE_BINARY ? m_facts.type
-                                                                                 : request.type;
+        // Binary pages, and gray ones from colour files, come from the general
+        // conversion, so that their levels match those of every other format.
+        const bool direct = request.type >= NYBASE_IMGTYPE_BGR ||
+                            (request.type == NYBASE_IMGTYPE_GRAY && m_facts.type == request.type);
+        NyUInt type = direct ? request.type : m_facts.type;
         if (cmyk)
             type = NYBASE_IMGTYPE_RGB;
         const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;

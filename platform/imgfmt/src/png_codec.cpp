@@ -192,16 +192,19 @@ public:
         Decoder decoder(m_file->data);
         if (!decoder.readHeader())
             return NYBASE_ERR_FILEERROR;
-        const bool colour =
-            m_facts.type == NYBASE_IMGTYPE_RGB || m_facts.type == NYBASE_IMGTYPE_RGBA;
-        const bool bgr =
-            colour && (request.type == NYBASE_IMGTYPE_BGR || request.type == NYBASE_IMGTYPE_BGRA);
-        const bool addAlpha =
-            m_facts.type == NYBASE_IMGTYPE_RGB &&
-            (request.type == NYBASE_IMGTYPE_RGBA || request.type == NYBASE_IMGTYPE_BGRA);
-        NyUInt type = m_facts.type;
-        if (bgr || addAlpha)
-            type = request.type;
+        // libpng reorders channels and adds opaque alpha; dropping alpha is
+        // left to the general conversion.
+        const bool nativeAlpha = m_facts.type == NYBASE_IMGTYPE_RGBA;
+        const bool wantsAlpha =
+            request.type == NYBASE_IMGTYPE_RGBA || request.type == NYBASE_IMGTYPE_BGRA;
+        const bool wantsBgr =
+            request.type == NYBASE_IMGTYPE_BGR || request.type == NYBASE_IMGTYPE_BGRA;
+        const bool colour = m_facts.type == NYBASE_IMGTYPE_RGB || nativeAlpha;
+        const bool direct =
+            colour && request.type >= NYBASE_IMGTYPE_BGR && (wantsAlpha || !nativeAlpha);
+        const bool bgr = direct && wantsBgr;
+        const bool addAlpha = direct && wantsAlpha && !nativeAlpha;
+        const NyUInt type = direct ? request.type : m_facts.type;
         if (!decoder.prepare(bgr, addAlpha))
             return NYBASE_ERR_FILEERROR;
         const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
