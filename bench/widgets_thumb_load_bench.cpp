@@ -44,7 +44,7 @@ QApplication& application()
 long long heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
 }
 
 // One page with text-like stripes written as JPEG, copied kPageCount times.

@@ -16,7 +16,7 @@ QString ThumbFiles::picture(const QString& name, int width, int height, const QC
 {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
-    const QString file = path(name);
+    QString file = path(name);
     if (!image.save(file, "PNG")) {
         qWarning("cannot write %s", qPrintable(file));
     }
@@ -34,7 +34,7 @@ QStringList ThumbFiles::pictures(int count, const QString& prefix) const
 
 QString ThumbFiles::damaged(const QString& name) const
 {
-    const QString file = path(name);
+    QString file = path(name);
     QFile out(file);
     if (out.open(QIODevice::WriteOnly)) {
         out.write("not a picture at all");
