@@ -143,6 +143,21 @@ private slots:
         QCOMPARE(scanner.word("margin"), saved ? 25 : 5);
     }
 
+    // The window's own close button is no OK: the opening values go back.
+    void windowCloseCancels()
+    {
+        SimulatedScanner scanner;
+        StoreFile store;
+        Results results;
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
+        controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(scanner.word("margin"), 5);
+        QVERIFY(!QFile::exists(store.path()));
+        QCOMPARE(*results.seen, QList<int>({UI_RESULT_CLOSE_SETTING}));
+    }
+
     // While a scan runs the dialog is disabled and stays; the end of the
     // scan shows its message and closes it, restoring the opening values.
     void scanKeepsTheDialogOpen()
