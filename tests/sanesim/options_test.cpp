@@ -111,6 +111,7 @@ TEST_F(OptionWalk, LayoutHasGroupsButtonsFirstAndAReadOnlyText)
         ASSERT_NE(desc, nullptr) << n;
         if (desc->type == SANE_TYPE_GROUP) {
             groups += 1;
+            EXPECT_TRUE(desc->title != nullptr && *desc->title != '\0') << "group " << n;
             firstGroup = firstGroup < 0 ? n : firstGroup;
         }
         buttons += desc->type == SANE_TYPE_BUTTON ? 1 : 0;

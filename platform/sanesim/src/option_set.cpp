@@ -57,6 +57,7 @@ void OptionSet::addGroup(const char* title)
 {
     Option& group = add(SANE_TYPE_GROUP, "", title, "");
     group.desc.cap = 0;
+    finish(group);
 }
 
 // Points the descriptor at the option's own storage; the option never moves.
