@@ -19,7 +19,7 @@ namespace {
 std::string configFolder()
 {
     const char* home = std::getenv("HOME");
-    const std::string path = std::string(home != nullptr ? home : "") + "/.PelmorScan/Cfg";
+    std::string path = std::string(home != nullptr ? home : "") + "/.PelmorScan/Cfg";
     NyBase_CreateDir(path.c_str());
     return path;
 }

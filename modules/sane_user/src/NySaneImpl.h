@@ -24,8 +24,6 @@ class NySaneManagerImpl
 public:
     // Discovery; 1 when the architecture or the distribution is unknown.
     NyResult Create();
-    // For a manager whose backends are known already.
-    void setBackends(std::vector<BackendEntry> backends) { m_backends = std::move(backends); }
 
     const std::vector<BackendEntry>& backends() const { return m_backends; }
     bool hasOpenSources() const { return !m_sources.empty(); }

@@ -3,7 +3,6 @@
 #include "NyTwainUI.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
