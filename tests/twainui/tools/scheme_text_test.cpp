@@ -33,7 +33,7 @@ TEST(SaneValueText, EachTypeAsText)
         {wordBytes(98304), SANE_TYPE_FIXED, "1.5000"},
         {wordBytes(-65536), SANE_TYPE_FIXED, "-1.0000"},
         {std::string("A4\0tail", 7), SANE_TYPE_STRING, "A4"},
-        {std::string("go", 3), SANE_TYPE_BUTTON, "go"},
+        {std::string("go\0", 3), SANE_TYPE_BUTTON, "go"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(sane_val_to_string(row.value.data(), row.type), row.text) << row.text;

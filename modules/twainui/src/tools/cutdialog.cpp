@@ -70,7 +70,7 @@ void cutDialog::setSizeType(const SIZETYPE& type)
     update();
 }
 
-void cutDialog::setPaperSize(QString name, int width)
+void cutDialog::setPaperSize(const QString& name, int width)
 {
     m_paperName = name;
     const std::optional<PaperSize> paper = paperSizeOf(name, m_dpi);

@@ -34,7 +34,7 @@ public:
     void setDpiValue(double dpi);
     void setSizeType(const SIZETYPE& type);
     // width: the preview's width in pixels (landscape papers are widened).
-    void setPaperSize(QString name, int width);
+    void setPaperSize(const QString& name, int width);
     // The paper in the current unit.
     QSizeF getPaperSize() const;
 

@@ -20,7 +20,7 @@ SANE_Word wordOf(const std::string& bytes)
 
 QString pieceOf(const OptionInfo& option, const std::string& bytes)
 {
-    const QString title = QString::fromStdString(option.title);
+    QString title = QString::fromStdString(option.title);
     switch (option.type) {
     case SANE_TYPE_STRING: {
         const std::string text(bytes.c_str());

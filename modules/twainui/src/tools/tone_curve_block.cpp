@@ -19,28 +19,28 @@ enum Curve
 constexpr int kCountOffset = 4;
 constexpr int kKeyXOffset = 12;
 
-int countOffset(Curve curve)
+size_t countOffset(Curve curve)
 {
-    return kCountOffset + curve;
+    return size_t{kCountOffset} + curve;
 }
 
-int keyXOffset(Curve curve)
+size_t keyXOffset(Curve curve, size_t key)
 {
-    return kKeyXOffset + kMaxKeys * curve;
+    return size_t{kKeyXOffset} + size_t{kMaxKeys} * curve + key;
 }
 
-int tableOffset(Curve curve)
+size_t tableOffset(Curve curve, size_t input)
 {
-    return kGrayTableOffset + kTableSize * curve;
+    return size_t{kGrayTableOffset} + size_t{kTableSize} * curve + input;
 }
 
 QList<QPoint> keysOf(const ToneCurveBlock& block, Curve curve)
 {
-    const int count = block[static_cast<size_t>(countOffset(curve))];
+    const int count = block[countOffset(curve)];
     QList<QPoint> keys;
     for (int i = 0; i < count; ++i) {
-        const int x = block[static_cast<size_t>(keyXOffset(curve) + i)];
-        keys.append(QPoint(x, block[static_cast<size_t>(tableOffset(curve) + x)]));
+        const int x = block[keyXOffset(curve, static_cast<size_t>(i))];
+        keys.append(QPoint(x, block[tableOffset(curve, static_cast<size_t>(x))]));
     }
     return keys;
 }
@@ -48,9 +48,9 @@ QList<QPoint> keysOf(const ToneCurveBlock& block, Curve curve)
 void storeKeys(ToneCurveBlock& block, Curve curve, const QList<QPoint>& keys)
 {
     const int count = std::min(static_cast<int>(keys.size()), kMaxKeys);
-    block[static_cast<size_t>(countOffset(curve))] = static_cast<unsigned char>(count);
+    block[countOffset(curve)] = static_cast<unsigned char>(count);
     for (int i = 0; i < count; ++i)
-        block[static_cast<size_t>(keyXOffset(curve) + i)] = static_cast<unsigned char>(keys[i].x());
+        block[keyXOffset(curve, static_cast<size_t>(i))] = static_cast<unsigned char>(keys[i].x());
 }
 
 } // namespace
@@ -60,7 +60,7 @@ ToneCurveBlock identity()
     ToneCurveBlock block{};
     for (int curve = 0; curve < CurveCount; ++curve)
         for (int i = 0; i < kTableSize; ++i)
-            block[static_cast<size_t>(tableOffset(static_cast<Curve>(curve)) + i)] =
+            block[tableOffset(static_cast<Curve>(curve), static_cast<size_t>(i))] =
                 static_cast<unsigned char>(i);
     return block;
 }
