@@ -202,6 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
             withEntry(foreign("page.png"), "Doc/Doc.xml",
                       xmlPart("<Document>" + std::string(20 << 20, ' ') + "</Document>")),
             NYIMGFMT_ERR_TOOLARGE},
+        HostilePackage{"text that is not in its declared encoding",
+                       withEntry(foreign("page.png"), "Doc/Doc.xml",
+                                 "<?xml version=\"1.0\" encoding=\"GB18030\"?>"
+                                 "<Document>\xff\xff\xff\xff</Document>"),
+                       NYBASE_ERR_FILEERROR},
         HostilePackage{"malformed XML",
                        withEntry(foreign("page.png"), "Doc/Doc.xml", "<Document><Pages>"),
                        NYBASE_ERR_FILEERROR},

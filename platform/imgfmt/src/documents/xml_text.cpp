@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
 #include <climits>
@@ -31,6 +32,27 @@ std::string trimmed(const std::string& text)
     const size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
+
+void ignoreXmlMessage(void*, const char*, ...) {}
+
+// libxml2 reports some faults (bad encodings) through the thread's generic
+// error function whatever the parser options; keep them off standard error
+// while a part is parsed.
+class QuietLibxml
+{
+public:
+    QuietLibxml() : m_function(xmlGenericError), m_context(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreXmlMessage);
+    }
+    ~QuietLibxml() { xmlSetGenericErrorFunc(m_context, m_function); }
+    QuietLibxml(const QuietLibxml&) = delete;
+    QuietLibxml& operator=(const QuietLibxml&) = delete;
+
+private:
+    xmlGenericErrorFunc m_function;
+    void* m_context;
+};
 
 void collect(const xmlNode* parent, const char* localName, std::vector<const xmlNode*>* found)
 {
@@ -143,6 +165,7 @@ NyResult XmlDocument::parse(const std::vector<uint8_t>& bytes)
     // No XML_PARSE_NOENT, DTDLOAD or HUGE: entities stay unexpanded, nothing
     // outside the part is fetched, and libxml2 keeps its size limits.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const QuietLibxml quiet;
     xmlDoc* document = xmlReadMemory(reinterpret_cast<const char*>(bytes.data()),
                                      static_cast<int>(bytes.size()), "part.xml", nullptr, options);
     if (document == nullptr) {
