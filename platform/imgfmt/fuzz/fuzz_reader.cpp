@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<nyimgfmt::PageReader> reader;
     if (nyimgfmt::openPageReader(std::move(file), kFormat, &reader) != NYBASE_ERR_OK)
         return 0;
+    // The type and origin asked for come from the input too, so that every
+    // codec's direct decoding into a requested layout is reached.
+    const NyUInt requestedType = 1 + (size > 0 ? data[size - 1] % 6 : 0);
+    const NyUInt requestedOrigin = 1 + (size > 0 ? data[0] & 1 : 0);
     const NyUInt pages = reader->pageCount() < kMaxPages ? reader->pageCount() : kMaxPages;
     for (NyUInt page = 0; page < pages; ++page) {
         nyimgfmt::PageFacts facts;
@@ -43,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         nyimgfmt::loadPage(*reader, page, 0, 0, &facts, &image);
         NyBase_DestroyImage(image);
         image = nullptr;
-        nyimgfmt::loadPage(*reader, page, NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &facts, &image);
+        nyimgfmt::loadPage(*reader, page, requestedType, requestedOrigin, &facts, &image);
         NyBase_DestroyImage(image);
     }
     return 0;
