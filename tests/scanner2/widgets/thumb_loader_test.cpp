@@ -127,13 +127,19 @@ void ThumbLoaderTest::destructorEndsTheLoaderPromptly()
         QVERIFY(QFile::copy(page, copy));
         names.append(copy);
     }
+    // At most the load in progress is waited for, not the hundred queued.
     auto list = std::make_unique<NyImgThumb>();
-    list->addItems(names, false);
-    QVERIFY(QTest::qWaitFor([&] { return waitForThumbnail(*list, 0); }));
     QElapsedTimer timer;
     timer.start();
+    list->addItems(names, false);
+    QVERIFY(waitForThumbnail(*list, 0));
+    const qint64 oneLoad = timer.elapsed();
+    timer.restart();
     list.reset();
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(
+        timer.elapsed() < 5 * oneLoad + 500,
+        qPrintable(
+            QStringLiteral("%1 ms after %2 ms for one load").arg(timer.elapsed()).arg(oneLoad)));
 }
 
 void ThumbLoaderTest::destructorEmitsNothing()
