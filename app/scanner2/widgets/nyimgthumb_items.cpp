@@ -15,12 +15,6 @@
 
 namespace {
 
-struct Candidate
-{
-    QString name;
-    int listedAt = -1;
-};
-
 // Removes the file unless it is gone already; false when it stays.
 bool deleteFile(const QString& fileName)
 {
@@ -83,15 +77,12 @@ NyResult NyImgThumb::insertItems(const QStringList& fileNames, int pos, bool toE
     if (pos < 0 || pos > count()) {
         return NYBASE_ERR_INVALIDARG;
     }
-    std::vector<Candidate> candidates;
+    QStringList candidates;
     bool unsupported = false;
     int listedIndex = -1;
     for (const QString& fileName : fileNames) {
         const QString name = getStdFileName(fileName);
-        const bool repeated =
-            std::any_of(candidates.begin(), candidates.end(),
-                        [&name](const Candidate& candidate) { return candidate.name == name; });
-        if (name.isEmpty() || !QFileInfo(name).isFile() || repeated) {
+        if (name.isEmpty() || !QFileInfo(name).isFile() || candidates.contains(name)) {
             continue;
         }
         NyUInt type = NYIMGFMT_TYPE_UNSUPPORTED;
@@ -104,7 +95,7 @@ NyResult NyImgThumb::insertItems(const QStringList& fileNames, int pos, bool toE
         if (listedAt >= 0 && listedIndex < 0) {
             listedIndex = listedAt;
         }
-        candidates.push_back({name, listedAt});
+        candidates.append(name);
     }
     if (unsupported) {
         QMessageBox::information(this, tr("tips"), tr("unsupported file format"), QMessageBox::Ok);
@@ -112,8 +103,8 @@ NyResult NyImgThumb::insertItems(const QStringList& fileNames, int pos, bool toE
             return NYBASE_ERR_INVALIDARG;
         }
     }
-    const bool moveListed = listedIndex >= 0 && askMoveListed(static_cast<int>(candidates.size()),
-                                                              listedIndex, pos, toEnd);
+    const bool moveListed =
+        listedIndex >= 0 && askMoveListed(candidates.size(), listedIndex, pos, toEnd);
 
     const int oldCount = count();
     const int oldCurrent = m_currItem;
@@ -125,17 +116,17 @@ NyResult NyImgThumb::insertItems(const QStringList& fileNames, int pos, bool toE
 
     int start = pos;
     int at = pos;
-    for (const Candidate& candidate : candidates) {
-        const int k = findIndex(candidate.name);
+    for (const QString& candidate : candidates) {
+        const int k = findIndex(candidate);
         if (k < 0) {
             auto item = std::make_unique<NyImgThumbItem>();
-            item->fileName = candidate.name;
+            item->fileName = candidate;
             item->selected = true;
             {
                 ThumbLockGuard guard(m_itemsLock);
                 m_frontItems.insert(m_frontItems.begin() + at, std::move(item));
             }
-            queueAtBack(candidate.name);
+            queueAtBack(candidate);
             ++at;
         } else if (moveListed) {
             setSelected(k, true);

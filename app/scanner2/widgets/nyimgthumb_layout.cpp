@@ -2,8 +2,6 @@
 // in the window, item positions, rows and columns, scrolling into view.
 #include "nyimgthumb.h"
 
-#include <QCursor>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
