@@ -224,6 +224,20 @@ TEST_F(DeviceOpenTest, GivenSchemeTextLeavesTheDeviceStoreAlone)
     EXPECT_FALSE(fs::exists(expectedConfigDir() + "Given.cfg"));
 }
 
+TEST_F(DeviceOpenTest, DamagedGivenTextIsDumpedIntoTheConfigurationDirectory)
+{
+    const fs::path workDir = fs::path(std::getenv("TMPDIR")) / "given";
+    fs::create_directories(workDir);
+    fs::current_path(workDir);
+    fs::create_directories(expectedConfigDir());
+    SANEAPI api = fake_device::api();
+
+    apply_given_config("not a scheme text", this, &api);
+
+    EXPECT_TRUE(fs::exists(expectedConfigDir() + "err_cfg.txt"));
+    EXPECT_FALSE(fs::exists(workDir / "err_cfg.txt"));
+}
+
 TEST_F(DeviceOpenTest, DeviceWithoutRestoreGetsOnlyTheStoredValues)
 {
     fake_device::state().hasRestore = false;

@@ -95,9 +95,10 @@ int scanner_cfg::load_file(const char* path)
     return 0;
 }
 
-int scanner_cfg::load_mem(const char* text, bool base64)
+int scanner_cfg::load_mem(const char* text, bool base64, const char* dump_dir)
 {
-    return load_text(text == nullptr ? std::string() : std::string(text), base64, m_dir);
+    return load_text(text == nullptr ? std::string() : std::string(text), base64,
+                     dump_dir == nullptr ? m_dir : std::string(dump_dir));
 }
 
 int scanner_cfg::load_text(const std::string& text, bool base64, const std::string& dump_dir)

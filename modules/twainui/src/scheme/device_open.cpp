@@ -92,7 +92,7 @@ char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
 int apply_given_config(const char* schemeText, void* handle, SANEAPI* api)
 {
     auto* store = new gb::scanner_cfg;
-    store->load_mem(schemeText, true);
+    store->load_mem(schemeText, true, configDirectory().c_str());
     gb::sane_config_schm* scheme = store->get_scheme(nullptr);
     ny_settingdialog::apply_scheme(handle, api, scheme);
     if (scheme != nullptr)

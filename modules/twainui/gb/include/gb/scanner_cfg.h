@@ -40,7 +40,8 @@ public:
     scanner_cfg();
 
     int load_file(const char* path);
-    int load_mem(const char* text, bool base64);
+    // A text that does not parse is dumped into dump_dir, else beside the loaded file.
+    int load_mem(const char* text, bool base64, const char* dump_dir = nullptr);
     std::string to_text(bool base64);
     int save(const char* path = nullptr);
 
