@@ -153,6 +153,11 @@ TEST_F(ReferenceToolsTest, FilesWrittenByImageMagickReadWithTheSamePixels)
         {NYBASE_IMGTYPE_RGB, {"-quality", "95"}, "im.jpg", NYBASE_IMGTYPE_RGB, true},
         {NYBASE_IMGTYPE_RGB, {"-interlace", "JPEG"}, "progressive.jpg", NYBASE_IMGTYPE_RGB, true},
         {NYBASE_IMGTYPE_GRAY, {}, "im.pgm", NYBASE_IMGTYPE_GRAY, false},
+        {NYBASE_IMGTYPE_GRAY,
+         {"-transparent", "#555555", "-define", "png:color-type=0"},
+         "gray-transparent.png",
+         NYBASE_IMGTYPE_RGBA,
+         false},
         {NYBASE_IMGTYPE_GRAY, {"-compress", "none"}, "plain-gray.pgm", NYBASE_IMGTYPE_GRAY, false},
         {NYBASE_IMGTYPE_GRAY, {}, "im.gif", NYBASE_IMGTYPE_GRAY, true},
         {NYBASE_IMGTYPE_GRAY, {"-type", "Grayscale"}, "rle8.bmp", NYBASE_IMGTYPE_GRAY, false},
@@ -178,8 +183,9 @@ TEST_F(ReferenceToolsTest, FilesWrittenByImageMagickReadWithTheSamePixels)
         argv.insert(argv.end(), c.options.begin(), c.options.end());
         argv.push_back(colon == std::string::npos ? file : target.substr(0, colon + 1) + file);
         run(argv);
-        if (target.rfind("plain", 0) == 0)
+        if (target.rfind("plain", 0) == 0) {
             EXPECT_LE(readBytes(file).at(1), '3') << "a plain netpbm file";
+        }
         NyResult result = 1;
         Image loaded = loadFirstPage(file, 0, 0, &result);
         ASSERT_EQ(result, 0u) << c.target;

@@ -107,7 +107,9 @@ public:
                 png_set_tRNS_to_alpha(m_png);
             if (depth == 16)
                 png_set_strip_16(m_png);
-            if (colour == PNG_COLOR_TYPE_GRAY_ALPHA)
+            // Gray with alpha, or with a transparent level, becomes RGBA.
+            if (colour == PNG_COLOR_TYPE_GRAY_ALPHA ||
+                (colour == PNG_COLOR_TYPE_GRAY && png_get_valid(m_png, m_info, PNG_INFO_tRNS)))
                 png_set_gray_to_rgb(m_png);
             if (bgr)
                 png_set_bgr(m_png);
@@ -130,6 +132,8 @@ public:
 
     png_structp png() const { return m_png; }
     png_infop info() const { return m_info; }
+    // Bytes of one decoded row once the transformations are set.
+    size_t rowBytes() const { return png_get_rowbytes(m_png, m_info); }
 
 private:
     MemorySource m_source;
@@ -212,6 +216,14 @@ public:
                                               m_facts.xDpi, m_facts.yDpi, image))
             return made;
         const PixelRows rows = pixelRows(image->get());
+        // The rows libpng writes must fit the image's rows exactly.
+        const size_t channels = type == NYBASE_IMGTYPE_GRAY                                ? 1
+                                : type == NYBASE_IMGTYPE_RGB || type == NYBASE_IMGTYPE_BGR ? 3
+                                                                                           : 4;
+        const size_t expected =
+            type == NYBASE_IMGTYPE_BINARY ? (rows.width + 7) / 8 : rows.width * channels;
+        if (decoder.rowBytes() != expected)
+            return NYIMGFMT_ERR_UNSUPPORTED;
         std::vector<png_bytep> rowPointers(rows.height);
         for (NyUInt y = 0; y < rows.height; ++y)
             rowPointers[y] = rows.row(y);
