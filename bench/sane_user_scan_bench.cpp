@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -90,6 +91,43 @@ struct RunWatch
     Clock::time_point lastPage;
 };
 
+// The backend's own time inside the library's run: the source's table is
+// pointed at wrappers that time the original start, parameters and read.
+SANEAPI g_backend{};
+std::atomic<int64_t> g_backendNanoseconds{0};
+
+template <typename Call> auto timedBackendCall(Call call)
+{
+    const Clock::time_point begin = Clock::now();
+    auto result = call();
+    g_backendNanoseconds +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count();
+    return result;
+}
+
+SANE_Int timedStart(SANE_Handle handle)
+{
+    return timedBackendCall([&] { return g_backend.start(handle); });
+}
+
+SANE_Int timedParameters(SANE_Handle handle, SANE_Parameters* params)
+{
+    return timedBackendCall([&] { return g_backend.get_parameters(handle, params); });
+}
+
+SANE_Int timedRead(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
+{
+    return timedBackendCall([&] { return g_backend.read(handle, data, maxLength, length); });
+}
+
+void timeBackendCalls(SANEAPI* api)
+{
+    g_backend = *api;
+    api->start = &timedStart;
+    api->get_parameters = &timedParameters;
+    api->read = &timedRead;
+}
+
 // Pages a second and milliseconds a page over all iterations.
 void setPageCounters(benchmark::State& state, double seconds)
 {
@@ -128,6 +166,8 @@ void BM_LibraryScanRun(benchmark::State& state)
         state.SkipWithError("the simulated device does not open");
         return;
     }
+    timeBackendCalls(open.impl()->source()->api());
+    g_backendNanoseconds = 0;
     double seconds = 0;
     double startSeconds = 0;
     for (auto _ : state) {
@@ -152,6 +192,11 @@ void BM_LibraryScanRun(benchmark::State& state)
         }
     }
     setPageCounters(state, seconds);
+    const double pages = static_cast<double>(kPages) * static_cast<double>(state.iterations());
+    const double backendSeconds = static_cast<double>(g_backendNanoseconds.load()) / 1e9;
+    state.counters["backend_ms_per_page"] = 1000.0 * backendSeconds / pages;
+    state.counters["overhead_ms_per_page"] = 1000.0 * (seconds - backendSeconds) / pages;
+    state.counters["overhead_pct"] = 100.0 * (seconds - backendSeconds) / backendSeconds;
     state.counters["start_ms"] = 1000.0 * startSeconds / static_cast<double>(state.iterations());
 }
 
