@@ -203,6 +203,66 @@ private slots:
         QCOMPARE(m_preview->getCutRectSize().width(), 0.0);
     }
 
+    void hoverPicksTheCursorAndWhatADragMoves_data()
+    {
+        QTest::addColumn<QPoint>("hover");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRectF>("pixels"); // left, top, right, bottom after the drag
+        // The area covers preview pixels 100..200 both ways.
+        QTest::newRow("left edge") << QPoint(101, 150) << int(Qt::SizeHorCursor) << QPoint(80, 170)
+                                   << QRectF(QPointF(80, 100), QPointF(200, 200));
+        QTest::newRow("bottom edge")
+            << QPoint(150, 198) << int(Qt::SizeVerCursor) << QPoint(170, 230)
+            << QRectF(QPointF(100, 100), QPointF(200, 230));
+        QTest::newRow("top-left corner")
+            << QPoint(102, 102) << int(Qt::SizeFDiagCursor) << QPoint(90, 80)
+            << QRectF(QPointF(90, 80), QPointF(200, 200));
+        QTest::newRow("top-right corner")
+            << QPoint(199, 101) << int(Qt::SizeBDiagCursor) << QPoint(220, 90)
+            << QRectF(QPointF(100, 90), QPointF(220, 200));
+        QTest::newRow("inside moves all")
+            << QPoint(150, 150) << int(Qt::SizeAllCursor) << QPoint(160, 140)
+            << QRectF(QPointF(110, 90), QPointF(210, 190));
+        QTest::newRow("outside moves nothing")
+            << QPoint(20, 20) << int(Qt::ArrowCursor) << QPoint(60, 60)
+            << QRectF(QPointF(100, 100), QPointF(200, 200));
+    }
+
+    void hoverPicksTheCursorAndWhatADragMoves()
+    {
+        QFETCH(QPoint, hover);
+        QFETCH(int, cursor);
+        QFETCH(QPoint, to);
+        QFETCH(QRectF, pixels);
+        openA4();
+        QRectF area(70, 70, 70, 70);
+        m_preview->setCutRectMM(area);
+        send(m_preview.get(), QEvent::MouseMove, hover, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(int(m_preview->cursor().shape()), cursor);
+        dragPreview(m_preview.get(), hover, to);
+        // 0.7 mm per preview pixel on A4 at width 300, across and down alike
+        // but for the half-pixel taller paper rectangle.
+        const QRectF mm = m_preview->getCutRectMM();
+        QCOMPARE(std::round(mm.left() / 0.7), pixels.left());
+        QCOMPARE(std::round(mm.right() / 0.7), pixels.right());
+        QCOMPARE(std::round(mm.top() / 0.7 * 424.79 / 424.29), pixels.top());
+        QCOMPARE(std::round(mm.bottom() / 0.7 * 424.79 / 424.29), pixels.bottom());
+    }
+
+    void paintsTheAreaClearAndTheRestVeiled()
+    {
+        openA4();
+        QRectF area(70, 70, 70, 70);
+        m_preview->setCutRectMM(area);
+        const QImage image = m_preview->grab().toImage();
+        const QColor inside = image.pixelColor(130, 170);
+        const QColor veiled = image.pixelColor(50, 300);
+        QVERIFY(inside.lightness() > veiled.lightness() + 40);
+        QCOMPARE(image.pixelColor(130, 100), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(100, 150).red(), 255); // a red handle on the left edge
+    }
+
     void dialogUnitsAndSizeLabel_data()
     {
         QTest::addColumn<int>("unit");

@@ -177,6 +177,35 @@ private slots:
         QCOMPARE(m_canvas->getRgbKeyPoint()[2], QPoint(179, 20));
     }
 
+    void removingAnEarlierKeyKeepsTheSelectionOnItsKey()
+    {
+        m_canvas->setRgbKeyPoint(
+            {QPoint(0, 0), QPoint(255, 255), QPoint(60, 60), QPoint(180, 180)});
+        press(180, 180); // selects the key at index 3
+        press(60, 60, Qt::RightButton);
+        QCOMPARE(m_canvas->getRgbKeyPoint().size(), 3);
+        m_canvas->setYCoorVal(90);
+        QCOMPARE(m_canvas->getRgbKeyPoint()[2], QPoint(180, 90));
+
+        // A right press on the selected key drops the selection.
+        QSignalSpy selected(m_canvas.get(), &Widget::dragPointChecked);
+        press(180, 90, Qt::RightButton);
+        QCOMPARE(m_canvas->getRgbKeyPoint().size(), 2);
+        QVERIFY(selected.contains(QVariantList{false}));
+        m_canvas->setYCoorVal(10);
+        QCOMPARE(m_canvas->getRgbKeyPoint(), kIdentity);
+    }
+
+    void leavingReportsOnlyWithoutASelection()
+    {
+        QSignalSpy left(m_canvas.get(), &Widget::mouseLeaveSig);
+        mouse_input::leave(m_canvas.get());
+        QCOMPARE(left.count(), 1);
+        mouse_input::press(m_canvas.get(), pointerAt(m_canvas.get(), 0, 0));
+        mouse_input::leave(m_canvas.get());
+        QCOMPARE(left.count(), 1);
+    }
+
     void unusableKeyListsAreRefused_data()
     {
         QTest::addColumn<QList<QPoint>>("keys");
