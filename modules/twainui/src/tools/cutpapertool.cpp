@@ -4,8 +4,6 @@
 
 #include "ui_cutpapertool.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr double kInchPerMm = 0.03937;

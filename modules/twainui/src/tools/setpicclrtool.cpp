@@ -4,9 +4,6 @@
 
 #include <QDebug>
 #include <QIntValidator>
-#include <QStandardItemModel>
-
-#include <algorithm>
 
 namespace {
 
