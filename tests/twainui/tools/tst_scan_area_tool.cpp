@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(edit(tool, "startXEdt")->text(), QString("0"));
         QCOMPARE(edit(tool, "rectWidth")->text(), width);
         QCOMPARE(tool.width(), 344);
-        QCOMPARE(tool.getUnit(), unit);
+        QCOMPARE(tool.getUnit(), unit == 7 ? 0 : unit);
         const QRectF whole = tool.getCutRectMM();
         QCOMPARE(std::round(whole.width()), 210.0);
         QCOMPARE(std::round(whole.height()), 297.0);

@@ -40,7 +40,9 @@ CutPaperTool::CutPaperTool(int dpi, const QString& paper, int previewWidth, int 
     setSizeInit();
 
     // Only a change of index runs the unit change; unit 0 is the form's own.
-    ui->comboBox_2->setCurrentIndex(unit);
+    // A unit from a damaged scheme leaves millimetres.
+    if (unit >= MILLIM && unit <= PIXEL)
+        ui->comboBox_2->setCurrentIndex(unit);
 }
 
 CutPaperTool::~CutPaperTool()
