@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +137,27 @@ TEST(MiniFile, ReadsExactBytesAndReportsAMissingFile)
     content = "previous";
     EXPECT_EQ(gb::load_mini_file(folder.file("missing").c_str(), content), ENOENT);
     EXPECT_EQ(content, "previous");
+}
+
+// A folder seeks to an end far past any memory, and a file of a gigabyte is no
+// settings file: both are refused before anything is allocated.
+TEST(MiniFile, RefusesAFolderAndAnOversizedFile)
+{
+    gb_test::temp_dir folder;
+    const std::string huge = folder.file("huge");
+    gb_test::write_file(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 30), 0);
+    struct row
+    {
+        std::string path;
+        int error;
+    };
+    const row rows[] = {{folder.dir(), EISDIR}, {huge, EFBIG}};
+    for (const row& r : rows) {
+        std::string content = "previous";
+        EXPECT_EQ(gb::load_mini_file(r.path.c_str(), content), r.error) << r.path;
+        EXPECT_EQ(content, "previous") << r.path;
+    }
 }
 
 } // namespace

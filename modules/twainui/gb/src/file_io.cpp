@@ -18,6 +18,9 @@ struct file_closer
 using file_ptr = std::unique_ptr<FILE, file_closer>;
 
 constexpr size_t max_name_bytes = 200;
+// Scheme files are kilobytes; a far larger file is none of ours and would
+// only exhaust memory.
+constexpr off_t max_file_bytes = off_t{64} << 20;
 
 std::string random_suffix()
 {
@@ -99,12 +102,23 @@ int load_mini_file(const char* file, std::string& content)
     if (!in) {
         return errno;
     }
+    // A folder opens too, and seeks to an end no string can hold.
+    struct stat info = {};
+    if (::fstat(::fileno(in.get()), &info) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
     if (std::fseek(in.get(), 0, SEEK_END) != 0) {
         return errno;
     }
     const long size = std::ftell(in.get());
     if (size < 0) {
         return errno;
+    }
+    if (size > max_file_bytes) {
+        return EFBIG;
     }
     std::rewind(in.get());
     std::string bytes(static_cast<size_t>(size), '\0');

@@ -6,7 +6,7 @@
 namespace gb {
 
 // Reads the whole file into content; 0, or the system error number (content
-// then stays as it was).
+// then stays as it was): EISDIR for a folder, EFBIG past 64 MiB.
 int load_mini_file(const char* file, std::string& content);
 
 // Writes data to a temporary file beside path and renames it over path, so a
