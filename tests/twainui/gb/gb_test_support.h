@@ -1,10 +1,12 @@
 #pragma once
 
+#include "gb/base64.h"
 #include "gb/refer.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
@@ -45,6 +47,20 @@ public:
 private:
     std::string m_path;
 };
+
+// The little-endian bytes of a 32-bit option value, as schemes store them.
+inline std::string word(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    return std::string{static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+                       static_cast<char>((bits >> 16) & 0xFF),
+                       static_cast<char>((bits >> 24) & 0xFF)};
+}
+
+inline std::string base64(const std::string& text)
+{
+    return gb::base64().encode(text.data(), text.size());
+}
 
 inline std::string read_file(const std::string& path)
 {

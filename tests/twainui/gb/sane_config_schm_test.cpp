@@ -11,22 +11,11 @@
 #include <vector>
 
 using gb::sane_config_schm;
+using gb_test::base64;
 using gb_test::counted;
+using gb_test::word;
 
 namespace {
-
-std::string word(int32_t value)
-{
-    const auto bits = static_cast<uint32_t>(value);
-    return std::string{static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                       static_cast<char>((bits >> 16) & 0xFF),
-                       static_cast<char>((bits >> 24) & 0xFF)};
-}
-
-std::string base64(const std::string& text)
-{
-    return gb::base64().encode(text.data(), text.size());
-}
 
 counted<sane_config_schm> scheme_from(const std::string& json_text)
 {

@@ -13,6 +13,7 @@
 
 using gb::sane_config_schm;
 using gb::scanner_cfg;
+using gb_test::base64;
 using gb_test::counted;
 
 namespace {
@@ -21,11 +22,6 @@ constexpr char default_key[] = "E9BB98E8AEA4E8AEBEE7BDAE";
 const std::string example =
     "{\"global\":{\"ver\":\"4.52\",\"cur\":0},\"41\":{\"resolution\":\"2C010000\"},"
     "\"E9BB98E8AEA4E8AEBEE7BDAE\":{}}";
-
-std::string base64(const std::string& text)
-{
-    return gb::base64().encode(text.data(), text.size());
-}
 
 counted<scanner_cfg> store_from(const std::string& json_text)
 {
