@@ -9,13 +9,6 @@ using namespace imagetest;
 
 namespace {
 
-const std::array<NyUInt, 6> allTypes = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY,
-                                        NYBASE_IMGTYPE_BGR,    NYBASE_IMGTYPE_RGB,
-                                        NYBASE_IMGTYPE_BGRA,   NYBASE_IMGTYPE_RGBA};
-const std::array<NyUInt, 2> bothOrigins = {NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM};
-
-NyImage const sentinel = reinterpret_cast<NyImage>(0x1234);
-
 // What a destination pixel of type dstType reads after receiving src, given
 // what it read before: the conversion table, one pixel at a time.
 NyImagePixel converted(const NyImagePixel& src, NyUInt srcType, NyUInt dstType,

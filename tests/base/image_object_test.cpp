@@ -9,12 +9,6 @@ using namespace imagetest;
 
 namespace {
 
-const std::array<NyUInt, 6> allTypes = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY,
-                                        NYBASE_IMGTYPE_BGR,    NYBASE_IMGTYPE_RGB,
-                                        NYBASE_IMGTYPE_BGRA,   NYBASE_IMGTYPE_RGBA};
-
-NyImage const sentinel = reinterpret_cast<NyImage>(0x1234);
-
 TEST(ImageObject, CreatedImagePadsRowsToFourBytes)
 {
     struct Row

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -31,6 +32,15 @@ struct ImageDeleter
 };
 
 using ImagePtr = std::unique_ptr<NyImage__, ImageDeleter>;
+
+inline constexpr std::array<NyUInt, 6> allTypes = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY,
+                                                   NYBASE_IMGTYPE_BGR,    NYBASE_IMGTYPE_RGB,
+                                                   NYBASE_IMGTYPE_BGRA,   NYBASE_IMGTYPE_RGBA};
+inline constexpr std::array<NyUInt, 2> bothOrigins = {NYBASE_IMGORIGIN_TOP,
+                                                      NYBASE_IMGORIGIN_BOTTOM};
+
+// A handle that no call may write over when it refuses its arguments.
+inline NyImage const sentinel = reinterpret_cast<NyImage>(0x1234);
 
 inline const char* typeName(NyUInt type)
 {

@@ -11,11 +11,6 @@ using namespace imagetest;
 
 namespace {
 
-const std::array<NyUInt, 6> allTypes = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY,
-                                        NYBASE_IMGTYPE_BGR,    NYBASE_IMGTYPE_RGB,
-                                        NYBASE_IMGTYPE_BGRA,   NYBASE_IMGTYPE_RGBA};
-const std::array<NyUInt, 2> bothOrigins = {NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM};
-
 using Transform = NyResult (*)(NyImage, NyImage);
 using Position = std::pair<NyUInt, NyUInt>;
 
