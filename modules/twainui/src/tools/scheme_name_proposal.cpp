@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kMaxPieces = 3;
+constexpr int kMaxTerms = 3;
 
 SANE_Word wordOf(const std::string& bytes)
 {
@@ -18,7 +18,7 @@ SANE_Word wordOf(const std::string& bytes)
     return word;
 }
 
-QString pieceOf(const OptionInfo& option, const std::string& bytes)
+QString termOf(const OptionInfo& option, const std::string& bytes)
 {
     QString title = QString::fromStdString(option.title);
     switch (option.type) {
@@ -45,19 +45,19 @@ QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
     QString name = prefix;
     if (scheme == nullptr)
         return name;
-    int pieces = 0;
+    int terms = 0;
     std::string key;
     std::string value;
-    for (bool more = scheme->first_config(key, value); more && pieces < kMaxPieces;
+    for (bool more = scheme->first_config(key, value); more && terms < kMaxTerms;
          more = scheme->next_config(key, value)) {
         const int number = scheme->id_from_name(key.c_str());
         const OptionInfo* option = number == -1 ? nullptr : lookup(number);
         if (option == nullptr)
             continue;
-        if (pieces > 0)
+        if (terms > 0)
             name += " + ";
-        name += pieceOf(*option, value);
-        ++pieces;
+        name += termOf(*option, value);
+        ++terms;
     }
     return name;
 }

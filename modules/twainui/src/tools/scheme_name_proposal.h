@@ -16,7 +16,7 @@ class sane_config_schm;
 // The option of a number; null when the device describes none.
 using OptionLookup = std::function<const OptionInfo*(int number)>;
 
-// The prefix, then up to three pieces joined by " + ", one per stored value
+// The prefix, then up to three terms joined by " + ", one per stored value
 // whose key names an option that the device describes.
 QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
                           const OptionLookup& lookup);
