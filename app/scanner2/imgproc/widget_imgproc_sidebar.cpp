@@ -62,9 +62,13 @@ void Widget_Imgproc_SideBar::on_dspin_gamma_valueChanged(double value)
     emitApply();
 }
 
+// Setting the value it already has would rewrite the text the operator is
+// typing into the spin box ("0.5" while "0.57" is on its way).
 void Widget_Imgproc_SideBar::on_slider_gamma_valueChanged(int position)
 {
-    ui->dspin_gamma->setValue(position / 100.0);
+    if (std::lround(ui->dspin_gamma->value() * 100) != position) {
+        ui->dspin_gamma->setValue(position / 100.0);
+    }
     emitApply();
 }
 

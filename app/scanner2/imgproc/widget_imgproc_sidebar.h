@@ -7,7 +7,12 @@
 
 #include "NyBase.h"
 
+#include <QMetaType>
 #include <QWidget>
+
+// Images travel through signals as opaque handles.
+Q_DECLARE_OPAQUE_POINTER(NyImage)
+Q_DECLARE_METATYPE(NyImage)
 
 namespace Ui {
 class Widget_Imgproc_SideBar;

@@ -1,0 +1,55 @@
+// Reaches the main window's state in tests.
+#ifndef NY_TEST_MAIN_WINDOW_PROBE_H
+#define NY_TEST_MAIN_WINDOW_PROBE_H
+
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QLabel>
+
+class DeviceUser;
+class NyImgThumb;
+class NyImgView;
+class QPushButton;
+class Widget_Imgproc_SideBar;
+
+class MainWindowProbe
+{
+public:
+    explicit MainWindowProbe(MainWindow& window) : m_window(window) {}
+
+    void setAdmin(bool admin)
+    {
+        m_window.m_isAdmin = admin;
+        m_window.updateActionStatus();
+    }
+    void setScanning(bool scanning) { m_window.m_isScanning = scanning; }
+    void setModified(bool modified) { m_window.m_modified = modified; }
+    void setCanClose(bool canClose) { m_window.m_canClose = canClose; }
+
+    NyImgThumb* thumb() const { return m_window.m_thumb; }
+    NyImgView* view() const { return m_window.m_view; }
+    QAction* thumbGrid() const { return m_window.m_act_thumbGrid; }
+    DeviceUser* deviceUser() const { return m_window.m_devUser; }
+    Widget_Imgproc_SideBar* sideBar() const { return m_window.m_sideBar; }
+    QPushButton* pushButton() const { return m_window.m_pbtn_push; }
+    QAction* pageEditorItem() const { return m_window.m_multiPageLineEditAction; }
+    QString runId() const { return m_window.m_runId; }
+    QString password() const { return m_window.m_password; }
+    QString language() const { return m_window.m_language; }
+    bool canClose() const { return m_window.m_canClose; }
+
+    QAction* action(const char* name) const
+    {
+        return m_window.findChild<QAction*>(QLatin1String(name));
+    }
+    QString statusText() const
+    {
+        return m_window.findChild<QLabel*>(QStringLiteral("lbl_devSts"))->text();
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+#endif

@@ -1,0 +1,119 @@
+// The language of a program start: the command line over the profile, the
+// translations installed for it and the code page that goes with it.
+#include "app_language.h"
+#include "cfg_value.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+class TestAppLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settles_data();
+    void settles();
+    void startupWritesTheLanguageBack();
+    void translationsOfEachLanguage_data();
+    void translationsOfEachLanguage();
+};
+
+void TestAppLanguage::settles_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    const QString program = QStringLiteral("PelmorScan");
+    QTest::newRow("nothing stored, no option") << QString() << QStringList{program} << "chinese";
+    QTest::newRow("profile english") << "english" << QStringList{program} << "english";
+    QTest::newRow("profile traditional")
+        << "chinese-trad" << QStringList{program} << "chinese-trad";
+    QTest::newRow("option over profile")
+        << "chinese-trad" << QStringList{program, "-language=english"} << "english";
+    QTest::newRow("capital letter")
+        << "english" << QStringList{program, "-language=English"} << "chinese";
+    QTest::newRow("nothing after the equals sign")
+        << "english" << QStringList{program, "-language="} << "chinese";
+    QTest::newRow("the last option wins")
+        << QString() << QStringList{program, "-language=english", "-language=chinese-trad"}
+        << "chinese-trad";
+    QTest::newRow("two dashes are no option")
+        << "english" << QStringList{program, "--language=chinese-trad"} << "english";
+    QTest::newRow("a leading character is no option")
+        << "english" << QStringList{program, "x-language=chinese-trad"} << "english";
+    QTest::newRow("the program name is not looked at")
+        << "english" << QStringList{"-language=chinese-trad"} << "english";
+    QTest::newRow("unknown stored value") << "french" << QStringList{program} << "chinese";
+}
+
+void TestAppLanguage::settles()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(settleLanguage(stored, arguments), expected);
+}
+
+void TestAppLanguage::startupWritesTheLanguageBack()
+{
+    QCOMPARE(getCfgValue("global", "language", QStringLiteral("<none>")), QStringLiteral("<none>"));
+    QCOMPARE(settleStartupLanguage({"PelmorScan"}), QStringLiteral("chinese"));
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese"));
+
+    QCOMPARE(settleStartupLanguage({"PelmorScan", "-language=english"}), QStringLiteral("english"));
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("english"));
+    QCOMPARE(settleStartupLanguage({"PelmorScan"}), QStringLiteral("english"));
+
+    saveCfgValue("global", "language", QStringLiteral("English"));
+    QCOMPARE(settleStartupLanguage({"PelmorScan"}), QStringLiteral("chinese"));
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese"));
+}
+
+void TestAppLanguage::translationsOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("qtInstalled");
+    QTest::addColumn<unsigned>("codePage");
+    QTest::addColumn<QString>("openText");
+    QTest::addColumn<QString>("hintText");
+
+    QTest::newRow("english") << "english" << false << 20127u << "Open..."
+                             << "Please go to the menu bar 'Scan ->Select device source...' to "
+                                "select a device";
+    QTest::newRow("chinese") << "chinese" << true << 936u << "打开..."
+                             << "请到菜单栏“扫描->选择设备源...”选择设备";
+    QTest::newRow("chinese-trad") << "chinese-trad" << true << 950u << "開啟..."
+                                  << "請到選單列「掃描->選擇裝置來源...」選擇裝置";
+}
+
+void TestAppLanguage::translationsOfEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, qtInstalled);
+    QFETCH(unsigned, codePage);
+    QFETCH(QString, openText);
+    QFETCH(QString, hintText);
+
+    const LanguageResources resources = languageResources(language);
+    QCOMPARE(resources.codePage, codePage);
+    QTranslator qtTranslator;
+    QTranslator appTranslator;
+    const InstalledTranslations installed =
+        installTranslations(resources, qtTranslator, appTranslator);
+    QCOMPARE(installed.qt, qtInstalled);
+    QVERIFY(installed.app);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "act_open"), openText);
+    QCOMPARE(QCoreApplication::translate("MainWindow",
+                                         "Please go to 'Menu Bar ->Scan' to select a device"),
+             hintText);
+    if (qtInstalled) {
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
+    }
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QCoreApplication::removeTranslator(&appTranslator);
+}
+
+QTEST_MAIN(TestAppLanguage)
+#include "tst_app_language.moc"

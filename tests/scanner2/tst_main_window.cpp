@@ -1,0 +1,291 @@
+// The main window as it starts on the simulated scanner: its form, tool bar,
+// dock, status, hidden and unbuilt commands, view toggles, side bar and
+// language commands.
+#include "main_window_probe.h"
+
+#include "app_language.h"
+#include "cfg_value.h"
+#include "modal_answerer.h"
+#include "nyimgthumb.h"
+#include "nyimgview.h"
+#include "widget_imgproc_sidebar.h"
+
+#include <algorithm>
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTranslator>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void startsWithTheDefaultDevice();
+    void toolBarAndDockAsLaidOut();
+    void hiddenAndUnbuiltCommandsAreOutOfReach();
+    void autoSaveIsCheckedAtEveryStart();
+    void storedPasswordReplacesTheDefault_data();
+    void storedPasswordReplacesTheDefault();
+    void viewToggles_data();
+    void viewToggles();
+    void gridSwitchesLayoutAndDockWidth();
+    void sizeFieldShowsTheBitDepth_data();
+    void sizeFieldShowsTheBitDepth();
+    void sideBarSlidesAndFollowsResizes();
+    void languageCommandsStoreTheChoice();
+
+private:
+    QTranslator m_qt;
+    QTranslator m_app;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+}
+
+void TestMainWindow::init()
+{
+    saveCfgValue("login", "password", QString());
+    saveCfgValue("save", "autoSave", false);
+}
+
+void TestMainWindow::startsWithTheDefaultDevice()
+{
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("PELMOR scanning software"));
+    // The offscreen screen is 800 x 600: the form's size stays.
+    QCOMPARE(window.size(), QSize(800, 600));
+    QVERIFY(probe.deviceUser() != nullptr);
+    QCOMPARE(probe.statusText(), QStringLiteral("Device TavScan-S600 1 is open"));
+    QVERIFY(probe.action("act_scannerSettings")->isEnabled());
+    QVERIFY(probe.action("act_selectDevice")->isEnabled());
+    QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+void TestMainWindow::toolBarAndDockAsLaidOut()
+{
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    const QList<QAction*> items = window.findChild<QToolBar*>(QStringLiteral("toolBar"))->actions();
+    QCOMPARE(items.size(), 23);
+    QCOMPARE(items.at(18), probe.pageEditorItem());
+    QCOMPARE(items.at(17), probe.action("act_previousPage"));
+    QCOMPARE(items.at(19), probe.action("act_nextPage"));
+    QCOMPARE(items.last(), probe.action("act_help"));
+    QVERIFY(items.at(3)->isSeparator());
+
+    auto* dock = window.findChild<QDockWidget*>(QStringLiteral("dockWidget"));
+    QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+    QVERIFY(dock->titleBarWidget() != nullptr);
+    QVERIFY(dock->titleBarWidget()->isHidden());
+    QCOMPARE(dock->widget(), static_cast<QWidget*>(probe.thumb()));
+    QCOMPARE(window.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!window.findChild<QStatusBar*>(QStringLiteral("statusBar"))->isSizeGripEnabled());
+}
+
+void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
+{
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    for (const char* name :
+         {"act_clearRoller", "actionact_update", "act_feedback", "act_consume"}) {
+        QVERIFY2(!probe.action(name)->isVisible(), name);
+    }
+    for (const char* name : {"act_open", "act_acquire", "act_save", "act_signIn", "act_help",
+                             "act_about", "act_autoSave", "act_previous"}) {
+        QVERIFY2(!probe.action(name)->isEnabled(), name);
+    }
+    for (const char* name : {"act_exit", "act_toolBar", "act_statusBar", "act_thumbnailBar",
+                             "act_colorInfo", "act_selectDevice"}) {
+        QVERIFY2(probe.action(name)->isEnabled(), name);
+    }
+    QVERIFY(!probe.pageEditorItem()->isVisible());
+    QVERIFY(probe.sideBar()->isHidden());
+    QVERIFY(probe.pushButton()->isHidden());
+}
+
+void TestMainWindow::autoSaveIsCheckedAtEveryStart()
+{
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    QAction* autoSave = probe.action("act_autoSave");
+    QVERIFY(autoSave->isChecked());
+    QCOMPARE(autoSave->text(), QStringLiteral("Auto save"));
+    QVERIFY(autoSave->toolTip().startsWith(QStringLiteral("When switching pictures")));
+}
+
+void TestMainWindow::storedPasswordReplacesTheDefault_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("nothing stored: the installation's default") << QString() << "tivbos";
+    QTest::newRow("the earlier form") << "a~d~m~i~n~"
+                                      << "admin";
+    QTest::newRow("a digest") << "$y$j9T$abc$def"
+                              << "$y$j9T$abc$def";
+}
+
+void TestMainWindow::storedPasswordReplacesTheDefault()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, current);
+    saveCfgValue("login", "password", stored);
+    MainWindow window(QStringLiteral("english"));
+    QCOMPARE(MainWindowProbe(window).password(), current);
+}
+
+void TestMainWindow::viewToggles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("hiddenText");
+    QTest::addColumn<QString>("shownText");
+    QTest::newRow("tool bar") << "act_toolBar"
+                              << "toolBar"
+                              << "Hide toolbar"
+                              << "Show toolbar";
+    QTest::newRow("status bar") << "act_statusBar"
+                                << "statusBar"
+                                << "Hide status bar"
+                                << "Show status bar";
+    QTest::newRow("thumbnail dock") << "act_thumbnailBar"
+                                    << "dockWidget"
+                                    << "Hide thumbnail bar"
+                                    << "Show thumbnail bar";
+}
+
+void TestMainWindow::viewToggles()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, target);
+    QFETCH(QString, hiddenText);
+    QFETCH(QString, shownText);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QWidget* widget = window.findChild<QWidget*>(target);
+    QAction* toggle = probe.action(action.toLatin1().constData());
+
+    toggle->trigger();
+    QVERIFY(widget->isHidden());
+    QCOMPARE(probe.statusText(), hiddenText);
+    toggle->trigger();
+    QVERIFY(widget->isVisible());
+    QCOMPARE(probe.statusText(), shownText);
+}
+
+void TestMainWindow::gridSwitchesLayoutAndDockWidth()
+{
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* dock = window.findChild<QDockWidget*>(QStringLiteral("dockWidget"));
+    QCOMPARE(probe.thumb()->type(), NyImgThumb::ThumbType_Column);
+
+    probe.thumbGrid()->trigger();
+    QCOMPARE(probe.thumb()->type(), NyImgThumb::ThumbType_Grid);
+    QTRY_COMPARE(dock->width(), 300);
+    probe.thumbGrid()->trigger();
+    QCOMPARE(probe.thumb()->type(), NyImgThumb::ThumbType_Column);
+    QTRY_COMPARE(dock->width(), 200);
+}
+
+void TestMainWindow::sizeFieldShowsTheBitDepth_data()
+{
+    QTest::addColumn<NyUInt>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line art") << NyUInt(NYBASE_IMGTYPE_BINARY) << "17*9*1";
+    QTest::newRow("gray") << NyUInt(NYBASE_IMGTYPE_GRAY) << "17*9*8";
+    QTest::newRow("bgr") << NyUInt(NYBASE_IMGTYPE_BGR) << "17*9*24";
+    QTest::newRow("rgb") << NyUInt(NYBASE_IMGTYPE_RGB) << "17*9*24";
+    QTest::newRow("bgra") << NyUInt(NYBASE_IMGTYPE_BGRA) << "17*9*32";
+}
+
+void TestMainWindow::sizeFieldShowsTheBitDepth()
+{
+    QFETCH(NyUInt, type);
+    QFETCH(QString, shown);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    QLabel* size = window.findChild<QLabel*>(QStringLiteral("lbl_size"));
+
+    window.updateStatusBarPixelInfo();
+    QCOMPARE(size->text(), QStringLiteral("0*0*0"));
+    NyImage image = nullptr;
+    QCOMPARE(NyBase_CreateImage(17, 9, type, 1, &image), NyResult(NYBASE_ERR_OK));
+    NyByte* data = nullptr;
+    NyBase_GetImageData(image, &data);
+    NyImageInfo info{};
+    NyBase_GetImageInfo(image, &info);
+    std::fill_n(data, info.widthStep * info.height, NyByte(0x80));
+    QCOMPARE(probe.view()->addImage(image), NyResult(NYBASE_ERR_OK));
+    NyBase_DestroyImage(image);
+    window.updateStatusBarPixelInfo();
+    QCOMPARE(size->text(), shown);
+}
+
+void TestMainWindow::sideBarSlidesAndFollowsResizes()
+{
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Widget_Imgproc_SideBar* bar = probe.sideBar();
+    QPushButton* push = probe.pushButton();
+    const auto top = [&window](const QWidget* w) { return window.height() / 2 - w->height() / 2; };
+
+    QCOMPARE(bar->pos(), QPoint(window.width(), top(bar)));
+    QCOMPARE(push->pos(), QPoint(window.width() - push->width(), top(push)));
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "on_m_pbtn_push_clicked"));
+    QCOMPARE(push->text(), QStringLiteral(">>"));
+    QTRY_COMPARE(bar->pos(), QPoint(window.width() - bar->width(), top(bar)));
+    QTRY_COMPARE(push->pos(), QPoint(window.width() - bar->width() - push->width(), top(push)));
+
+    window.resize(700, 500);
+    QTRY_COMPARE(window.size(), QSize(700, 500));
+    QCOMPARE(bar->pos(), QPoint(700 - bar->width(), top(bar)));
+    QCOMPARE(push->pos(), QPoint(700 - bar->width() - push->width(), top(push)));
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "on_m_pbtn_push_clicked"));
+    QCOMPARE(push->text(), QStringLiteral("<<"));
+    QTRY_COMPARE(bar->pos(), QPoint(700, top(bar)));
+    window.resize(760, 560);
+    QTRY_COMPARE(bar->pos(), QPoint(760, top(bar)));
+    QCOMPARE(push->pos(), QPoint(760 - push->width(), top(push)));
+}
+
+void TestMainWindow::languageCommandsStoreTheChoice()
+{
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("chinese"));
+    MainWindowProbe probe(window);
+
+    window.on_act_simpCN_triggered();
+    QTest::qWait(50);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+
+    window.on_act_English_triggered();
+    QTRY_COMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
+    QCOMPARE(probe.language(), QStringLiteral("english"));
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("english"));
+
+    window.on_act_tradCN_triggered();
+    QTRY_COMPARE(answerer.seenBoxes().size(), 2);
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese-trad"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
