@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(scanner.word("br-x"), 6553600);
         QCOMPARE(scanner.word("br-y"), 13107200);
         QCOMPARE(scanner.sets(), (QStringList{"SET tl-x", "SET tl-y", "SET br-x", "SET br-y"}));
-        QCOMPARE(m_customCutAreaUnit, 1);
+        QCOMPARE(m_customCutAreaUnit.load(), 1);
         delete dialog;
     }
 
@@ -89,7 +89,7 @@ private slots:
         answerer.setHandler([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         buttonTitled(dialog, "regional crop")->click();
         QVERIFY(scanner.sets().isEmpty());
-        QCOMPARE(m_customCutAreaUnit, 2);
+        QCOMPARE(m_customCutAreaUnit.load(), 2);
         delete dialog;
     }
 
