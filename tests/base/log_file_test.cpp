@@ -25,6 +25,15 @@ TEST(LogFile, AppendsLinesAndReportsItsSize)
     EXPECT_EQ(NyBase_CloseLog(log), NYBASE_ERR_OK);
 }
 
+// A line that never reaches the disk is reported, not taken for written.
+TEST(LogFile, ReportsALineTheDiskRefuses)
+{
+    NyLog log = nullptr;
+    ASSERT_EQ(NyBase_OpenLog("/dev/full", &log), NYBASE_ERR_OK);
+    EXPECT_EQ(NyBase_WriteLog(log, "lost"), NYBASE_ERR_FAIL);
+    EXPECT_EQ(NyBase_CloseLog(log), NYBASE_ERR_OK);
+}
+
 TEST(LogFile, RefusesWhatCannotBeOpened)
 {
     nytest::TempDir dir;

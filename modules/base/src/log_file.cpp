@@ -57,12 +57,12 @@ NYBASE_API NyResult NyBase_WriteLog(NyLog log, const NyChar* text)
         return NYBASE_ERR_INVALIDARG;
     }
     ::fseeko(log->stream, 0, SEEK_END);
-    std::fputs(text, log->stream);
-    if (text[std::strlen(text) - 1] != '\n') {
-        std::fputc('\n', log->stream);
-    }
-    std::fflush(log->stream);
-    return NYBASE_ERR_OK;
+    const bool ended = text[std::strlen(text) - 1] == '\n';
+    const bool buffered =
+        std::fputs(text, log->stream) != EOF && (ended || std::fputc('\n', log->stream) != EOF);
+    // A full disk shows only when the buffer goes out.
+    const bool flushed = std::fflush(log->stream) == 0;
+    return buffered && flushed ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
 }
 
 } // extern "C"
