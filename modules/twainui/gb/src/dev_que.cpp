@@ -193,9 +193,6 @@ std::string little_endian_word(int32_t value)
 
 dev_que::~dev_que()
 {
-    m_scanning = 0;
-    m_opened_scanner.clear();
-    m_applied_scheme.clear();
     for (const _scanner& scanner : m_scanners) {
         if (scanner.cfg != nullptr) {
             scanner.cfg->release();
