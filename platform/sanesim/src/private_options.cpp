@@ -115,10 +115,6 @@ SANE_Status logFile(std::vector<std::string>& log, int action, void* value)
     return writeLogFile(path, log) ? SANE_STATUS_GOOD : SANE_STATUS_IO_ERROR;
 }
 
-} // namespace
-
-namespace {
-
 constexpr size_t kMaxLogLines = 5000;
 
 void appendLine(std::vector<std::string>& log, std::string line)
