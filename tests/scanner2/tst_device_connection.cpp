@@ -7,6 +7,7 @@
 #include "device_user.h"
 #include "modal_answerer.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
@@ -87,6 +88,7 @@ private slots:
     void cleanup();
     void choosingTheSecondDevice();
     void cancelledChoiceLeavesNoDevice();
+    void settingsOpenTheDeviceDialog();
     void rollerLifeThresholds_data();
     void rollerLifeThresholds();
     void deviceWithoutRollerLifeIsNotWarned();
@@ -152,6 +154,27 @@ void TestDeviceConnection::cancelledChoiceLeavesNoDevice()
     QVERIFY(window.isEnabled());
     QVERIFY(probe.canClose());
     QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+// The settings dialog is modal but does not block: the command returns while
+// it is open, and the device stays attached.
+void TestDeviceConnection::settingsOpenTheDeviceDialog()
+{
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_scannerSettings")->trigger();
+
+    QDialog* settings = nullptr;
+    QTRY_VERIFY((settings = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr);
+    QVERIFY(settings->isVisible());
+    QVERIFY(probe.deviceUser() != nullptr);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+    settings->close();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(probe.deviceUser() != nullptr);
+    QCOMPARE(probe.statusText(), QStringLiteral("Device TavScan-S600 1 is open"));
 }
 
 void TestDeviceConnection::rollerLifeThresholds_data()

@@ -3,6 +3,7 @@
 // language commands.
 #include "main_window_probe.h"
 
+#include "admin_password.h"
 #include "app_language.h"
 #include "cfg_value.h"
 #include "modal_answerer.h"
@@ -33,6 +34,8 @@ private slots:
     void autoSaveIsCheckedAtEveryStart();
     void storedPasswordReplacesTheDefault_data();
     void storedPasswordReplacesTheDefault();
+    void earlierFormIsStoredAgainAsADigestAfterSignIn_data();
+    void earlierFormIsStoredAgainAsADigestAfterSignIn();
     void viewToggles_data();
     void viewToggles();
     void gridSwitchesLayoutAndDockWidth();
@@ -142,6 +145,37 @@ void TestMainWindow::storedPasswordReplacesTheDefault()
     saveCfgValue("login", "password", stored);
     MainWindow window(QStringLiteral("english"));
     QCOMPARE(MainWindowProbe(window).password(), current);
+}
+
+void TestMainWindow::earlierFormIsStoredAgainAsADigestAfterSignIn_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("the earlier form") << "a~d~m~i~n~" << true;
+    QTest::newRow("nothing stored") << QString() << false;
+    QTest::newRow("a digest") << MainWindow::passwordEncrypt(QStringLiteral("admin")) << false;
+}
+
+void TestMainWindow::earlierFormIsStoredAgainAsADigestAfterSignIn()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, restored);
+    saveCfgValue("login", "password", stored);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    const QString before = probe.password();
+
+    window.storeDigestAfterSignIn(QStringLiteral("admin"));
+    const QString now = getCfgValue("login", "password", QString());
+    if (!restored) {
+        QCOMPARE(now, stored);
+        QCOMPARE(probe.password(), before);
+        return;
+    }
+    QVERIFY(admin_password::isDigest(now));
+    QCOMPARE(probe.password(), now);
+    QVERIFY(admin_password::matches(QStringLiteral("admin"), probe.password()));
+    QVERIFY(!admin_password::matches(QStringLiteral("Admin"), probe.password()));
 }
 
 void TestMainWindow::viewToggles_data()

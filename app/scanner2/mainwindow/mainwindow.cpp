@@ -23,6 +23,7 @@
 namespace {
 
 constexpr NyUInt kUuidCapacity = 256;
+constexpr NyUInt kPathCapacity = 512;
 const QString kScrollSkin = QStringLiteral(":images/image_rsc/scroll/");
 
 QImage skinImage(const QString& name)
@@ -87,6 +88,7 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     NyBase_CreateLock(&m_imageLock);
 
     m_versionDll = new VersionDll();
+    cleanUpAtStart();
 
     setWindowIcon(QIcon(QStringLiteral(":images/image_rsc/logo/Pelmor_logo.ico")));
     setWindowTitle(tr("PelmorScan"));
@@ -137,6 +139,18 @@ MainWindow::~MainWindow()
     mqtt_pulish_offline();
     mqtt_deinit();
     delete ui;
+}
+
+void MainWindow::cleanUpAtStart()
+{
+    char folder[kPathCapacity] = {};
+    if (NyBase_GetLogFilePath(folder, kPathCapacity) == NYBASE_ERR_OK) {
+        deleteOverdueLogFile(QString::fromUtf8(folder));
+    }
+    char config[kPathCapacity] = {};
+    if (NyBase_GetConfigPath(config, kPathCapacity) == NYBASE_ERR_OK) {
+        deleteUpgradePkg(QString::fromUtf8(config));
+    }
 }
 
 void MainWindow::fillToolBar()

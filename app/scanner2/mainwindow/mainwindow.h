@@ -55,6 +55,14 @@ public:
     // password that a stored value stands for.
     static QString passwordEncrypt(const QString& password);
     static QString passwordDecrypt(const QString& stored);
+    // After a successful sign-in with a stored value of the earlier form,
+    // stores the typed password again as a digest and takes it as current.
+    void storeDigestAfterSignIn(const QString& typed);
+
+    // Start-up clean-up: log files older than 14 days, left-over upgrade
+    // packages.
+    static void deleteOverdueLogFile(const QString& folder);
+    static void deleteUpgradePkg(const QString& folder);
 
 signals:
     void post_new_image(QString fileName);
@@ -95,6 +103,7 @@ private slots:
 
 private:
     // Construction steps (mainwindow.cpp)
+    void cleanUpAtStart();
     void fillToolBar();
     void placeViewAndList();
     void createPageEditor();

@@ -14,6 +14,7 @@ Widget_StatusBar::Widget_StatusBar(QAction* zoomIn, QAction* zoomOut, QWidget* p
 
     auto* zoomBar = new QToolBar(this);
     zoomBar->setFixedHeight(20);
+    zoomBar->setIconSize(QSize(16, 16));
     m_zoomLabel = new QLabel(QStringLiteral("0%"), zoomBar);
     m_zoomLabel->setFixedWidth(40);
     m_zoomLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
