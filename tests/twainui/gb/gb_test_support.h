@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -36,7 +37,11 @@ public:
         std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/gbtest.XXXXXX";
         m_path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
-    ~temp_dir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    ~temp_dir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
     temp_dir(const temp_dir&) = delete;
     temp_dir& operator=(const temp_dir&) = delete;
 
