@@ -102,6 +102,10 @@ std::string SaneSimTest::getText(const std::string& name, int action)
 {
     const int number = optionNumber(name);
     const SANE_Option_Descriptor* desc = sane_tavsanesim_get_option_descriptor(m_handle, number);
+    if (desc == nullptr) {
+        ADD_FAILURE() << "no descriptor of " << name;
+        return {};
+    }
     std::vector<char> buffer(static_cast<size_t>(desc->size) * 2 + 4, '\0');
     EXPECT_EQ(sane_tavsanesim_control_option(m_handle, number, action, buffer.data(), nullptr),
               SANE_STATUS_GOOD)
