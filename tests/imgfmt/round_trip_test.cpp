@@ -99,3 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"jpg", kRgb, kRgb, true, true}, RoundTrip{"jpg", kBgra, kRgb, true, true}));
 
 } // namespace
+
+namespace {
+
+// Resolutions survive the units of every format that stores one; a page
+// without one reads back at 96 dpi.
+TEST(Resolution, UnitsOfEveryFormatKeepTheDpi)
+{
+    TempDir dir;
+    const struct
+    {
+        NyUInt xDpi;
+        NyUInt yDpi;
+        NyUInt readX;
+        NyUInt readY;
+    } cases[] = {{72, 72, 72, 72}, {300, 150, 300, 150}, {1200, 600, 1200, 600}, {0, 0, 96, 96}};
+    for (const char* suffix : {"jpg", "png", "bmp", "tif"}) {
+        for (const auto& c : cases) {
+            Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 16, 16);
+            NyBase_SetImageDpi(picture.get(), c.xDpi, c.yDpi);
+            const std::string path = dir.file(std::string("page.") + suffix);
+            ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
+            NyImgFmtLoadInfo info{};
+            NyImage image = nullptr;
+            ASSERT_EQ(NyImgFmt_LoadImage(path.c_str(), 0, &info, 0, 0, &image), 0u);
+            Image loaded(image);
+            NyUInt xDpi = 0;
+            NyUInt yDpi = 0;
+            NyBase_GetImageDpi(image, &xDpi, &yDpi);
+            EXPECT_EQ(xDpi, c.readX) << suffix << " " << c.xDpi;
+            EXPECT_EQ(yDpi, c.readY) << suffix << " " << c.yDpi;
+            EXPECT_EQ(info.xDpi, c.readX) << suffix;
+            EXPECT_EQ(info.yDpi, c.readY) << suffix;
+        }
+    }
+}
+
+} // namespace
