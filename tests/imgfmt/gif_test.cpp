@@ -127,3 +127,25 @@ TEST(GifFile, AFrameCutShortEndsThePages)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GifFile, PagesStopAtTenThousandFrames)
+{
+    TempDir dir;
+    const std::string path = dir.file("many.gif");
+    Image dot = makePicture(NYBASE_IMGTYPE_BINARY, 1, 1);
+    {
+        nyimgfmt::OutputFile out;
+        ASSERT_EQ(out.open(path), 0u);
+        nyimgfmt::GifEncoder encoder(out);
+        ASSERT_EQ(encoder.open(1, 1, true), 0u);
+        for (int i = 0; i < 10001; ++i)
+            ASSERT_EQ(encoder.addFrame(dot.get(), 10, NYIMGFMT_GIF_NO_TRANSPARENCY), 0u);
+        ASSERT_EQ(encoder.close(), 0u);
+        ASSERT_EQ(out.commit(), 0u);
+    }
+    EXPECT_EQ(pageCountOf(path), 10000u);
+}
+
+} // namespace

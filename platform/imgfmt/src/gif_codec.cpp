@@ -11,6 +11,10 @@
 namespace nyimgfmt {
 namespace {
 
+// Pages past this are not offered: each frame costs memory for its palette,
+// and a small file can hold millions of tiny frames.
+constexpr size_t kMaxFrames = 10000;
+
 struct MemorySource
 {
     const std::vector<uint8_t>* data;
@@ -204,7 +208,7 @@ public:
             return NYBASE_ERR_FILEERROR;
         Frame frame;
         // A frame whose data is cut short ends the list of pages.
-        while (walker.nextFrame(&frame) && walker.skipFrameData())
+        while (m_frames.size() < kMaxFrames && walker.nextFrame(&frame) && walker.skipFrameData())
             m_frames.push_back(frame);
         return m_frames.empty() ? NYBASE_ERR_FILEERROR : NYBASE_ERR_OK;
     }
