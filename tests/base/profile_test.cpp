@@ -297,7 +297,7 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(NYBASE_ERR_ACCESSDENIED));
     EXPECT_EQ(nytest::readFile(profile), original);
-    EXPECT_EQ(std::system(("test \"$(ls -A '" + dir.path() + "')\" = config.ini").c_str()), 0);
+    EXPECT_EQ(nytest::fileNames(dir.path()), std::vector<std::string>{"config.ini"});
 }
 
 } // namespace
