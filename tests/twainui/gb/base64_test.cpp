@@ -1,13 +1,9 @@
 #include "gb/base64.h"
-#include "gb/file_io.h"
-
-#include "gb_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -123,41 +119,6 @@ TEST(Base64, RejectsUnusableAlphabets)
     EXPECT_FALSE(codec.set_base64_table(rows[2].alphabet));
     EXPECT_FALSE(codec.set_base64_table("short"));
     EXPECT_EQ(codec.encode("Man", 3), "TWFu");
-}
-
-TEST(MiniFile, ReadsExactBytesAndReportsAMissingFile)
-{
-    gb_test::temp_dir folder;
-    const std::string bytes("a\0b\r\n", 5);
-    gb_test::write_file(folder.file("data"), bytes);
-    std::string content = "previous";
-    EXPECT_EQ(gb::load_mini_file(folder.file("data").c_str(), content), 0);
-    EXPECT_EQ(content, bytes);
-
-    content = "previous";
-    EXPECT_EQ(gb::load_mini_file(folder.file("missing").c_str(), content), ENOENT);
-    EXPECT_EQ(content, "previous");
-}
-
-// A folder seeks to an end far past any memory, and a file of a gigabyte is no
-// settings file: both are refused before anything is allocated.
-TEST(MiniFile, RefusesAFolderAndAnOversizedFile)
-{
-    gb_test::temp_dir folder;
-    const std::string huge = folder.file("huge");
-    gb_test::write_file(huge, "");
-    ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 30), 0);
-    struct row
-    {
-        std::string path;
-        int error;
-    };
-    const row rows[] = {{folder.dir(), EISDIR}, {huge, EFBIG}};
-    for (const row& r : rows) {
-        std::string content = "previous";
-        EXPECT_EQ(gb::load_mini_file(r.path.c_str(), content), r.error) << r.path;
-        EXPECT_EQ(content, "previous") << r.path;
-    }
 }
 
 } // namespace

@@ -140,6 +140,10 @@ int write_file_atomically(const std::string& path, const std::string& data, bool
         return errno;
     }
     int error = write_all(fd, data);
+    // Renamed before its bytes are on disk, a crash could leave an empty file.
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }

@@ -9,8 +9,8 @@ namespace gb {
 // then stays as it was): EISDIR for a folder, EFBIG past 64 MiB.
 int load_mini_file(const char* file, std::string& content);
 
-// Writes data to a temporary file beside path and renames it over path, so a
-// failed write never leaves a short file. Without replace, an existing path is
+// Writes data to a temporary file beside path, flushes it to disk and renames
+// it over path, so a failed write never leaves a short file. Without replace, an existing path is
 // kept and EEXIST answered. 0, or the system error number.
 int write_file_atomically(const std::string& path, const std::string& data, bool replace = true);
 
