@@ -2,6 +2,7 @@
 // or a hang; the inputs that once crashed a reader stay here as fixtures.
 #include "support/image_fixtures.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -135,6 +136,99 @@ TEST(FuzzRegressions, InputsThatOnceCrashedAreRefused)
     for (const Regression& file : files) {
         EXPECT_NE(readEverything(file.path), 0u) << file.path;
         EXPECT_NE(readEverything(file.path, file.format), 0u) << file.path;
+    }
+}
+
+} // namespace
+
+namespace {
+
+void putBigEndian16(std::vector<uint8_t>& bytes, size_t at, unsigned value)
+{
+    bytes.at(at) = static_cast<uint8_t>(value >> 8);
+    bytes.at(at + 1) = static_cast<uint8_t>(value);
+}
+
+void putLittleEndian16(std::vector<uint8_t>& bytes, size_t at, unsigned value)
+{
+    bytes.at(at) = static_cast<uint8_t>(value);
+    bytes.at(at + 1) = static_cast<uint8_t>(value >> 8);
+}
+
+uint32_t crc32Of(const uint8_t* data, size_t size)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::vector<uint8_t> smallFile(const TempDir& dir, const char* name, NyUInt type)
+{
+    Image picture = makePicture(type, 16, 16);
+    const std::string path = dir.file(name);
+    NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str());
+    return readBytes(path);
+}
+
+// A few hundred bytes that claim a 12000 x 12000 picture are refused before
+// anything of that size is allocated.
+TEST(HugeClaims, SmallFilesCannotAskForHugePictures)
+{
+    TempDir dir;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+
+    std::vector<uint8_t> jpeg = smallFile(dir, "small.jpg", NYBASE_IMGTYPE_RGB);
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) { // start of frame
+            putBigEndian16(jpeg, i + 5, 12000);
+            putBigEndian16(jpeg, i + 7, 12000);
+            break;
+        }
+    }
+    files.emplace_back("huge.jpg", jpeg);
+
+    std::vector<uint8_t> png = smallFile(dir, "small.png", NYBASE_IMGTYPE_RGB);
+    putBigEndian16(png, 18, 12000); // IHDR width and height, low halves
+    putBigEndian16(png, 22, 12000);
+    const uint32_t crc = crc32Of(png.data() + 12, 17);
+    for (int i = 0; i < 4; ++i)
+        png.at(29 + i) = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    files.emplace_back("huge.png", png);
+
+    std::vector<uint8_t> gif = smallFile(dir, "small.gif", NYBASE_IMGTYPE_GRAY);
+    for (size_t i = 13; i + 9 < gif.size(); ++i) {
+        if (gif[i] == 0x2C) { // image descriptor
+            putLittleEndian16(gif, i + 5, 12000);
+            putLittleEndian16(gif, i + 7, 12000);
+            break;
+        }
+    }
+    files.emplace_back("huge.gif", gif);
+
+    // An 8-bit run-length bitmap whose data is nothing but its end mark.
+    std::vector<uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 4, 0, 0, 40, 0, 0, 0};
+    bmp.resize(54 + 1024, 0);
+    bmp[18] = 0xE0, bmp[19] = 0x2E; // width 12000
+    bmp[22] = 0xE0, bmp[23] = 0x2E; // height 12000
+    bmp[26] = 1;                    // planes
+    bmp[28] = 8;                    // bits per pixel
+    bmp[30] = 1;                    // run-length coded
+    for (int level = 0; level < 256; ++level)
+        std::fill_n(bmp.begin() + 54 + 4 * level, 3, static_cast<uint8_t>(level));
+    bmp.push_back(0);
+    bmp.push_back(1);
+    files.emplace_back("huge.bmp", bmp);
+
+    for (const auto& [name, bytes] : files) {
+        const std::string path = dir.file(name);
+        writeBytes(path, bytes);
+        NyResult result = 0;
+        Image loaded = loadFirstPage(path, 0, 0, &result);
+        EXPECT_EQ(result, NYIMGFMT_ERR_TOOLARGE) << name;
     }
 }
 

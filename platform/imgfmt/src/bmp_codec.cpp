@@ -165,6 +165,9 @@ NyResult parseLayout(const std::vector<uint8_t>& file, BmpLayout* layout)
         layout->facts.type = paletteType(*layout);
     else
         layout->facts.type = layout->hasAlpha ? NYBASE_IMGTYPE_BGRA : NYBASE_IMGTYPE_BGR;
+    // Runs may skip whole rows; the picture must stay in proportion to the file.
+    if (layout->rle8)
+        return checkDecodedSize(layout->width, layout->height, layout->facts.type, size);
     return NYBASE_ERR_OK;
 }
 

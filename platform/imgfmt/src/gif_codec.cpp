@@ -225,7 +225,8 @@ public:
     {
         const Frame& frame = m_frames[page];
         const PageFacts& facts = frame.facts;
-        if (const NyResult sized = checkPictureSize(facts.width, facts.height))
+        if (const NyResult sized =
+                checkDecodedSize(facts.width, facts.height, facts.type, m_file->data.size()))
             return sized;
         RecordWalker walker(m_file->data);
         if (!walker.open())

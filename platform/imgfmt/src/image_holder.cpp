@@ -13,6 +13,20 @@ NyResult checkPictureSize(uint64_t width, uint64_t height)
     return NYBASE_ERR_OK;
 }
 
+NyResult checkDecodedSize(uint64_t width, uint64_t height, NyUInt type, uint64_t fileSize)
+{
+    if (const NyResult sized = checkPictureSize(width, height))
+        return sized;
+    const uint64_t bits = type == NYBASE_IMGTYPE_BINARY                              ? 1
+                          : type == NYBASE_IMGTYPE_GRAY                              ? 8
+                          : type == NYBASE_IMGTYPE_RGB || type == NYBASE_IMGTYPE_BGR ? 24
+                                                                                     : 32;
+    const uint64_t bytes = (width * bits + 31) / 32 * 4 * height;
+    if (bytes > kFreeDecodedBytes + kDecodedBytesPerFileByte * fileSize)
+        return NYIMGFMT_ERR_TOOLARGE;
+    return NYBASE_ERR_OK;
+}
+
 NyResult createImage(NyUInt width, NyUInt height, NyUInt type, NyUInt origin, NyUInt xDpi,
                      NyUInt yDpi, ImageHolder* image)
 {

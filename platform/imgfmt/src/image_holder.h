@@ -30,6 +30,16 @@ constexpr uint64_t kMaxSide = 1u << 20;
 // 0 when a picture of that size may be decoded, else the result to give.
 NyResult checkPictureSize(uint64_t width, uint64_t height);
 
+// Compressed data gives at most this many picture bytes per byte of file,
+// past a first allowance that holds an A4 colour page at 600 dpi: a small
+// damaged file cannot make the reader allocate a huge picture.
+constexpr uint64_t kFreeDecodedBytes = 128ull << 20;
+constexpr uint64_t kDecodedBytesPerFileByte = 2048;
+
+// As checkPictureSize, and the picture of the type must be in proportion to
+// the file it is decoded from.
+NyResult checkDecodedSize(uint64_t width, uint64_t height, NyUInt type, uint64_t fileSize);
+
 // A new image of the picture size, with the resolution set.
 NyResult createImage(NyUInt width, NyUInt height, NyUInt type, NyUInt origin, NyUInt xDpi,
                      NyUInt yDpi, ImageHolder* image);

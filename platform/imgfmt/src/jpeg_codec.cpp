@@ -189,6 +189,10 @@ public:
         m_facts.width = info.image_width;
         m_facts.height = info.image_height;
         m_facts.type = info.num_components == 1 ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_RGB;
+        // A request may ask for four channels.
+        if (const NyResult decodable = checkDecodedSize(info.image_width, info.image_height,
+                                                        NYBASE_IMGTYPE_RGBA, m_file->data.size()))
+            return decodable;
         if (info.saw_JFIF_marker && info.X_density != 0 && info.Y_density != 0) {
             const double perInch = info.density_unit == 1   ? 1.0
                                    : info.density_unit == 2 ? 2.54

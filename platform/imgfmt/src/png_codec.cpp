@@ -173,6 +173,9 @@ public:
         m_facts.width = width;
         m_facts.height = height;
         m_facts.type = nativeType(png, info);
+        if (const NyResult decodable =
+                checkDecodedSize(width, height, NYBASE_IMGTYPE_RGBA, m_file->data.size()))
+            return decodable;
         png_uint_32 xPerUnit = 0;
         png_uint_32 yPerUnit = 0;
         int unit = 0;

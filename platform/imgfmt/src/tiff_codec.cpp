@@ -210,6 +210,11 @@ NyResult TiffPages::decode(NyUInt page, const PageRequest& request, ImageHolder*
     if (const NyResult selected = select(page, &layout))
         return selected;
     const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
+    const NyUInt allocated =
+        layout.path == ScanlinePath::None ? NYBASE_IMGTYPE_RGBA : layout.facts.type;
+    if (const NyResult decodable =
+            checkDecodedSize(layout.width, layout.height, allocated, m_file->data.size()))
+        return decodable;
     if (layout.path == ScanlinePath::None)
         return decodeThroughRgba(layout, origin, image);
     const PageFacts& facts = layout.facts;
