@@ -26,7 +26,6 @@ public:
     // A frame no larger than the canvas; delayMs counts for animations only.
     NyResult addFrame(NyImage image, NyUInt delayMs, NyUInt transparentColor);
     NyResult close();
-    NyUInt frameCount() const { return m_frames; }
 
 private:
     OutputFile& m_out;
