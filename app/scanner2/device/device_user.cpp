@@ -136,8 +136,8 @@ QString DeviceUser::GetDeviceLog()
 // asked to write to an empty path.
 QString DeviceUser::exportLog(NyResult (*exporter)(NySaneDevice, const NyChar*))
 {
-    const QString chosen = QFileDialog::getSaveFileName(m_parent, tr("Select log file path"),
-                                                        QStringLiteral("."), tr("text(*.txt)"));
+    QString chosen = QFileDialog::getSaveFileName(m_parent, tr("Select log file path"),
+                                                  QStringLiteral("."), tr("text(*.txt)"));
     if (chosen.isEmpty()) {
         return QString();
     }

@@ -15,6 +15,7 @@
 #include "window_geometry.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -195,12 +196,16 @@ void MainWindow::placeViewAndList()
     ui->centralwidget->setMinimumWidth(160);
 
     m_thumb = new NyImgThumb(ui->dockWidget);
-    ui->dockWidget->setMinimumSize(200, 0);
-    resizeDocks({ui->dockWidget}, {200}, Qt::Horizontal);
     ui->dockWidget->setWidget(m_thumb);
+    // With an empty layout the hidden title bar measures 0 x 0 rather than
+    // no size at all, which the dock would turn into a negative minimum.
     auto* noTitle = new QWidget(ui->dockWidget);
+    auto* noTitleLayout = new QHBoxLayout(noTitle);
+    noTitleLayout->setContentsMargins(0, 0, 0, 0);
     ui->dockWidget->setTitleBarWidget(noTitle);
     noTitle->hide();
+    ui->dockWidget->setMinimumWidth(200);
+    resizeDocks({ui->dockWidget}, {200}, Qt::Horizontal);
 }
 
 void MainWindow::createPageEditor()

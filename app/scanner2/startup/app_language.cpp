@@ -38,8 +38,7 @@ QString settleLanguage(const QString& storedLanguage, const QStringList& argumen
 
 QString settleStartupLanguage(const QStringList& arguments)
 {
-    const QString language =
-        settleLanguage(getCfgValue("global", "language", kSimplified), arguments);
+    QString language = settleLanguage(getCfgValue("global", "language", kSimplified), arguments);
     saveCfgValue("global", "language", language);
     return language;
 }
