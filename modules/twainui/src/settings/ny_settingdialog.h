@@ -78,6 +78,17 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The legacy default store ("default.ini") into the controls.
+    void updateDefaultScheme();
+    void initGammaData();
+    void processIniFile();
+    // The save-scheme box; true when a new scheme is to be added under name.
+    bool createMsgBoxUi(bool, std::string& name);
+    QString getCurUiShemeName(const QString& prefix);
+    void apply_current_scheme();
+    void restoreDeviceScheme();
+    QString getAppVersion();
+
 signals:
     void scan_status(QString info, bool isScanning);
 
