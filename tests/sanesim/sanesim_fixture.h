@@ -3,6 +3,7 @@
 #ifndef SANESIM_FIXTURE_H
 #define SANESIM_FIXTURE_H
 
+#include "entry_points.h"
 #include "sane_ui_types.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-extern "C" {
-SANE_Status sane_tavsanesim_init(SANE_Int* versionCode, SANE_Auth_Callback authorize);
-void sane_tavsanesim_exit(void);
-SANE_Status sane_tavsanesim_get_devices(const SANE_Device*** deviceList, SANE_Bool localOnly);
-SANE_Status sane_tavsanesim_open(SANE_String_Const name, SANE_Handle* handle);
-void sane_tavsanesim_close(SANE_Handle handle);
-const SANE_Option_Descriptor* sane_tavsanesim_get_option_descriptor(SANE_Handle handle,
-                                                                    SANE_Int option);
-SANE_Status sane_tavsanesim_control_option(SANE_Handle handle, SANE_Int option, SANE_Int action,
-                                           void* value, SANE_Int* info);
-SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle, SANE_Parameters* params);
-SANE_Int sane_tavsanesim_start(SANE_Handle handle);
-SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength,
-                              SANE_Int* length);
-void sane_tavsanesim_cancel(SANE_Handle handle);
-SANE_Status sane_tavsanesim_set_io_mode(SANE_Handle handle, SANE_Bool nonBlocking);
-SANE_Status sane_tavsanesim_get_select_fd(SANE_Handle handle, SANE_Int* fd);
-SANE_String_Const sane_tavsanesim_strstatus(SANE_Int status);
-}
 
 // A private temporary folder that is removed with the object.
 class TempDir

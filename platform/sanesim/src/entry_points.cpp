@@ -1,13 +1,10 @@
 // The SANE entry points of the tavsanesim backend.
+#include "entry_points.h"
 #include "backend.h"
 #include "status_text.h"
 
-#include <sane/sane.h>
-
 #include <cstdio>
 #include <string>
-
-#define TAVSANESIM_EXPORT extern "C" __attribute__((visibility("default")))
 
 using tavsanesim::Backend;
 using tavsanesim::SimDevice;
@@ -26,8 +23,7 @@ std::string withStatus(const std::string& line, SANE_Int status)
 
 } // namespace
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_init(SANE_Int* versionCode,
-                                                   SANE_Auth_Callback /*authorize*/)
+SANE_Status sane_tavsanesim_init(SANE_Int* versionCode, SANE_Auth_Callback /*authorize*/)
 {
     if (versionCode != nullptr) {
         *versionCode = SANE_VERSION_CODE(SANE_CURRENT_MAJOR, 0, 1);
@@ -41,14 +37,13 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_init(SANE_Int* versionCode,
     return status;
 }
 
-TAVSANESIM_EXPORT void sane_tavsanesim_exit(void)
+void sane_tavsanesim_exit(void)
 {
     logCall("exit");
     Backend::instance().exit();
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_get_devices(const SANE_Device*** deviceList,
-                                                          SANE_Bool /*localOnly*/)
+SANE_Status sane_tavsanesim_get_devices(const SANE_Device*** deviceList, SANE_Bool /*localOnly*/)
 {
     if (deviceList == nullptr) {
         return SANE_STATUS_INVAL;
@@ -58,32 +53,29 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_get_devices(const SANE_Device*** d
     return SANE_STATUS_GOOD;
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_open(SANE_String_Const name, SANE_Handle* handle)
+SANE_Status sane_tavsanesim_open(SANE_String_Const name, SANE_Handle* handle)
 {
     const SANE_Status status = Backend::instance().open(name, handle);
     logCall(withStatus(std::string("open name=") + (name != nullptr ? name : ""), status));
     return status;
 }
 
-TAVSANESIM_EXPORT void sane_tavsanesim_close(SANE_Handle handle)
+void sane_tavsanesim_close(SANE_Handle handle)
 {
     logCall("close");
     Backend::instance().close(handle);
 }
 
-TAVSANESIM_EXPORT const SANE_Option_Descriptor*
-sane_tavsanesim_get_option_descriptor(SANE_Handle handle, SANE_Int option)
+const SANE_Option_Descriptor* sane_tavsanesim_get_option_descriptor(SANE_Handle handle,
+                                                                    SANE_Int option)
 {
     SimDevice* device = Backend::instance().device(handle);
     logCall("get_option_descriptor option=" + std::to_string(option));
     return device != nullptr ? device->descriptor(option) : nullptr;
 }
 
-// The action is a plain integer: callers pass the private action 100, which
-// the SANE_Action enumeration does not hold.
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_control_option(SANE_Handle handle, SANE_Int option,
-                                                             SANE_Int action, void* value,
-                                                             SANE_Int* info)
+SANE_Status sane_tavsanesim_control_option(SANE_Handle handle, SANE_Int option, SANE_Int action,
+                                           void* value, SANE_Int* info)
 {
     SimDevice* device = Backend::instance().device(handle);
     const SANE_Status status =
@@ -95,10 +87,7 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_control_option(SANE_Handle handle,
     return status;
 }
 
-// get_parameters, start and read answer SANE_Int and strstatus takes one: the
-// device's own statuses lie outside the SANE_Status enumeration.
-TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle,
-                                                          SANE_Parameters* params)
+SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle, SANE_Parameters* params)
 {
     SimDevice* device = Backend::instance().device(handle);
     const SANE_Int status = device != nullptr ? device->parameters(params) : SANE_STATUS_INVAL;
@@ -106,7 +95,7 @@ TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_get_parameters(SANE_Handle handle,
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_start(SANE_Handle handle)
+SANE_Int sane_tavsanesim_start(SANE_Handle handle)
 {
     SimDevice* device = Backend::instance().device(handle);
     const SANE_Int status = device != nullptr ? device->start() : SANE_STATUS_INVAL;
@@ -114,8 +103,8 @@ TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_start(SANE_Handle handle)
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data,
-                                                SANE_Int maxLength, SANE_Int* length)
+SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength,
+                              SANE_Int* length)
 {
     SimDevice* device = Backend::instance().device(handle);
     const SANE_Int status =
@@ -126,7 +115,7 @@ TAVSANESIM_EXPORT SANE_Int sane_tavsanesim_read(SANE_Handle handle, SANE_Byte* d
     return status;
 }
 
-TAVSANESIM_EXPORT void sane_tavsanesim_cancel(SANE_Handle handle)
+void sane_tavsanesim_cancel(SANE_Handle handle)
 {
     logCall("cancel");
     if (SimDevice* device = Backend::instance().device(handle)) {
@@ -134,7 +123,7 @@ TAVSANESIM_EXPORT void sane_tavsanesim_cancel(SANE_Handle handle)
     }
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_set_io_mode(SANE_Handle handle, SANE_Bool nonBlocking)
+SANE_Status sane_tavsanesim_set_io_mode(SANE_Handle handle, SANE_Bool nonBlocking)
 {
     SANE_Status status = SANE_STATUS_INVAL;
     if (Backend::instance().device(handle) != nullptr) {
@@ -144,14 +133,13 @@ TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_set_io_mode(SANE_Handle handle, SA
     return status;
 }
 
-TAVSANESIM_EXPORT SANE_Status sane_tavsanesim_get_select_fd(SANE_Handle /*handle*/,
-                                                            SANE_Int* /*fd*/)
+SANE_Status sane_tavsanesim_get_select_fd(SANE_Handle /*handle*/, SANE_Int* /*fd*/)
 {
     logCall("get_select_fd status=" + std::to_string(SANE_STATUS_UNSUPPORTED));
     return SANE_STATUS_UNSUPPORTED;
 }
 
-TAVSANESIM_EXPORT SANE_String_Const sane_tavsanesim_strstatus(SANE_Int status)
+SANE_String_Const sane_tavsanesim_strstatus(SANE_Int status)
 {
     return tavsanesim::statusText(status);
 }
