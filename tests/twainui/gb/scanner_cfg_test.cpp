@@ -293,7 +293,7 @@ TEST(SchemeStore, DamagedTextIsKeptInErrCfgBesideTheFile)
     EXPECT_EQ(store->save(nullptr), 0) << "the store still knows its file";
 
     const auto loaded = store_from(example);
-    EXPECT_EQ(loaded->load_mem(base64("[1,").c_str(), true), EINVAL);
+    EXPECT_EQ(loaded->load_mem(base64("[1,").c_str(), true, folder.dir().c_str()), EINVAL);
     EXPECT_EQ(loaded->get_current_scheme_name(), "A");
 }
 
