@@ -86,6 +86,8 @@ class TestDeviceConnection : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void withoutABackendNothingIsSaid();
+    void aBackendWithoutDevicesSaysSo();
     void choosingTheSecondDevice();
     void cancelledChoiceLeavesNoDevice();
     void settingsOpenTheDeviceDialog();
@@ -115,6 +117,44 @@ void TestDeviceConnection::cleanup()
 {
     m_opened.urls.clear();
     qunsetenv("TAVSANESIM_SCENARIO");
+}
+
+void TestDeviceConnection::withoutABackendNothingIsSaid()
+{
+    QTemporaryDir emptyConfig;
+    const QByteArray configDir = qgetenv("SANE_CONFIG_DIR");
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(emptyConfig.path()));
+    ModalAnswerer answerer;
+    {
+        MainWindow window(QStringLiteral("english"));
+        MainWindowProbe probe(window);
+        QVERIFY(probe.deviceUser() == nullptr);
+        QCOMPARE(probe.statusText(), kSelectHint);
+        QVERIFY(!probe.action("act_scannerSettings")->isEnabled());
+        QVERIFY(probe.action("act_selectDevice")->isEnabled());
+    }
+    qputenv("SANE_CONFIG_DIR", configDir);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+void TestDeviceConnection::aBackendWithoutDevicesSaysSo()
+{
+    QTemporaryDir folder;
+    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"devices": []})");
+    file.close();
+    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    QVERIFY(probe.deviceUser() == nullptr);
+    QCOMPARE(probe.statusText(), kSelectHint);
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Prompt"));
+    QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Scanner not found!"));
 }
 
 void TestDeviceConnection::choosingTheSecondDevice()
