@@ -100,6 +100,8 @@ TEST_F(Devices, BadScenarioFailsInit)
         R"({"set_outcomes": {"mode": "MAYBE"}})",
         R"({"set_outcomes": {"mode": {"status": "INEXACT"}}})",
         R"({"start_statuses": [{"call": 1, "status": "SOMETIMES"}]})",
+        R"({"start_statuses": 3})",
+        R"({"read_statuses": "frame 1"})",
     };
     for (const char* scenario : scenarios) {
         SCOPED_TRACE(scenario);

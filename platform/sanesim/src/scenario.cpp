@@ -226,6 +226,9 @@ public:
         if (list == nullptr) {
             return true;
         }
+        if (!cJSON_IsArray(list)) {
+            return fail("\"start_statuses\" must be a list");
+        }
         const cJSON* entry = nullptr;
         cJSON_ArrayForEach(entry, list)
         {
@@ -243,6 +246,9 @@ public:
         const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "read_statuses");
         if (list == nullptr) {
             return true;
+        }
+        if (!cJSON_IsArray(list)) {
+            return fail("\"read_statuses\" must be a list");
         }
         const cJSON* entry = nullptr;
         cJSON_ArrayForEach(entry, list)
