@@ -338,7 +338,7 @@
         <translation>PELMOR扫描软件</translation>
     </message>
     <message>
-        <source>Please go to 'Menu Bar -&gt;Scan' to select a device</source>
+        <source>Please go to &apos;Menu Bar -&gt;Scan&apos; to select a device</source>
         <translation>请到菜单栏“扫描-&gt;选择设备源...”选择设备</translation>
     </message>
     <message>

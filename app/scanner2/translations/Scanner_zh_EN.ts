@@ -338,8 +338,8 @@
         <translation>PELMOR scanning software</translation>
     </message>
     <message>
-        <source>Please go to 'Menu Bar -&gt;Scan' to select a device</source>
-        <translation>Please go to the menu bar 'Scan -&gt;Select device source...' to select a device</translation>
+        <source>Please go to &apos;Menu Bar -&gt;Scan&apos; to select a device</source>
+        <translation>Please go to the menu bar &apos;Scan -&gt;Select device source...&apos; to select a device</translation>
     </message>
     <message>
         <source>Grid</source>

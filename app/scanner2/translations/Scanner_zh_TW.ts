@@ -338,7 +338,7 @@
         <translation>PELMOR掃描軟體</translation>
     </message>
     <message>
-        <source>Please go to 'Menu Bar -&gt;Scan' to select a device</source>
+        <source>Please go to &apos;Menu Bar -&gt;Scan&apos; to select a device</source>
         <translation>請到選單列「掃描-&gt;選擇裝置來源...」選擇裝置</translation>
     </message>
     <message>
