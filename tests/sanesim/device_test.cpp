@@ -102,6 +102,7 @@ TEST_F(Devices, BadScenarioFailsInit)
         R"({"start_statuses": [{"call": 1, "status": "SOMETIMES"}]})",
         R"({"start_statuses": 3})",
         R"({"read_statuses": "frame 1"})",
+        R"({"vanish": 2})",
     };
     for (const char* scenario : scenarios) {
         SCOPED_TRACE(scenario);

@@ -265,6 +265,19 @@ public:
         return true;
     }
 
+    bool readVanish(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* vanish = cJSON_GetObjectItemCaseSensitive(root, "vanish");
+        if (vanish == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsObject(vanish)) {
+            return fail("\"vanish\" must be an object");
+        }
+        return readInt(vanish, "frame", scenario.vanishFrame) &&
+               readInt(vanish, "after_rows", scenario.vanishAfterRows);
+    }
+
 private:
     std::string& m_error;
 };
@@ -287,7 +300,6 @@ bool parseScenario(const std::string& json, Scenario& scenario, std::string& err
     if (cJSON_IsNumber(skew)) {
         scenario.skewDegrees = skew->valuedouble;
     }
-    const cJSON* vanish = cJSON_GetObjectItemCaseSensitive(top, "vanish");
     return reader.readDevices(top, scenario) && reader.readInt(top, "sheets", scenario.sheets) &&
            reader.readIntSet(top, "double_feed_sheets", scenario.doubleFeedSheets) &&
            reader.readIntSet(top, "blank_frames", scenario.blankFrames) &&
@@ -295,9 +307,7 @@ bool parseScenario(const std::string& json, Scenario& scenario, std::string& err
            reader.readStartStatuses(top, scenario) && reader.readReadStatuses(top, scenario) &&
            reader.readInt(top, "start_delay_ms", scenario.startDelayMs) &&
            reader.readInt(top, "read_delay_ms", scenario.readDelayMs) &&
-           (vanish == nullptr ||
-            (reader.readInt(vanish, "frame", scenario.vanishFrame) &&
-             reader.readInt(vanish, "after_rows", scenario.vanishAfterRows))) &&
+           reader.readVanish(top, scenario) &&
            reader.readString(top, "call_log", scenario.callLogPath);
 }
 
