@@ -16,7 +16,8 @@ public:
     bool set_base64_table(const char* alphabet = nullptr);
     static bool is_valid_base64_table(const char* alphabet);
 
-    // A line_length below 4 (the default in particular) writes one line.
+    // Lines break after line_length characters; the default, like any length
+    // below 4, writes one line.
     std::string encode(const char* data, size_t length, uint32_t line_length = UINT32_MAX,
                        bool pad = true) const;
     std::string decode(const char* text, size_t length) const;
