@@ -294,4 +294,16 @@ TEST_F(ScanRun, CancelFromAnotherThreadEndsARunningRead)
     EXPECT_EQ(sane_tavsanesim_start(handle()), SANE_STATUS_GOOD) << "a new run after the cancel";
 }
 
+TEST_F(ScanRun, ParametersAfterACancelLeaveReadAnsweringCancelled)
+{
+    startBackend();
+    ASSERT_EQ(sane_tavsanesim_start(handle()), SANE_STATUS_GOOD);
+    sane_tavsanesim_cancel(handle());
+    SANE_Parameters params{};
+    EXPECT_EQ(sane_tavsanesim_get_parameters(handle(), &params), SANE_STATUS_GOOD);
+    std::vector<uint8_t> buffer(4096);
+    SANE_Int length = 0;
+    EXPECT_EQ(sane_tavsanesim_read(handle(), buffer.data(), 4096, &length), SANE_STATUS_CANCELLED);
+}
+
 } // namespace

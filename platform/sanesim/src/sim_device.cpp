@@ -208,8 +208,9 @@ SANE_Int SimDevice::parameters(SANE_Parameters* params)
     if (m_vanished) {
         return SANE_STATUS_IO_ERROR;
     }
-    takeCancel();
-    if (m_frame) {
+    // A pending cancel is left for read, which must answer CANCELLED; until
+    // then the parameters are those of the next scan.
+    if (m_frame && !m_cancelRequested) {
         *params = m_frame->params;
         return SANE_STATUS_GOOD;
     }
