@@ -184,6 +184,9 @@ void ny_settingdialog::addPage(const Page& page)
 void ny_settingdialog::createUI()
 {
     ui->setupUi(this);
+    // Set after setupUi: the button's setText there replaces any shortcut with
+    // the text's mnemonic, and the key stays out of the translations.
+    ui->pushButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     ui->pushButton_scan->setVisible(m_withScan);
     connect(ui->pushButton_about, &QPushButton::clicked, this,
             &ny_settingdialog::slot_buttonAboutClicked);
