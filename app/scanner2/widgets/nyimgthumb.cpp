@@ -66,36 +66,6 @@ NyResult NyImgThumb::setGapSize(int size)
     return NYBASE_ERR_OK;
 }
 
-NyResult NyImgThumb::setScrollSize(int size)
-{
-    if (isBusy()) {
-        return NYBASE_ERR_FAIL;
-    }
-    if (!ScrollSkin::isValidScrollSize(size)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (!isEmpty()) {
-        return NYBASE_ERR_FAIL;
-    }
-    m_skin.setScrollSize(size);
-    return NYBASE_ERR_OK;
-}
-
-NyResult NyImgThumb::setMinScrollSliderSize(int size)
-{
-    if (isBusy()) {
-        return NYBASE_ERR_FAIL;
-    }
-    if (!ScrollSkin::isValidMinSliderSize(size)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (!isEmpty()) {
-        return NYBASE_ERR_FAIL;
-    }
-    m_skin.setMinScrollSliderSize(size);
-    return NYBASE_ERR_OK;
-}
-
 NyResult NyImgThumb::setItemTextHeight(int height)
 {
     if (isBusy()) {

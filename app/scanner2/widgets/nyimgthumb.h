@@ -7,7 +7,7 @@
 #define NY_NYIMGTHUMB_H
 
 #include "NyBase.h"
-#include "scroll_skin.h"
+#include "scroll_skin_setters.h"
 
 #include <QImage>
 #include <QPoint>
@@ -23,7 +23,7 @@
 
 class QDrag;
 
-class NyImgThumb : public QWidget
+class NyImgThumb : public QWidget, public ScrollSkinSetters
 {
     Q_OBJECT
 
@@ -78,24 +78,9 @@ public:
 
     // Configuration, before the first item exists.
     NyResult setGapSize(int size);
-    NyResult setScrollSize(int size);
-    NyResult setMinScrollSliderSize(int size);
     NyResult setItemTextHeight(int height);
     NyResult setItemSize(int size);
     NyResult setDefItemImage(const QImage* image);
-    NyResult setHScrollLeftImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setHScrollRightImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setVScrollTopImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setVScrollBottomImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setHScrollImage(const QImage* image, const NyRect* centre);
-    NyResult setVScrollImage(const QImage* image, const NyRect* centre);
-    NyResult setHScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
-                                   const NyRect* pushCentre);
-    NyResult setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
-                                   const NyRect* pushCentre);
-    NyResult setNullScrollImage(const QImage* image);
     NyResult setType(ThumbType type);
 
     // Queries.
@@ -222,8 +207,8 @@ private:
     void clearQueue();
     void noteRename(const QString& oldName, const QString& newName, bool refresh);
 
-    bool isBusy() const;
-    bool isEmpty() const { return m_frontItems.empty(); }
+    bool isBusy() const override;
+    bool isEmpty() const override { return m_frontItems.empty(); }
     int count() const { return static_cast<int>(m_frontItems.size()); }
     bool validIndex(int index) const { return index >= 0 && index < count(); }
     NyResult refuseChange() const;
@@ -282,7 +267,6 @@ private:
     NyLock m_sizeLock = nullptr;
     NyEvent m_loadEvent = nullptr;
     int m_gapSize = 10;
-    ScrollSkin m_skin;
     int m_itemSize = 120;
     int m_itemTextHeight = 20;
     std::unique_ptr<QImage> m_defItemImage;

@@ -6,7 +6,7 @@
 #define NY_NYIMGVIEW_H
 
 #include "NyBase.h"
-#include "scroll_skin.h"
+#include "scroll_skin_setters.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class NyImgView : public QWidget
+class NyImgView : public QWidget, public ScrollSkinSetters
 {
     Q_OBJECT
 
@@ -52,22 +52,6 @@ public:
     NyResult enableHighQuality(bool enable);
     NyResult showColorInfo(bool show);
 
-    NyResult setScrollSize(int size);
-    NyResult setMinScrollSliderSize(int size);
-    NyResult setHScrollLeftImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setHScrollRightImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setVScrollTopImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setVScrollBottomImage(const QImage* normal, const QImage* hot, const QImage* push);
-    NyResult setHScrollImage(const QImage* image, const NyRect* centre);
-    NyResult setVScrollImage(const QImage* image, const NyRect* centre);
-    NyResult setHScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
-                                   const NyRect* pushCentre);
-    NyResult setVScrollSliderImage(const QImage* normal, const NyRect* normalCentre,
-                                   const QImage* hot, const NyRect* hotCentre, const QImage* push,
-                                   const NyRect* pushCentre);
-    NyResult setNullScrollImage(const QImage* image);
-
     void Show();
     // Ends a pan and a drag without repainting.
     void reset();
@@ -96,9 +80,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool isBusy() const;
-    bool isEmpty() const { return m_image == nullptr; }
-    bool refusesSkinChange() const { return isBusy() || !isEmpty(); }
+    bool isBusy() const override;
+    bool isEmpty() const override { return m_image == nullptr; }
     QSize imageSize() const;
 
     void createQImage();
@@ -129,7 +112,6 @@ private:
     bool m_vScroll = false;
     bool m_highQuality = true;
 
-    ScrollSkin m_skin;
     bool m_mouseIn = false;
     int m_mouseStatus = ScrollPart_None;
     int m_pressStatus = ScrollPart_None;
