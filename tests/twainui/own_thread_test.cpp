@@ -154,7 +154,7 @@ TEST(OwnThread, AbnormalPageIsShownBeforeTheCallerFreesIt)
     UiAnswerer answerer([](QWidget* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "pushButton_reserve"), Qt::LeftButton);
     });
-    constexpr size_t kBytes = 8 * 4;
+    constexpr size_t kBytes = size_t{8} * 4;
     auto* pixels = new SANE_Byte[kBytes];
     std::fill(pixels, pixels + kBytes, 0x80);
     SANE_Image frame{{SANE_FRAME_GRAY, SANE_TRUE, 8, 8, 4, 8}, pixels};
