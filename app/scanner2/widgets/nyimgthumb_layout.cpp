@@ -320,21 +320,10 @@ void NyImgThumb::locateInsert(const QPoint& a, const QPoint& b)
 
 ScrollBarsLayout NyImgThumb::scrollLayout() const
 {
-    ScrollBarsLayout layout;
-    layout.width = width();
-    layout.height = height();
-    layout.size = m_skin.scrollSize();
-    layout.hScroll = m_hScroll;
-    layout.vScroll = m_vScroll;
-    return layout;
+    return {width(), height(), m_skin.scrollSize(), m_hScroll, m_vScroll};
 }
 
 ScrollContent NyImgThumb::scrollContent() const
 {
-    ScrollContent content;
-    content.left = m_thumbRect.left;
-    content.top = m_thumbRect.top;
-    content.right = m_thumbRect.right;
-    content.bottom = m_thumbRect.bottom;
-    return content;
+    return {m_thumbRect.left, m_thumbRect.top, m_thumbRect.right, m_thumbRect.bottom};
 }

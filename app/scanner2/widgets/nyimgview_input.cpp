@@ -41,23 +41,12 @@ bool isVerticalBarPart(int part)
 
 ScrollBarsLayout NyImgView::scrollLayout() const
 {
-    ScrollBarsLayout layout;
-    layout.width = width();
-    layout.height = height();
-    layout.size = m_skin.scrollSize();
-    layout.hScroll = m_hScroll;
-    layout.vScroll = m_vScroll;
-    return layout;
+    return {width(), height(), m_skin.scrollSize(), m_hScroll, m_vScroll};
 }
 
 ScrollContent NyImgView::scrollContent() const
 {
-    ScrollContent content;
-    content.left = m_showRect.left;
-    content.top = m_showRect.top;
-    content.right = m_showRect.right;
-    content.bottom = m_showRect.bottom;
-    return content;
+    return {m_showRect.left, m_showRect.top, m_showRect.right, m_showRect.bottom};
 }
 
 int NyImgView::barPartAt(const QPoint& pos) const
