@@ -128,9 +128,21 @@ void NyImgView::replaceImage(NyImage image)
 
 void NyImgView::applyFit()
 {
+    m_hScroll = false;
+    m_vScroll = false;
     const NyRect wnd{0, 0, width(), height()};
     const QSize size = imageSize();
     GetMinShowImageRect(&wnd, size.width(), size.height(), &m_showImage, &m_showRect);
+}
+
+NyRectF NyImgView::fitRect() const
+{
+    const NyRect wnd{0, 0, width(), height()};
+    const QSize size = imageSize();
+    bool valid = false;
+    NyRectF fit{};
+    GetMinShowImageRect(&wnd, size.width(), size.height(), &valid, &fit);
+    return fit;
 }
 
 void NyImgView::emitScale()
@@ -138,6 +150,13 @@ void NyImgView::emitScale()
     const int imageWidth = imageSize().width();
     const double shownWidth = double{m_showRect.right} - double{m_showRect.left};
     emit scaleChanged(imageWidth > 0 ? shownWidth / imageWidth : 0.0);
+}
+
+void NyImgView::showNewScale()
+{
+    updateMoveStatusAndCursor();
+    update();
+    emitScale();
 }
 
 void NyImgView::decideScrollBars(float newWidth, float newHeight)
@@ -157,6 +176,12 @@ void NyImgView::decideScrollBars(float newWidth, float newHeight)
         m_vScroll = true;
         m_hScroll = newWidth > w - s;
     }
+}
+
+void NyImgView::zoomTo(float newWidth, float newHeight, const NyPoint* point)
+{
+    decideScrollBars(newWidth, newHeight);
+    resizeAndPlace(newWidth, newHeight, point);
 }
 
 void NyImgView::resizeAndPlace(float newWidth, float newHeight, const NyPoint* point)
@@ -187,8 +212,6 @@ NyResult NyImgView::addImage(NyImage image)
     const QSize newSize = m_qImage != nullptr ? m_qImage->size() : QSize(0, 0);
     // Pages of one size are browsed without jumps: zoom and position stay.
     if (newSize != oldSize) {
-        m_hScroll = false;
-        m_vScroll = false;
         applyFit();
         updateMoveStatusAndCursor();
         emitScale();
@@ -226,8 +249,7 @@ NyResult NyImgView::realSize()
         return NYBASE_ERR_FAIL;
     }
     const QSize size = imageSize();
-    decideScrollBars(static_cast<float>(size.width()), static_cast<float>(size.height()));
-    resizeAndPlace(static_cast<float>(size.width()), static_cast<float>(size.height()), nullptr);
+    zoomTo(static_cast<float>(size.width()), static_cast<float>(size.height()), nullptr);
     updateMoveStatusAndCursor();
     update();
     emit scaleChanged(1.0);
@@ -239,12 +261,8 @@ NyResult NyImgView::fitWndSize()
     if (isBusy() || isEmpty()) {
         return NYBASE_ERR_FAIL;
     }
-    m_hScroll = false;
-    m_vScroll = false;
     applyFit();
-    updateMoveStatusAndCursor();
-    update();
-    emitScale();
+    showNewScale();
     return NYBASE_ERR_OK;
 }
 
@@ -253,13 +271,10 @@ NyResult NyImgView::fitWndWidth()
     if (isBusy() || isEmpty()) {
         return NYBASE_ERR_FAIL;
     }
-    const NyRect wnd{0, 0, width(), height()};
     const QSize size = imageSize();
     const float iw = static_cast<float>(size.width());
     const float ih = static_cast<float>(size.height());
-    bool fitValid = false;
-    NyRectF fit{};
-    GetMinShowImageRect(&wnd, size.width(), size.height(), &fitValid, &fit);
+    const NyRectF fit = fitRect();
     const float fitWidth = fit.right - fit.left;
     const float fitHeight = fit.bottom - fit.top;
     m_hScroll = false;
@@ -286,9 +301,7 @@ NyResult NyImgView::fitWndWidth()
         }
     }
     resizeAndPlace(newWidth, newHeight, nullptr);
-    updateMoveStatusAndCursor();
-    update();
-    emitScale();
+    showNewScale();
     return NYBASE_ERR_OK;
 }
 
@@ -319,11 +332,8 @@ NyResult NyImgView::zoomIn(const NyPoint* point)
         newWidth = maxWidth;
         newHeight = maxHeight;
     }
-    decideScrollBars(newWidth, newHeight);
-    resizeAndPlace(newWidth, newHeight, point);
-    updateMoveStatusAndCursor();
-    update();
-    emitScale();
+    zoomTo(newWidth, newHeight, point);
+    showNewScale();
     return NYBASE_ERR_OK;
 }
 
@@ -332,13 +342,10 @@ NyResult NyImgView::zoomOut(const NyPoint* point)
     if (isBusy() || isEmpty()) {
         return NYBASE_ERR_FAIL;
     }
-    const NyRect wnd{0, 0, width(), height()};
     const QSize size = imageSize();
     const float iw = static_cast<float>(size.width());
     const float ih = static_cast<float>(size.height());
-    bool fitValid = false;
-    NyRectF fit{};
-    GetMinShowImageRect(&wnd, size.width(), size.height(), &fitValid, &fit);
+    const NyRectF fit = fitRect();
     const float fitWidth = fit.right - fit.left;
     const float fitHeight = fit.bottom - fit.top;
     const float curWidth = m_showRect.right - m_showRect.left;
@@ -358,11 +365,8 @@ NyResult NyImgView::zoomOut(const NyPoint* point)
         newWidth = fitWidth;
         newHeight = fitHeight;
     }
-    decideScrollBars(newWidth, newHeight);
-    resizeAndPlace(newWidth, newHeight, point);
-    updateMoveStatusAndCursor();
-    update();
-    emitScale();
+    zoomTo(newWidth, newHeight, point);
+    showNewScale();
     return NYBASE_ERR_OK;
 }
 
@@ -392,12 +396,8 @@ NyResult NyImgView::rotateQuarter(NyResult (*rotate)(NyImage, NyImage))
         return result;
     }
     replaceImage(turned);
-    m_hScroll = false;
-    m_vScroll = false;
     applyFit();
-    updateMoveStatusAndCursor();
-    update();
-    emitScale();
+    showNewScale();
     return NYBASE_ERR_OK;
 }
 
@@ -482,8 +482,6 @@ void NyImgView::resizeEvent(QResizeEvent* /*event*/)
 {
     reset();
     if (!isEmpty()) {
-        m_hScroll = false;
-        m_vScroll = false;
         applyFit();
         emitScale();
     }

@@ -87,8 +87,14 @@ private:
     void createQImage();
     void dropImage();
     void replaceImage(NyImage image);
+    // Fits the whole image into the window, without bars.
     void applyFit();
+    NyRectF fitRect() const;
     void emitScale();
+    // Repaints after a zoom and tells the new scale.
+    void showNewScale();
+    // Decides the bars for the new size, then resizes and places the image.
+    void zoomTo(float width, float height, const NyPoint* point);
     void decideScrollBars(float width, float height);
     void resizeAndPlace(float width, float height, const NyPoint* point);
     NyResult rotateQuarter(NyResult (*rotate)(NyImage, NyImage));
