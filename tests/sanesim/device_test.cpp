@@ -97,6 +97,8 @@ TEST_F(Devices, BadScenarioFailsInit)
         "not json",
         R"({"sheets": "five"})",
         R"({"devices": [7]})",
+        R"({"devices": [{"name": "worn", "roller_count": "many"}]})",
+        R"({"devices": [{"name": "worn", "roller_life": null}]})",
         R"({"set_outcomes": {"mode": "MAYBE"}})",
         R"({"set_outcomes": {"mode": {"status": "INEXACT"}}})",
         R"({"start_statuses": [{"call": 1, "status": "SOMETIMES"}]})",

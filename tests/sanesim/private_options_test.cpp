@@ -92,6 +92,77 @@ TEST_F(PrivateOptions, CountersAndProductId)
     EXPECT_EQ(value, 0);
 }
 
+// Each device of a scenario starts from its own roller count and reports its
+// own roller life; one without those keys keeps the defaults.
+TEST_F(PrivateOptions, RollerValuesComeFromEachDevicesScenario)
+{
+    startBackend(R"({"devices": [
+        {"name": "worn", "roller_count": 199998, "roller_life": 200000},
+        {"name": "no life", "roller_count": 7, "roller_life": 0},
+        {"name": "plain"}]})");
+    struct Row
+    {
+        const char* device;
+        SANE_Int count;
+        SANE_Int life;
+    };
+    const Row rows[] = {{"worn", 199998, 200000}, {"no life", 7, 0}, {"plain", 0, 200000}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.device);
+        SANE_Handle device = handle();
+        if (std::string(row.device) != "worn") {
+            ASSERT_EQ(sane_tavsanesim_open(row.device, &device), SANE_STATUS_GOOD);
+        }
+        SANE_Int count = -1;
+        SANE_Int life = -1;
+        EXPECT_EQ(control(device, OPT_ID_ROLLER_COUNT, SANE_ACTION_GET_VALUE, &count),
+                  SANE_STATUS_GOOD);
+        EXPECT_EQ(control(device, OPT_ID_ROLLER_LIFE, SANE_ACTION_GET_VALUE, &life),
+                  SANE_STATUS_GOOD);
+        EXPECT_EQ(count, row.count);
+        EXPECT_EQ(life, row.life);
+        if (device != handle()) {
+            sane_tavsanesim_close(device);
+        }
+    }
+
+    // Sheets fed count on from the scenario's value, up to and past the life;
+    // a reset goes to 0 and the life stays.
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(sane_tavsanesim_start(handle()), SANE_STATUS_GOOD);
+    }
+    SANE_Int value = 0;
+    control(handle(), OPT_ID_ROLLER_COUNT, SANE_ACTION_GET_VALUE, &value);
+    EXPECT_EQ(value, 200001);
+    SANE_Int reset = 0;
+    ASSERT_EQ(control(handle(), OPT_ID_ROLLER_COUNT, SANE_ACTION_SET_VALUE, &reset),
+              SANE_STATUS_GOOD);
+    control(handle(), OPT_ID_ROLLER_COUNT, SANE_ACTION_GET_VALUE, &value);
+    EXPECT_EQ(value, 0);
+    control(handle(), OPT_ID_ROLLER_LIFE, SANE_ACTION_GET_VALUE, &value);
+    EXPECT_EQ(value, 200000);
+    EXPECT_EQ(control(handle(), OPT_ID_ROLLER_LIFE, SANE_ACTION_SET_VALUE, &value),
+              SANE_STATUS_INVAL);
+}
+
+// The counter is the scenario's again when the device is opened anew.
+TEST_F(PrivateOptions, RollerCountStartsAgainAtEachOpen)
+{
+    startBackend(R"({"devices": [{"name": "other"},
+                                 {"name": "worn", "roller_count": 10, "roller_life": 10}]})");
+    SANE_Handle worn = nullptr;
+    ASSERT_EQ(sane_tavsanesim_open("worn", &worn), SANE_STATUS_GOOD);
+    ASSERT_EQ(sane_tavsanesim_start(worn), SANE_STATUS_GOOD);
+    SANE_Int value = 0;
+    control(worn, OPT_ID_ROLLER_COUNT, SANE_ACTION_GET_VALUE, &value);
+    EXPECT_EQ(value, 11);
+    sane_tavsanesim_close(worn);
+    ASSERT_EQ(sane_tavsanesim_open("worn", &worn), SANE_STATUS_GOOD);
+    control(worn, OPT_ID_ROLLER_COUNT, SANE_ACTION_GET_VALUE, &value);
+    EXPECT_EQ(value, 10);
+    sane_tavsanesim_close(worn);
+}
+
 TEST_F(PrivateOptions, LoginChecksTheDevicesCredentials)
 {
     struct Row

@@ -198,7 +198,7 @@ SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& record
         *word = number == OPT_ID_INFO_8852       ? 1
                 : number == OPT_ID_PRODUCT_ID    ? device.productId
                 : number == OPT_ID_HISTORY_COUNT ? records.historyCount
-                                                 : records.rollerLife;
+                                                 : device.rollerLife;
         return SANE_STATUS_GOOD;
     case OPT_ID_ROLLER_COUNT:
         if (get) {

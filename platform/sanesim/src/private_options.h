@@ -25,7 +25,6 @@ struct DeviceRecords
 
     int rollerCount = 0;
     int historyCount = 12480;
-    int rollerLife = 200000;
     bool loggedIn = false;
     std::array<uint8_t, GAMMA_TABLE_SIZE> gammaTable{};
     std::vector<std::string> driverLog;

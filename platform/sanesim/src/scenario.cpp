@@ -132,6 +132,8 @@ public:
                 !readString(entry, "model", spec.model) ||
                 !readString(entry, "serial", spec.serialNumber) ||
                 !readInt(entry, "product_id", spec.productId) ||
+                !readInt(entry, "roller_count", spec.rollerCount) ||
+                !readInt(entry, "roller_life", spec.rollerLife) ||
                 !readString(entry, "user", spec.user) ||
                 !readString(entry, "password", spec.password)) {
                 return fail("device " + std::to_string(index) + ": " +

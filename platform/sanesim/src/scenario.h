@@ -21,6 +21,9 @@ struct DeviceSpec
     std::string model = "TavScan S600";
     std::string serialNumber;
     int productId = 0x0600;
+    // Sheets on the roller when the device is opened, and its rated life.
+    int rollerCount = 0;
+    int rollerLife = 200000;
     // Device credentials; an empty user refuses every login.
     std::string user;
     std::string password;

@@ -23,6 +23,7 @@ void putText(void* value, const std::string& text, SANE_Int size)
 SimDevice::SimDevice(const DeviceSpec& spec, const Scenario& scenario)
     : m_spec(spec), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
 {
+    m_records.rollerCount = spec.rollerCount;
     m_records.logDriver("device " + spec.name + " opened");
 }
 
