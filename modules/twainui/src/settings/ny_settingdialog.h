@@ -165,7 +165,8 @@ private:
     // option handlers
     int senderOption() const;
     const OptionEntry* entry(int n) const;
-    bool answer(SANE_Status status, SANE_Int info);
+    // The sender's option number and description; false when it has none.
+    bool senderEntry(int& n, OptionInfo& info) const;
     void showUnsupported();
     void showSpeedWarning();
     void noteComboChoice(int n, const QString& text);

@@ -46,6 +46,17 @@ int ny_settingdialog::senderOption() const
     return control != nullptr ? control->property(kControlsIdProperty).toInt() : 0;
 }
 
+bool ny_settingdialog::senderEntry(int& n, OptionInfo& info) const
+{
+    n = senderOption();
+    const OptionEntry* option = entry(n);
+    if (option == nullptr)
+        return false;
+    // A copy: a reload rebuilds the option table.
+    info = option->info;
+    return true;
+}
+
 std::pair<QSlider*, QWidget*> ny_settingdialog::pairOf(const QObject* control) const
 {
     for (const auto& pair : m_sliderPairs)
@@ -69,12 +80,10 @@ void ny_settingdialog::showSpeedWarning()
 void ny_settingdialog::slot_checkedClicked()
 {
     auto* check = qobject_cast<QCheckBox*>(sender());
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (check == nullptr || option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (check == nullptr || !senderEntry(n, info))
         return;
-    // A reload rebuilds the option table.
-    const OptionInfo info = option->info;
     SANE_Word value = check->isChecked() ? 1 : 0;
     if (check->underMouse())
         m_suppressSpeedWarning = false;
@@ -109,9 +118,9 @@ void ny_settingdialog::slot_checkedClicked()
 void ny_settingdialog::slot_sliderClicked(int value)
 {
     auto* slider = qobject_cast<QSlider*>(sender());
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (slider == nullptr || option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (slider == nullptr || !senderEntry(n, info))
         return;
     if (n == m_resolutionOption) {
         m_dpi = value;
@@ -123,7 +132,6 @@ void ny_settingdialog::slot_sliderClicked(int value)
     if (spin == nullptr && fixedSpin == nullptr)
         return;
 
-    const OptionInfo info = option->info;
     SANE_Word word = value;
     if (spin != nullptr) {
         spin->setValue(value);
@@ -166,11 +174,10 @@ void ny_settingdialog::slot_spinBoxClicked(int value)
         slider->setValue(spin->value());
         return;
     }
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (!senderEntry(n, info))
         return;
-    const OptionInfo info = option->info;
     SANE_Word word = value;
     SANE_Int changed = 0;
     if (m_device.setWord(n, info, word, changed) == SANE_STATUS_UNSUPPORTED) {
@@ -200,11 +207,10 @@ void ny_settingdialog::slot_doubleSpinboxClicked(double value)
         return;
     }
     // A fixed-point option without range has no slider: it is SET here.
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (!senderEntry(n, info))
         return;
-    const OptionInfo info = option->info;
     SANE_Word word = doubleToFixed(value);
     const SANE_Word asked = word;
     SANE_Int changed = 0;
@@ -260,11 +266,10 @@ void ny_settingdialog::keepScanCountUsable(const QString& scanMode)
 void ny_settingdialog::slot_string_list_comboBoxClicked()
 {
     auto* combo = qobject_cast<QComboBox*>(sender());
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (combo == nullptr || option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (combo == nullptr || !senderEntry(n, info))
         return;
-    const OptionInfo info = option->info;
     const QString text = combo->currentText();
     const auto kind =
         static_cast<ComboValueKind>(combo->property(property_combox_data_type_).toInt());
@@ -314,11 +319,10 @@ void ny_settingdialog::slot_string_list_comboBoxClicked()
 void ny_settingdialog::slot_word_list_comboBoxClicked(int value)
 {
     auto* combo = qobject_cast<QComboBox*>(sender());
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (combo == nullptr || option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (combo == nullptr || !senderEntry(n, info))
         return;
-    const OptionInfo info = option->info;
     SANE_Word word = value;
     SANE_Int changed = 0;
     if (m_device.setWord(n, info, word, changed) == SANE_STATUS_UNSUPPORTED) {
@@ -338,11 +342,10 @@ void ny_settingdialog::slot_word_list_comboBoxClicked(int value)
 void ny_settingdialog::slot_lineEditInput()
 {
     auto* edit = qobject_cast<QLineEdit*>(sender());
-    const int n = senderOption();
-    const OptionEntry* option = entry(n);
-    if (edit == nullptr || option == nullptr)
+    int n = 0;
+    OptionInfo info;
+    if (edit == nullptr || !senderEntry(n, info))
         return;
-    const OptionInfo info = option->info;
     std::string value = edit->text().toStdString();
     SANE_Int changed = 0;
     if (m_device.setText(n, info, value, changed) == SANE_STATUS_UNSUPPORTED) {
