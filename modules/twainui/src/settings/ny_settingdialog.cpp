@@ -269,7 +269,6 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
         layout->addWidget(button);
         row.field = tools;
         if (customArea) {
-            m_scanAreaLabel = label;
             m_scanAreaButton = button;
             connect(button, &QPushButton::clicked, this, &ny_settingdialog::slot_cutButtonClicked);
         } else {
@@ -327,13 +326,9 @@ void ny_settingdialog::rememberNamedOption(int n, const OptionEntry& option)
     } else if (name == "tl-x") {
         m_areaOptions[0] = n;
         m_area[0] = value;
-        if (option.info.hasRange())
-            m_areaMaxWidth = fixedToDouble(option.info.range.max);
     } else if (name == "tl-y") {
         m_areaOptions[1] = n;
         m_area[1] = value;
-        if (option.info.hasRange())
-            m_areaMaxHeight = fixedToDouble(option.info.range.max);
     } else if (name == "br-x") {
         m_areaOptions[2] = n;
         m_area[2] = value;

@@ -203,7 +203,6 @@ private:
     std::map<int, Row> m_rows;
     std::vector<std::pair<QSlider*, QWidget*>> m_sliderPairs;
 
-    QLabel* m_scanAreaLabel = nullptr;
     QPushButton* m_scanAreaButton = nullptr;
     QPushButton* m_toneCurveButton = nullptr;
 
@@ -212,8 +211,6 @@ private:
     int m_paperOption = -1;
     QString m_paperName;
     std::array<int, 4> m_areaOptions{{-1, -1, -1, -1}};
-    double m_areaMaxWidth = 210.0;
-    double m_areaMaxHeight = 297.0;
     std::array<double, 4> m_area{{0.0, 0.0, 210.0, 297.0}};
     int m_colorModeOption = -1;
     QString m_colorMode;
