@@ -3,6 +3,7 @@
 #include "support/image_fixtures.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -217,7 +218,7 @@ TEST(HugeClaims, SmallFilesCannotAskForHugePictures)
     bmp[26] = 1;                    // planes
     bmp[28] = 8;                    // bits per pixel
     bmp[30] = 1;                    // run-length coded
-    for (int level = 0; level < 256; ++level)
+    for (std::ptrdiff_t level = 0; level < 256; ++level)
         std::fill_n(bmp.begin() + 54 + 4 * level, 3, static_cast<uint8_t>(level));
     bmp.push_back(0);
     bmp.push_back(1);
