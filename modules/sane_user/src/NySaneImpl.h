@@ -69,6 +69,8 @@ public:
 private:
     // The backend's device names, asked afresh.
     NyResult listDevices(std::vector<const char*>& names);
+    // The name at index in a fresh list; it may be null. 3 past the end.
+    NyResult deviceNameAt(NyUInt index, const char*& name);
     NySaneDeviceImpl* adopt(const char* name, SANE_Handle handle);
 
     NySaneManagerImpl* m_manager;

@@ -101,6 +101,20 @@ NyResult NySaneSourceImpl::listDevices(std::vector<const char*>& names)
     return NYBASE_ERR_OK;
 }
 
+NyResult NySaneSourceImpl::deviceNameAt(NyUInt index, const char*& name)
+{
+    std::vector<const char*> names;
+    const NyResult result = listDevices(names);
+    if (result != NYBASE_ERR_OK) {
+        return result;
+    }
+    if (index >= names.size()) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    name = names[index];
+    return NYBASE_ERR_OK;
+}
+
 NyResult NySaneSourceImpl::GetDeviceCount(NyUInt* count)
 {
     std::vector<const char*> names;
@@ -117,18 +131,15 @@ NyResult NySaneSourceImpl::GetDeviceName(NyUInt index, NyChar* name, NyUInt maxL
     if (name == nullptr || maxLen == 0) {
         return NYBASE_ERR_INVALIDARG;
     }
-    std::vector<const char*> names;
-    const NyResult result = listDevices(names);
+    const char* listed = nullptr;
+    const NyResult result = deviceNameAt(index, listed);
     if (result != NYBASE_ERR_OK) {
         return result;
     }
-    if (index >= names.size()) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (names[index] == nullptr) {
+    if (listed == nullptr) {
         return NYBASE_ERR_FAIL;
     }
-    return copyText(names[index], name, maxLen);
+    return copyText(listed, name, maxLen);
 }
 
 NySaneDeviceImpl* NySaneSourceImpl::adopt(const char* name, SANE_Handle handle)
@@ -142,19 +153,16 @@ NySaneDeviceImpl* NySaneSourceImpl::adopt(const char* name, SANE_Handle handle)
 NyResult NySaneSourceImpl::OpenDevice(NyUInt index, NySaneDeviceImpl** device, NyChar* errInfo,
                                       NyUInt errInfoLen)
 {
-    std::vector<const char*> names;
-    const NyResult result = listDevices(names);
+    const char* listed = nullptr;
+    const NyResult result = deviceNameAt(index, listed);
     if (result != NYBASE_ERR_OK) {
         return result;
     }
-    if (index >= names.size()) {
-        return NYBASE_ERR_INVALIDARG;
-    }
     // A nameless entry would open whichever device the backend picks.
-    if (names[index] == nullptr) {
+    if (listed == nullptr) {
         return NYSANE_ERR_FAIL;
     }
-    const std::string name = names[index];
+    const std::string name = listed;
     SANE_Handle handle = nullptr;
     const SANE_Status status = m_api.open(name.c_str(), &handle);
     if (status != SANE_STATUS_GOOD || handle == nullptr) {
