@@ -259,6 +259,18 @@ private:
     QString nameAt(int index) const;
     int indexOfName(const QString& name) const;
     void restoreCurrentByName(const QString& currName, const QString& anchorName);
+    // What a reorder finds again by name and compares afterwards.
+    struct ReorderMarks
+    {
+        int current;
+        QString currName;
+        QString anchorName;
+        std::set<int> selection;
+    };
+    ReorderMarks markBeforeReorder() const;
+    // Finds the marked items again, shows showIndex (the current item when
+    // negative) and tells what changed.
+    void finishReorder(const ReorderMarks& marks, int showIndex);
     bool askMoveListed(int candidateCount, int listedIndex, int pos, bool toEnd);
     NyResult zoomTo(int size);
 

@@ -43,6 +43,27 @@ void NyImgThumb::restoreCurrentByName(const QString& currName, const QString& an
     m_anchorItem = indexOfName(anchorName);
 }
 
+NyImgThumb::ReorderMarks NyImgThumb::markBeforeReorder() const
+{
+    return {m_currItem, nameAt(m_currItem), nameAt(m_anchorItem), selectedIndices()};
+}
+
+void NyImgThumb::finishReorder(const ReorderMarks& marks, int showIndex)
+{
+    restoreCurrentByName(marks.currName, marks.anchorName);
+    const int shown = showIndex >= 0 ? showIndex : m_currItem;
+    if (shown >= 0) {
+        scrollIntoView(shown);
+    }
+    hoverAndRepaint();
+    if (m_currItem != marks.current) {
+        emit currItemChanged(m_currItem);
+    }
+    if (selectedIndices() != marks.selection) {
+        emit itemSelectingChanged();
+    }
+}
+
 void NyImgThumb::moveItem(int from, int to)
 {
     ThumbLockGuard guard(m_itemsLock);
@@ -208,27 +229,14 @@ NyResult NyImgThumb::moveItems(const QStringList& fileNames, int pos)
         return NYBASE_ERR_INVALIDARG;
     }
     reset();
-    const int oldCurrent = m_currItem;
-    const QString currName = nameAt(m_currItem);
-    const QString anchorName = nameAt(m_anchorItem);
-    const std::set<int> oldSelection = selectedIndices();
+    const ReorderMarks marks = markBeforeReorder();
     for (const QString& name : names) {
         const int k = findIndex(name);
         const int target = k < pos ? pos - 1 : pos;
         moveItem(k, target);
         pos = target + 1;
     }
-    restoreCurrentByName(currName, anchorName);
-    if (m_currItem >= 0) {
-        scrollIntoView(m_currItem);
-    }
-    hoverAndRepaint();
-    if (m_currItem != oldCurrent) {
-        emit currItemChanged(m_currItem);
-    }
-    if (selectedIndices() != oldSelection) {
-        emit itemSelectingChanged();
-    }
+    finishReorder(marks, -1);
     return NYBASE_ERR_OK;
 }
 
@@ -242,10 +250,7 @@ NyResult NyImgThumb::moveItemsTo(const QStringList& fileNames, int index)
         return NYBASE_ERR_INVALIDARG;
     }
     reset();
-    const int oldCurrent = m_currItem;
-    const QString currName = nameAt(m_currItem);
-    const QString anchorName = nameAt(m_anchorItem);
-    const std::set<int> oldSelection = selectedIndices();
+    const ReorderMarks marks = markBeforeReorder();
     {
         ThumbLockGuard guard(m_itemsLock);
         ItemList taken;
@@ -259,15 +264,7 @@ NyResult NyImgThumb::moveItemsTo(const QStringList& fileNames, int index)
                             std::make_move_iterator(taken.begin()),
                             std::make_move_iterator(taken.end()));
     }
-    restoreCurrentByName(currName, anchorName);
-    scrollIntoView(index);
-    hoverAndRepaint();
-    if (m_currItem != oldCurrent) {
-        emit currItemChanged(m_currItem);
-    }
-    if (selectedIndices() != oldSelection) {
-        emit itemSelectingChanged();
-    }
+    finishReorder(marks, index);
     return NYBASE_ERR_OK;
 }
 
