@@ -1,6 +1,7 @@
 // JPEG through libjpeg-turbo. The JFIF density carries the resolution.
 #include "output_file.h"
 #include "raster_codecs.h"
+#include "raster_encoders.h"
 #include "resolution.h"
 #include "save_defaults.h"
 #include "source_pixels.h"
@@ -255,11 +256,11 @@ NyResult openJpegReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
     return NYBASE_ERR_OK;
 }
 
-// Destination manager that hands the compressed bytes to the output file.
+// Destination manager that hands the compressed bytes to the sink.
 struct Destination
 {
     jpeg_destination_mgr pub;
-    OutputFile* out;
+    ByteSink* out;
     JOCTET buffer[kOutputBufferSize];
 };
 
@@ -355,6 +356,15 @@ NyResult writeJpeg(NyImage image, const NyImgFmtSaveInfo& info, const std::strin
                            NYBASE_IMGTYPE_RGBA, NYBASE_IMGTYPE_BGRA},
                           NYBASE_IMGTYPE_GRAY, &source))
         return prepared;
+    return encodeJpegTo(source, jpegQualityOf(info.jpegQuality), out);
+}
+
+const char* const kSuffixes[] = {"jpg", "jpeg", nullptr};
+
+} // namespace
+
+NyResult encodeJpegTo(const SourcePixels& source, int quality, ByteSink& out)
+{
     if (source.rows.width > JPEG_MAX_DIMENSION || source.rows.height > JPEG_MAX_DIMENSION)
         return NYIMGFMT_ERR_TOOLARGE;
     auto destination = std::make_unique<Destination>();
@@ -363,14 +373,10 @@ NyResult writeJpeg(NyImage image, const NyImgFmtSaveInfo& info, const std::strin
     destination->pub.term_destination = termDestination;
     destination->out = &out;
     Encoder encoder;
-    if (!encoder.encode(source, jpegQualityOf(info.jpegQuality), destination.get()))
+    if (!encoder.encode(source, quality, destination.get()))
         return NYIMGFMT_ERR_FORMAT;
     return NYBASE_ERR_OK;
 }
-
-const char* const kSuffixes[] = {"jpg", "jpeg", nullptr};
-
-} // namespace
 
 const FormatCodec& jpegCodec()
 {

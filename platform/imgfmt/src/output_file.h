@@ -6,6 +6,7 @@
 #define NYIMGFMT_OUTPUT_FILE_H
 
 #include "NyImgFmt.h"
+#include "byte_sink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace nyimgfmt {
 
-class OutputFile
+class OutputFile final : public ByteSink
 {
 public:
     OutputFile() = default;
@@ -26,7 +27,7 @@ public:
     const std::string& targetPath() const { return m_target; }
 
     // Buffered; the first failure is kept and reported by commit().
-    void write(const void* data, size_t size);
+    void write(const void* data, size_t size) override;
     // Random access for encoders that go back (TIFF); they flush first.
     bool seek(int64_t offset, int whence, int64_t* position);
     int64_t read(void* data, size_t size);

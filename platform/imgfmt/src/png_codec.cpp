@@ -1,6 +1,7 @@
 // PNG through libpng. The pHYs chunk carries the resolution.
 #include "output_file.h"
 #include "raster_codecs.h"
+#include "raster_encoders.h"
 #include "resolution.h"
 #include "source_pixels.h"
 
@@ -249,7 +250,7 @@ NyResult openPngReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
 
 void writeToOutput(png_structp png, png_bytep data, png_size_t length)
 {
-    static_cast<OutputFile*>(png_get_io_ptr(png))->write(data, length);
+    static_cast<ByteSink*>(png_get_io_ptr(png))->write(data, length);
 }
 
 void flushOutput(png_structp) {}
@@ -262,7 +263,7 @@ public:
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
 
-    bool encode(const SourcePixels& source, OutputFile& out)
+    bool encode(const SourcePixels& source, ByteSink& out)
     {
         m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
         if (m_png == nullptr)
@@ -322,13 +323,18 @@ NyResult writePng(NyImage image, const NyImgFmtSaveInfo&, const std::string&, Ou
                            NYBASE_IMGTYPE_BGR, NYBASE_IMGTYPE_RGBA, NYBASE_IMGTYPE_BGRA},
                           NYBASE_IMGTYPE_RGB, &source))
         return prepared;
-    Encoder encoder;
-    return encoder.encode(source, out) ? NYBASE_ERR_OK : NYIMGFMT_ERR_FORMAT;
+    return encodePngTo(source, out);
 }
 
 const char* const kSuffixes[] = {"png", nullptr};
 
 } // namespace
+
+NyResult encodePngTo(const SourcePixels& source, ByteSink& out)
+{
+    Encoder encoder;
+    return encoder.encode(source, out) ? NYBASE_ERR_OK : NYIMGFMT_ERR_FORMAT;
+}
 
 const FormatCodec& pngCodec()
 {
