@@ -17,7 +17,46 @@ private slots:
     void startupWritesTheLanguageBack();
     void translationsOfEachLanguage_data();
     void translationsOfEachLanguage();
+    void thumbnailListTitles_data();
+    void thumbnailListTitles();
+    void thumbnailListTextsTranslated_data();
+    void thumbnailListTextsTranslated();
 };
+
+namespace {
+
+// Installs the application translation of a language for one test.
+class AppTranslation
+{
+public:
+    explicit AppTranslation(const QString& language)
+    {
+        m_loaded = m_translator.load(languageResources(language).appTranslation) &&
+                   QCoreApplication::installTranslator(&m_translator);
+    }
+    ~AppTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+    AppTranslation(const AppTranslation&) = delete;
+    AppTranslation& operator=(const AppTranslation&) = delete;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+const char* const kThumbnailListTexts[] = {
+    "tips",
+    "Question",
+    "file have been loaded",
+    "file have been loaded, do you want to move to end?",
+    "file have been loaded, do you want to move to specified location?",
+    "some files have been loaded, do you want to move to end?",
+    "some files have been loaded, do you want to move to specified location?",
+    "unsupported file format",
+};
+
+} // namespace
 
 void TestAppLanguage::settles_data()
 {
@@ -113,6 +152,53 @@ void TestAppLanguage::translationsOfEachLanguage()
     }
     QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&appTranslator);
+}
+
+void TestAppLanguage::thumbnailListTitles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("english tips") << "english" << "tips" << "Prompt";
+    QTest::newRow("english question") << "english" << "Question" << "Ask";
+    QTest::newRow("chinese tips") << "chinese" << "tips" << "提示";
+    QTest::newRow("chinese question") << "chinese" << "Question" << "询问";
+    QTest::newRow("chinese-trad tips") << "chinese-trad" << "tips" << "提示";
+    QTest::newRow("chinese-trad question") << "chinese-trad" << "Question" << "詢問";
+}
+
+void TestAppLanguage::thumbnailListTitles()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+
+    const AppTranslation translation(language);
+    QVERIFY(translation.loaded());
+    QCOMPARE(QCoreApplication::translate("NyImgThumb", source.toUtf8().constData()), expected);
+}
+
+void TestAppLanguage::thumbnailListTextsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << "english";
+    QTest::newRow("chinese") << "chinese";
+    QTest::newRow("chinese-trad") << "chinese-trad";
+}
+
+// Every box of the thumbnail list reads in the chosen language, never in
+// its source wording.
+void TestAppLanguage::thumbnailListTextsTranslated()
+{
+    QFETCH(QString, language);
+
+    const AppTranslation translation(language);
+    QVERIFY(translation.loaded());
+    for (const char* source : kThumbnailListTexts) {
+        const QString shown = QCoreApplication::translate("NyImgThumb", source);
+        QVERIFY2(!shown.isEmpty() && shown != QLatin1String(source), source);
+    }
 }
 
 QTEST_MAIN(TestAppLanguage)

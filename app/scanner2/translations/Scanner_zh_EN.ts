@@ -470,7 +470,7 @@ Are you sure you want to close?</translation>
     <name>NyImgThumb</name>
     <message>
         <source>tips</source>
-        <translation>Tips</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>file have been loaded</source>
@@ -494,7 +494,7 @@ Are you sure you want to close?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Question</translation>
+        <translation>Ask</translation>
     </message>
     <message>
         <source>unsupported file format</source>
