@@ -160,12 +160,24 @@ void TestAppLanguage::thumbnailListTitles_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("english tips") << "english" << "tips" << "Prompt";
-    QTest::newRow("english question") << "english" << "Question" << "Ask";
-    QTest::newRow("chinese tips") << "chinese" << "tips" << "提示";
-    QTest::newRow("chinese question") << "chinese" << "Question" << "询问";
-    QTest::newRow("chinese-trad tips") << "chinese-trad" << "tips" << "提示";
-    QTest::newRow("chinese-trad question") << "chinese-trad" << "Question" << "詢問";
+    const struct
+    {
+        const char* row;
+        const char* language;
+        const char* source;
+        const char* expected;
+    } rows[] = {
+        {"english tips", "english", "tips", "Prompt"},
+        {"english question", "english", "Question", "Ask"},
+        {"chinese tips", "chinese", "tips", "提示"},
+        {"chinese question", "chinese", "Question", "询问"},
+        {"chinese-trad tips", "chinese-trad", "tips", "提示"},
+        {"chinese-trad question", "chinese-trad", "Question", "詢問"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.row) << QString::fromUtf8(row.language) << QString::fromUtf8(row.source)
+                               << QString::fromUtf8(row.expected);
+    }
 }
 
 void TestAppLanguage::thumbnailListTitles()
