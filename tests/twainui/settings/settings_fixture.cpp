@@ -1,5 +1,6 @@
 #include "settings_fixture.h"
 
+#include "entry_points.h"
 #include "gb/scanner_cfg.h"
 
 #include <QFile>
@@ -10,18 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-extern "C" {
-SANE_Status sane_tavsanesim_init(SANE_Int* versionCode, SANE_Auth_Callback authorize);
-void sane_tavsanesim_exit(void);
-SANE_Status sane_tavsanesim_get_devices(const SANE_Device*** deviceList, SANE_Bool localOnly);
-SANE_Status sane_tavsanesim_open(SANE_String_Const name, SANE_Handle* handle);
-void sane_tavsanesim_close(SANE_Handle handle);
-const SANE_Option_Descriptor* sane_tavsanesim_get_option_descriptor(SANE_Handle handle,
-                                                                    SANE_Int option);
-SANE_Status sane_tavsanesim_control_option(SANE_Handle handle, SANE_Int option, SANE_Int action,
-                                           void* value, SANE_Int* info);
-}
 
 namespace {
 
