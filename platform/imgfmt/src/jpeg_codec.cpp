@@ -4,6 +4,7 @@
 #include "raster_encoders.h"
 #include "resolution.h"
 #include "save_defaults.h"
+#include "single_page_reader.h"
 #include "source_pixels.h"
 
 #include <algorithm>
@@ -174,10 +175,10 @@ J_COLOR_SPACE colourSpaceFor(NyUInt type)
     }
 }
 
-class JpegReader final : public PageReader
+class JpegReader final : public SinglePageReader
 {
 public:
-    explicit JpegReader(FileBytesPtr file) : m_file(std::move(file)) {}
+    explicit JpegReader(FileBytesPtr file) : SinglePageReader(std::move(file)) {}
 
     NyResult open()
     {
@@ -206,14 +207,6 @@ public:
         return NYBASE_ERR_OK;
     }
 
-    NyUInt pageCount() const override { return 1; }
-
-    NyResult measure(NyUInt, PageFacts* facts) override
-    {
-        *facts = m_facts;
-        return NYBASE_ERR_OK;
-    }
-
     NyResult decode(NyUInt, const PageRequest& request, ImageHolder* image) override
     {
         Decoder decoder(m_file->data);
@@ -228,9 +221,7 @@ public:
         NyUInt type = direct ? request.type : m_facts.type;
         if (cmyk)
             type = NYBASE_IMGTYPE_RGB;
-        const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
-        if (const NyResult made = createImage(m_facts.width, m_facts.height, type, origin,
-                                              m_facts.xDpi, m_facts.yDpi, image))
+        if (const NyResult made = createPage(type, request, image))
             return made;
         const PixelRows rows = pixelRows(image->get());
         if (cmyk) {
@@ -241,20 +232,7 @@ public:
         info.out_color_space = colourSpaceFor(type);
         return decoder.decodeRows(rows) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
     }
-
-private:
-    FileBytesPtr m_file;
-    PageFacts m_facts;
 };
-
-NyResult openJpegReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
-{
-    auto jpeg = std::make_unique<JpegReader>(std::move(file));
-    if (const NyResult opened = jpeg->open())
-        return opened;
-    *reader = std::move(jpeg);
-    return NYBASE_ERR_OK;
-}
 
 // Destination manager that hands the compressed bytes to the sink.
 struct Destination
@@ -380,8 +358,8 @@ NyResult encodeJpegTo(const SourcePixels& source, int quality, ByteSink& out)
 
 const FormatCodec& jpegCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_JPEG, kSuffixes, matchesJpeg,
-                                   openJpegReader,     writeJpeg, nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_JPEG,         kSuffixes, matchesJpeg,
+                                   openSinglePage<JpegReader>, writeJpeg, nullptr};
     return codec;
 }
 

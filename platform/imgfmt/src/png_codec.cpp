@@ -3,6 +3,7 @@
 #include "raster_codecs.h"
 #include "raster_encoders.h"
 #include "resolution.h"
+#include "single_page_reader.h"
 #include "source_pixels.h"
 
 #include <csetjmp>
@@ -153,10 +154,10 @@ NyUInt nativeType(png_structp png, png_infop info)
     return NYBASE_IMGTYPE_RGB;
 }
 
-class PngReader final : public PageReader
+class PngReader final : public SinglePageReader
 {
 public:
-    explicit PngReader(FileBytesPtr file) : m_file(std::move(file)) {}
+    explicit PngReader(FileBytesPtr file) : SinglePageReader(std::move(file)) {}
 
     NyResult open()
     {
@@ -187,14 +188,6 @@ public:
         return NYBASE_ERR_OK;
     }
 
-    NyUInt pageCount() const override { return 1; }
-
-    NyResult measure(NyUInt, PageFacts* facts) override
-    {
-        *facts = m_facts;
-        return NYBASE_ERR_OK;
-    }
-
     NyResult decode(NyUInt, const PageRequest& request, ImageHolder* image) override
     {
         Decoder decoder(m_file->data);
@@ -215,9 +208,7 @@ public:
         const NyUInt type = direct ? request.type : m_facts.type;
         if (!decoder.prepare(bgr, addAlpha))
             return NYBASE_ERR_FILEERROR;
-        const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
-        if (const NyResult made = createImage(m_facts.width, m_facts.height, type, origin,
-                                              m_facts.xDpi, m_facts.yDpi, image))
+        if (const NyResult made = createPage(type, request, image))
             return made;
         const PixelRows rows = pixelRows(image->get());
         // The rows libpng writes must fit the image's rows exactly.
@@ -233,20 +224,7 @@ public:
             rowPointers[y] = rows.row(y);
         return decoder.readRows(rowPointers) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
     }
-
-private:
-    FileBytesPtr m_file;
-    PageFacts m_facts;
 };
-
-NyResult openPngReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
-{
-    auto png = std::make_unique<PngReader>(std::move(file));
-    if (const NyResult opened = png->open())
-        return opened;
-    *reader = std::move(png);
-    return NYBASE_ERR_OK;
-}
 
 void writeToOutput(png_structp png, png_bytep data, png_size_t length)
 {
@@ -338,8 +316,8 @@ NyResult encodePngTo(const SourcePixels& source, ByteSink& out)
 
 const FormatCodec& pngCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PNG, kSuffixes, matchesPng,
-                                   openPngReader,     writePng,  nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_PNG,         kSuffixes, matchesPng,
+                                   openSinglePage<PngReader>, writePng,  nullptr};
     return codec;
 }
 
