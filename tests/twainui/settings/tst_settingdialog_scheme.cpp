@@ -67,6 +67,19 @@ bool storedWord(gb::sane_config_schm* scheme, const char* name, SANE_Word& word)
     return true;
 }
 
+// The word of the option in the named scheme, as the next device open reads
+// the scheme file.
+bool savedWord(const StoreFile& store, const char* scheme, const char* option, SANE_Word& word)
+{
+    gb::scanner_cfg* saved = store.reload();
+    gb::sane_config_schm* stored = saved->get_scheme(scheme);
+    const bool found = storedWord(stored, option, word);
+    if (stored != nullptr)
+        stored->release();
+    saved->release();
+    return found;
+}
+
 QStringList items(const QComboBox* combo)
 {
     QStringList texts;
@@ -353,13 +366,9 @@ private slots:
         QVERIFY(!panel.mismatchShown());
         QVERIFY(panel.save->isEnabled());
 
-        gb::scanner_cfg* saved = store.reload();
-        gb::sane_config_schm* office = saved->get_scheme("office");
         SANE_Word margin = 0;
-        QVERIFY(storedWord(office, "margin", margin));
+        QVERIFY(savedWord(store, "office", "margin", margin));
         QCOMPARE(margin, 22);
-        office->release();
-        saved->release();
         delete dialog;
     }
 
@@ -390,13 +399,9 @@ private slots:
         QVERIFY(panel.mismatchShown());
         panel.save->click();
         QVERIFY(!panel.mismatchShown());
-        gb::scanner_cfg* saved = store.reload();
-        gb::sane_config_schm* a = saved->get_scheme("A");
         SANE_Word stored = 0;
-        QVERIFY(storedWord(a, "margin", stored));
+        QVERIFY(savedWord(store, "A", "margin", stored));
         QCOMPARE(stored, 14);
-        a->release();
-        saved->release();
         delete dialog;
     }
 
@@ -417,15 +422,11 @@ private slots:
         panel.addNew->click();
         QCOMPARE(panel.combo->currentText(), QString("B"));
 
-        gb::scanner_cfg* saved = store.reload();
         for (const char* name : {"A", "B"}) {
-            gb::sane_config_schm* scheme = saved->get_scheme(name);
             SANE_Word stored = 0;
-            QVERIFY2(storedWord(scheme, "margin", stored), name);
+            QVERIFY2(savedWord(store, name, "margin", stored), name);
             QCOMPARE(stored, 18);
-            scheme->release();
         }
-        saved->release();
         delete dialog;
     }
 
