@@ -29,6 +29,7 @@ private slots:
     void initTestCase();
     void init();
     void startsWithTheDefaultDevice();
+    void buildsWithoutConnectionWarnings();
     void toolBarAndDockAsLaidOut();
     void hiddenAndUnbuiltCommandsAreOutOfReach();
     void autoSaveIsCheckedAtEveryStart();
@@ -73,6 +74,34 @@ void TestMainWindow::startsWithTheDefaultDevice()
     QVERIFY(probe.action("act_scannerSettings")->isEnabled());
     QVERIFY(probe.action("act_selectDevice")->isEnabled());
     QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg) {
+        g_warnings << message;
+    }
+}
+
+} // namespace
+
+// Every slot of the window is reached through one connection only; a slot
+// that looks like a form slot without a form object makes Qt warn at start.
+void TestMainWindow::buildsWithoutConnectionWarnings()
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    {
+        MainWindow window(QStringLiteral("english"));
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& warning : qAsConst(g_warnings)) {
+        QVERIFY2(!warning.contains(QLatin1String("connectSlotsByName")), qPrintable(warning));
+    }
 }
 
 void TestMainWindow::toolBarAndDockAsLaidOut()
@@ -282,7 +311,7 @@ void TestMainWindow::sideBarSlidesAndFollowsResizes()
     QCOMPARE(bar->pos(), QPoint(window.width(), top(bar)));
     QCOMPARE(push->pos(), QPoint(window.width() - push->width(), top(push)));
 
-    QVERIFY(QMetaObject::invokeMethod(&window, "on_m_pbtn_push_clicked"));
+    push->click();
     QCOMPARE(push->text(), QStringLiteral(">>"));
     QTRY_COMPARE(bar->pos(), QPoint(window.width() - bar->width(), top(bar)));
     QTRY_COMPARE(push->pos(), QPoint(window.width() - bar->width() - push->width(), top(push)));
@@ -292,7 +321,7 @@ void TestMainWindow::sideBarSlidesAndFollowsResizes()
     QCOMPARE(bar->pos(), QPoint(700 - bar->width(), top(bar)));
     QCOMPARE(push->pos(), QPoint(700 - bar->width() - push->width(), top(push)));
 
-    QVERIFY(QMetaObject::invokeMethod(&window, "on_m_pbtn_push_clicked"));
+    push->click();
     QCOMPARE(push->text(), QStringLiteral("<<"));
     QTRY_COMPARE(bar->pos(), QPoint(700, top(bar)));
     window.resize(760, 560);

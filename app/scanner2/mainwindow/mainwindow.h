@@ -74,7 +74,6 @@ protected:
 
 private slots:
     // Layout (mainwindow_layout.cpp)
-    void on_m_pbtn_push_clicked();
     void on_thumbContextMenu(int index);
 
     // View commands and status fields (mainwindow_view.cpp)
@@ -87,7 +86,6 @@ private slots:
     void on_act_statusBar_triggered(bool checked);
     void on_act_thumbnailBar_triggered(bool checked);
     void on_act_colorInfo_triggered(bool checked);
-    void on_act_thumbGrid_triggered(bool checked);
     void on_act_exit_triggered();
     void on_viewerScale(double scale);
     void on_viewerMousePos(int x, int y);
@@ -102,6 +100,12 @@ private slots:
     void on_act_device_log_triggered();
 
 private:
+    // Connected explicitly to the side-bar button and the thumbnail menu's
+    // "Grid" item, which are made after the form. As slots their names would
+    // make the form look for objects of those names, which do not exist.
+    void on_m_pbtn_push_clicked();
+    void on_act_thumbGrid_triggered(bool checked);
+
     // Construction steps (mainwindow.cpp)
     void cleanUpAtStart();
     void fillToolBar();
