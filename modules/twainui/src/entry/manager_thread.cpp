@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QThread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -15,12 +18,16 @@ namespace {
 
 std::atomic<Manager*> g_manager{nullptr};
 NyEvent g_event = nullptr;    // set once the UI thread made Manager
-NyThread g_hThread = nullptr; // never joined: it runs for the rest of the process
+NyThread g_hThread = nullptr; // joined only at process exit
+NyEvent g_stopped = nullptr;  // set once the UI thread destroyed its Qt objects
 std::mutex g_initLock;
 // Held while another thread uses Manager and while host mode deletes it.
 std::mutex g_managerLock;
 
-void ThreadFunc(NyThread, NyPointer)
+// How long process exit waits for the UI thread to wind down.
+constexpr NyUInt kStopWaitMs = 5000;
+
+void runUiThread()
 {
     static int argc = 0;
     QApplication app(argc, nullptr);
@@ -34,6 +41,60 @@ void ThreadFunc(NyThread, NyPointer)
         g_manager = nullptr;
     }
     delete manager;
+}
+
+void ThreadFunc(NyThread, NyPointer)
+{
+    runUiThread();
+    NyBase_SetEvent(g_stopped);
+}
+
+// Process exit: Qt's own globals go with it, and every object of the UI
+// thread must be gone before them, destroyed on that thread. The dialogs go
+// quietly, as with close_ui(-1): nothing is reported to a caller that is
+// tearing down.
+void stopUiThread()
+{
+    Manager* manager = g_manager;
+    if (manager == nullptr)
+        return;
+    manager->closeProgressUi();
+    manager->closeSettingUi();
+    manager->clear_functions();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+    // A UI thread that does not end in time is left alone: nothing of it may
+    // be destroyed from here.
+    if (NyBase_WaitEventTimeout(g_stopped, kStopWaitMs) != NYBASE_ERR_OK) {
+        NyBase_WriteInfo(NYBASE_INFOTYPE_WARNING,
+                         "[stopUiThread] the UI thread did not end in time");
+        return;
+    }
+    std::lock_guard<std::mutex> guard(g_initLock);
+    NyBase_CloseThread(g_hThread);
+    g_hThread = nullptr;
+}
+
+// Stops the UI thread when the main thread leaves main. An atexit handler or
+// a global's destructor would run too late: Qt's globals made after it (and
+// the UI thread makes them as it paints) are destroyed before it. The main
+// thread's thread-local objects are destroyed before any global.
+struct ExitGuard
+{
+    ~ExitGuard() { stopUiThread(); }
+};
+
+bool onMainThread()
+{
+    return static_cast<pid_t>(::syscall(SYS_gettid)) == ::getpid();
+}
+
+void armExitGuard()
+{
+    if (!onMainThread())
+        return;
+    static thread_local ExitGuard guard;
+    (void)guard;
 }
 
 void assertManager()
@@ -53,12 +114,15 @@ void Init()
     if (QCoreApplication::instance() != nullptr) {
         if (g_manager == nullptr)
             g_manager = new Manager;
-        return;
+    } else {
+        if (NyBase_CreateEvent(1, 0, &g_event) == NYBASE_ERR_OK &&
+            NyBase_CreateEvent(1, 0, &g_stopped) == NYBASE_ERR_OK &&
+            NyBase_OpenThread(ThreadFunc, nullptr, &g_hThread) == NYBASE_ERR_OK)
+            NyBase_WaitEvent(g_event);
+        assertManager();
     }
-    if (NyBase_CreateEvent(1, 0, &g_event) == NYBASE_ERR_OK &&
-        NyBase_OpenThread(ThreadFunc, nullptr, &g_hThread) == NYBASE_ERR_OK)
-        NyBase_WaitEvent(g_event);
-    assertManager();
+    if (g_hThread != nullptr)
+        armExitGuard();
 }
 
 Manager* currentManager()

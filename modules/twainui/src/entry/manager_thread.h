@@ -8,7 +8,8 @@
 class Manager;
 
 // Makes sure Manager exists; starts the UI thread on the first call of a
-// process without a Qt application.
+// process without a Qt application. Once the main thread has called here, the
+// UI thread ends when main returns, destroying its Qt objects itself.
 void Init();
 
 // The current Manager, or NULL.
