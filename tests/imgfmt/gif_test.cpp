@@ -23,6 +23,20 @@ NyUInt pageCountOf(const std::string& path)
     return count;
 }
 
+// Writes the frame count times as one GIF on a canvas of its size.
+void writeRepeatedFrame(const std::string& path, NyImage frame, int count, NyUInt delayMs)
+{
+    const NyImageInfo info = infoOf(frame);
+    nyimgfmt::OutputFile out;
+    ASSERT_EQ(out.open(path), 0u);
+    nyimgfmt::GifEncoder encoder(out);
+    ASSERT_EQ(encoder.open(info.width, info.height, true), 0u);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(encoder.addFrame(frame, delayMs, NYIMGFMT_GIF_NO_TRANSPARENCY), 0u);
+    ASSERT_EQ(encoder.close(), 0u);
+    ASSERT_EQ(out.commit(), 0u);
+}
+
 TEST(GifPalette, ColourPagesKeepAtMost256Colours)
 {
     Image picture = makePicture(NYBASE_IMGTYPE_BGR, 120, 90);
@@ -110,41 +124,19 @@ TEST(GifFile, AFrameCutShortEndsThePages)
     TempDir dir;
     const std::string path = dir.file("two.gif");
     Image frame = makePicture(NYBASE_IMGTYPE_GRAY, 64, 64);
-    {
-        nyimgfmt::OutputFile out;
-        ASSERT_EQ(out.open(path), 0u);
-        nyimgfmt::GifEncoder encoder(out);
-        ASSERT_EQ(encoder.open(64, 64, true), 0u);
-        ASSERT_EQ(encoder.addFrame(frame.get(), 100, NYIMGFMT_GIF_NO_TRANSPARENCY), 0u);
-        ASSERT_EQ(encoder.addFrame(frame.get(), 100, NYIMGFMT_GIF_NO_TRANSPARENCY), 0u);
-        ASSERT_EQ(encoder.close(), 0u);
-        ASSERT_EQ(out.commit(), 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(writeRepeatedFrame(path, frame.get(), 2, 100));
     std::vector<uint8_t> bytes = readBytes(path);
     bytes.resize(bytes.size() - 200);
     writeBytes(path, bytes);
     EXPECT_EQ(pageCountOf(path), 1u);
 }
 
-} // namespace
-
-namespace {
-
 TEST(GifFile, PagesStopAtTenThousandFrames)
 {
     TempDir dir;
     const std::string path = dir.file("many.gif");
     Image dot = makePicture(NYBASE_IMGTYPE_BINARY, 1, 1);
-    {
-        nyimgfmt::OutputFile out;
-        ASSERT_EQ(out.open(path), 0u);
-        nyimgfmt::GifEncoder encoder(out);
-        ASSERT_EQ(encoder.open(1, 1, true), 0u);
-        for (int i = 0; i < 10001; ++i)
-            ASSERT_EQ(encoder.addFrame(dot.get(), 10, NYIMGFMT_GIF_NO_TRANSPARENCY), 0u);
-        ASSERT_EQ(encoder.close(), 0u);
-        ASSERT_EQ(out.commit(), 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(writeRepeatedFrame(path, dot.get(), 10001, 10));
     EXPECT_EQ(pageCountOf(path), 10000u);
 }
 
