@@ -33,8 +33,6 @@ namespace {
 constexpr int kDialogWidth = 740;
 constexpr int kToolRowMaxWidth = 200;
 constexpr int kToolButtonWidth = 150;
-constexpr size_t kToneCurveHeader = 32;
-constexpr size_t kToneCurveTable = 256;
 
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names)
 {
@@ -67,10 +65,7 @@ ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI
     if (m_curScheme != nullptr)
         m_curScheme->begin_setting(false);
 
-    for (size_t table = 0; table < (GAMMA_TABLE_SIZE - kToneCurveHeader) / kToneCurveTable; ++table)
-        for (size_t k = 0; k < kToneCurveTable; ++k)
-            m_toneCurve[kToneCurveHeader + table * kToneCurveTable + k] =
-                static_cast<unsigned char>(k);
+    m_toneCurve = tone_curve_block::identity();
 
     m_driverDefaults = new gb::sane_config_schm();
     initUi();

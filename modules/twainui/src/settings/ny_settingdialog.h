@@ -9,6 +9,7 @@
 #include "manager/reporting_dialog.h"
 #include "settings/option_device.h"
 #include "settings/option_info.h"
+#include "tools/tone_curve_block.h"
 
 #include "sane_ui_types.h"
 
@@ -144,8 +145,6 @@ private:
         QScrollArea* area = nullptr;
         QFormLayout* form = nullptr;
     };
-
-    using ToneCurveBlock = std::array<unsigned char, GAMMA_TABLE_SIZE>;
 
     // construction
     void initUi();
