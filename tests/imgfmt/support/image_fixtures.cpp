@@ -135,44 +135,51 @@ NyImageInfo infoOf(NyImage image)
     return info;
 }
 
-int maxPixelDifference(NyImage a, NyImage b)
+namespace {
+
+// Calls compare(pa, pb) on each pixel of two images; false when their sizes differ.
+template <typename Compare> bool comparePixels(NyImage a, NyImage b, Compare&& compare)
 {
     const NyImageInfo ia = infoOf(a);
     const NyImageInfo ib = infoOf(b);
     if (ia.width != ib.width || ia.height != ib.height)
-        return -1;
-    const bool alpha = ia.type >= NYBASE_IMGTYPE_BGRA && ib.type >= NYBASE_IMGTYPE_BGRA;
-    int worst = 0;
+        return false;
     for (NyUInt y = 0; y < ia.height; ++y) {
         for (NyUInt x = 0; x < ia.width; ++x) {
             NyImagePixel pa{};
             NyImagePixel pb{};
             NyBase_GetImagePixel(a, x, y, &pa);
             NyBase_GetImagePixel(b, x, y, &pb);
-            worst = std::max({worst, std::abs(pa.r - pb.r), std::abs(pa.g - pb.g),
-                              std::abs(pa.b - pb.b), alpha ? std::abs(pa.alpha - pb.alpha) : 0});
+            compare(pa, pb);
         }
     }
-    return worst;
+    return true;
+}
+
+} // namespace
+
+int maxPixelDifference(NyImage a, NyImage b)
+{
+    const bool alpha =
+        infoOf(a).type >= NYBASE_IMGTYPE_BGRA && infoOf(b).type >= NYBASE_IMGTYPE_BGRA;
+    int worst = 0;
+    const bool sameSize = comparePixels(a, b, [&](const NyImagePixel& pa, const NyImagePixel& pb) {
+        worst = std::max({worst, std::abs(pa.r - pb.r), std::abs(pa.g - pb.g),
+                          std::abs(pa.b - pb.b), alpha ? std::abs(pa.alpha - pb.alpha) : 0});
+    });
+    return sameSize ? worst : -1;
 }
 
 double meanPixelDifference(NyImage a, NyImage b)
 {
-    const NyImageInfo ia = infoOf(a);
-    const NyImageInfo ib = infoOf(b);
-    if (ia.width != ib.width || ia.height != ib.height)
-        return -1;
     double total = 0;
-    for (NyUInt y = 0; y < ia.height; ++y) {
-        for (NyUInt x = 0; x < ia.width; ++x) {
-            NyImagePixel pa{};
-            NyImagePixel pb{};
-            NyBase_GetImagePixel(a, x, y, &pa);
-            NyBase_GetImagePixel(b, x, y, &pb);
-            total += std::abs(pa.r - pb.r) + std::abs(pa.g - pb.g) + std::abs(pa.b - pb.b);
-        }
-    }
-    return total / (3.0 * ia.width * ia.height);
+    const bool sameSize = comparePixels(a, b, [&](const NyImagePixel& pa, const NyImagePixel& pb) {
+        total += std::abs(pa.r - pb.r) + std::abs(pa.g - pb.g) + std::abs(pa.b - pb.b);
+    });
+    if (!sameSize)
+        return -1;
+    const NyImageInfo info = infoOf(a);
+    return total / (3.0 * info.width * info.height);
 }
 
 Image loadFirstPage(const std::string& path, NyUInt type, NyUInt origin, NyResult* result)
