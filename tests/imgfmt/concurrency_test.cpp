@@ -13,14 +13,15 @@ namespace {
 TEST(Concurrency, ThreadsWriteAndReadEveryFormatAtOnce)
 {
     TempDir dir;
-    const char* suffixes[] = {"jpg", "png", "bmp", "tif", "ppm", "pbm", "gif", "pgm"};
+    const std::vector<std::string> suffixes = {"jpg", "png", "bmp", "tif", "ppm",
+                                               "pbm", "gif", "pgm", "pdf", "ofd"};
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
-    threads.reserve(8);
-    for (int t = 0; t < 8; ++t) {
+    threads.reserve(suffixes.size());
+    for (size_t t = 0; t < suffixes.size(); ++t) {
         threads.emplace_back([&, t] {
             Image picture = makePicture(NYBASE_IMGTYPE_RGB, 90 + t, 70);
-            const std::string path = dir.file("thread" + std::to_string(t) + "." + suffixes[t % 8]);
+            const std::string path = dir.file("thread" + std::to_string(t) + "." + suffixes[t]);
             for (int round = 0; round < 15; ++round) {
                 if (NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()) != 0)
                     ++failures;
