@@ -29,27 +29,13 @@ bool sameBar(int a, int b)
 ScrollAxis horizontalScrollAxis(const ScrollBarsLayout& layout, const ScrollContent& content,
                                 int minSlider)
 {
-    ScrollAxis axis;
-    axis.windowLength = layout.width;
-    axis.barSize = layout.size;
-    axis.otherBar = layout.vScroll;
-    axis.contentNear = content.left;
-    axis.contentFar = content.right;
-    axis.minSlider = minSlider;
-    return axis;
+    return {layout.width, layout.size, layout.vScroll, content.left, content.right, minSlider};
 }
 
 ScrollAxis verticalScrollAxis(const ScrollBarsLayout& layout, const ScrollContent& content,
                               int minSlider)
 {
-    ScrollAxis axis;
-    axis.windowLength = layout.height;
-    axis.barSize = layout.size;
-    axis.otherBar = layout.hScroll;
-    axis.contentNear = content.top;
-    axis.contentFar = content.bottom;
-    axis.minSlider = minSlider;
-    return axis;
+    return {layout.height, layout.size, layout.hScroll, content.top, content.bottom, minSlider};
 }
 
 ScrollSliderSpan scrollSliderSpan(const ScrollAxis& axis)
