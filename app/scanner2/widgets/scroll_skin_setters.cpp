@@ -9,27 +9,28 @@ template <typename Change> NyResult ScrollSkinSetters::changeSkin(Change change)
     return NYBASE_ERR_OK;
 }
 
-NyResult ScrollSkinSetters::setScrollSize(int size)
+template <typename Change> NyResult ScrollSkinSetters::changeSkinSize(bool validSize, Change change)
 {
     // A busy widget refuses before the size is looked at.
     if (isBusy()) {
         return NYBASE_ERR_FAIL;
     }
-    if (!ScrollSkin::isValidScrollSize(size)) {
+    if (!validSize) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return changeSkin([size](ScrollSkin& skin) { skin.setScrollSize(size); });
+    return changeSkin(change);
+}
+
+NyResult ScrollSkinSetters::setScrollSize(int size)
+{
+    return changeSkinSize(ScrollSkin::isValidScrollSize(size),
+                          [size](ScrollSkin& skin) { skin.setScrollSize(size); });
 }
 
 NyResult ScrollSkinSetters::setMinScrollSliderSize(int size)
 {
-    if (isBusy()) {
-        return NYBASE_ERR_FAIL;
-    }
-    if (!ScrollSkin::isValidMinSliderSize(size)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return changeSkin([size](ScrollSkin& skin) { skin.setMinScrollSliderSize(size); });
+    return changeSkinSize(ScrollSkin::isValidMinSliderSize(size),
+                          [size](ScrollSkin& skin) { skin.setMinScrollSliderSize(size); });
 }
 
 NyResult ScrollSkinSetters::setHScrollLeftImage(const QImage* normal, const QImage* hot,

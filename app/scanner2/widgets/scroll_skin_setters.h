@@ -40,6 +40,7 @@ private:
     virtual bool isEmpty() const = 0;
 
     template <typename Change> NyResult changeSkin(Change change);
+    template <typename Change> NyResult changeSkinSize(bool validSize, Change change);
 };
 
 #endif
