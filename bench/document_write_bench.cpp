@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,7 +105,9 @@ struct Pages
     {
         const char* base = std::getenv("TMPDIR");
         folder = std::string(base != nullptr ? base : "/tmp") + "/document_bench.XXXXXX";
-        mkdtemp(folder.data());
+        if (mkdtemp(folder.data()) == nullptr) {
+            throw std::runtime_error("no folder for the pages");
+        }
         colourJpeg = folder + "/colour.jpg";
         bilevelG4 = folder + "/bilevel_g4.tif";
         colourTiff = folder + "/colour.tif";
@@ -111,13 +115,24 @@ struct Pages
         const NyImgFmtSaveInfo jpeg{kJpegQuality, NYIMGFMT_TIFF_JPEG, kJpegQuality};
         const NyImgFmtSaveInfo g4{kJpegQuality, NYIMGFMT_TIFF_CCITT_G4, kJpegQuality};
         const NyImgFmtSaveInfo none{kJpegQuality, NYIMGFMT_TIFF_NONE, kJpegQuality};
-        NyImgFmt_SaveImage(colour.get(), 0, &jpeg, colourJpeg.c_str());
-        NyImgFmt_SaveImage(bilevel.get(), 0, &g4, bilevelG4.c_str());
-        NyImgFmt_SaveImage(colour.get(), 0, &none, colourTiff.c_str());
-        NyImgFmt_SaveImage(bilevel.get(), 0, &none, bilevelTiff.c_str());
+        save(colour.get(), jpeg, colourJpeg);
+        save(bilevel.get(), g4, bilevelG4);
+        save(colour.get(), none, colourTiff);
+        save(bilevel.get(), none, bilevelTiff);
     }
 
-    ~Pages() { run({"rm", "-rf", folder}); }
+    ~Pages()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static void save(NyImage page, const NyImgFmtSaveInfo& info, const std::string& path)
+    {
+        if (NyImgFmt_SaveImage(page, 0, &info, path.c_str()) != 0) {
+            throw std::runtime_error("the page is not saved: " + path);
+        }
+    }
 };
 
 Pages& pages()
@@ -137,7 +152,11 @@ void writeDocument(benchmark::State& state, const char* name, NyImage page,
             return;
         }
         for (int index = 0; index < kPages; ++index) {
-            NyImgFmt_SaveImageToWriter(writer, page, &info);
+            if (NyImgFmt_SaveImageToWriter(writer, page, &info) != 0) {
+                NyImgFmt_CloseImageWriter(writer);
+                state.SkipWithError("a page is not written");
+                return;
+            }
         }
         if (NyImgFmt_CloseImageWriter(writer) != 0) {
             state.SkipWithError("the document is not written");
