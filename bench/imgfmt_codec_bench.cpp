@@ -173,10 +173,9 @@ void BM_Convert(benchmark::State& state, const char* from, NyUInt compression, c
 {
     const NyImgFmtSaveInfo info{85, compression, 85};
     const std::string source = pages().path(from);
-    const std::string target = pages().path(to);
     for (auto _ : state) {
         NyImage image = load(source);
-        NyImgFmt_SaveImage(image, 0, &info, target.c_str());
+        pages().save(image, &info, to);
         NyBase_DestroyImage(image);
     }
 }
