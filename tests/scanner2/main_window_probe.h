@@ -26,6 +26,7 @@ public:
     void setScanning(bool scanning) { m_window.m_isScanning = scanning; }
     void setModified(bool modified) { m_window.m_modified = modified; }
     void setCanClose(bool canClose) { m_window.m_canClose = canClose; }
+    void setRunId(const QString& runId) { m_window.m_runId = runId; }
 
     NyImgThumb* thumb() const { return m_window.m_thumb; }
     NyImgView* view() const { return m_window.m_view; }

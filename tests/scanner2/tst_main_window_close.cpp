@@ -42,6 +42,7 @@ private slots:
     void questionDependsOnUnsavedWork_data();
     void questionDependsOnUnsavedWork();
     void yesRemovesOnlyThisRunsCache();
+    void withoutARunIdTheCacheStays();
     void refusedWhileChoosingADevice();
     void refusedWhileScanning();
 
@@ -120,6 +121,23 @@ void TestMainWindowClose::yesRemovesOnlyThisRunsCache()
     QVERIFY(window.close());
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QVERIFY(!QFileInfo::exists(cache + probe.runId()));
+    QVERIFY(QFileInfo::exists(earlierRun));
+}
+
+// A start that got no run id has no cache sub-folder of its own; the cache
+// folder itself, with the pages of earlier starts, must survive its close.
+void TestMainWindowClose::withoutARunIdTheCacheStays()
+{
+    ModalAnswerer answerer(QMessageBox::Yes);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString earlierRun = writePage(Dialog_ClrCache::getCachePath() + "earlier-run/page1.png");
+    QVERIFY(!earlierRun.isEmpty());
+    probe.setRunId(QString());
+
+    QVERIFY(window.close());
     QVERIFY(QFileInfo::exists(earlierRun));
 }
 

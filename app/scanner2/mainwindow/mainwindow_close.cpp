@@ -57,8 +57,13 @@ bool MainWindow::hasCachedPages() const
     return false;
 }
 
+// Without a run id the path would name the whole cache, the pages of
+// earlier starts included.
 void MainWindow::removeRunCache() const
 {
+    if (m_runId.isEmpty()) {
+        return;
+    }
     QDir runCache(Dialog_ClrCache::getCachePath() + m_runId + QStringLiteral("/"));
     if (runCache.exists()) {
         runCache.removeRecursively();
