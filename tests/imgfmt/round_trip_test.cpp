@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"gif", kGray, kGray, false, false},
         // JPEG: a bilevel page becomes gray, alpha is dropped.
         RoundTrip{"jpg", kBinary, kGray, true, true}, RoundTrip{"jpeg", kGray, kGray, true, true},
-        RoundTrip{"jpg", kRgb, kRgb, true, true}, RoundTrip{"jpg", kBgra, kRgb, true, true}));
+        RoundTrip{"jpg", kRgb, kRgb, true, true}, RoundTrip{"jpg", kBgr, kRgb, true, true},
+        RoundTrip{"jpg", kBgra, kRgb, true, true}, RoundTrip{"jpg", kRgba, kRgb, true, true}));
 
 } // namespace
 

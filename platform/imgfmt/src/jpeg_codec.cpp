@@ -158,7 +158,8 @@ bool isCmyk(const jpeg_decompress_struct& info)
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-// How libjpeg should lay out the pixels of an image of the type.
+// How libjpeg lays out the pixels of an image of the type, when it decodes
+// into them and when it encodes them (then it passes over the alpha byte).
 J_COLOR_SPACE colourSpaceFor(NyUInt type)
 {
     switch (type) {
@@ -263,22 +264,6 @@ void termDestination(j_compress_ptr info)
     dest->out->write(dest->buffer, kOutputBufferSize - dest->pub.free_in_buffer);
 }
 
-J_COLOR_SPACE inputSpaceFor(NyUInt type)
-{
-    switch (type) {
-    case NYBASE_IMGTYPE_GRAY:
-        return JCS_GRAYSCALE;
-    case NYBASE_IMGTYPE_BGR:
-        return JCS_EXT_BGR;
-    case NYBASE_IMGTYPE_BGRA:
-        return JCS_EXT_BGRX;
-    case NYBASE_IMGTYPE_RGBA:
-        return JCS_EXT_RGBX;
-    default:
-        return JCS_RGB;
-    }
-}
-
 class Encoder
 {
 public:
@@ -300,7 +285,7 @@ public:
         m_info.dest = &destination->pub;
         m_info.image_width = rows.width;
         m_info.image_height = rows.height;
-        m_info.in_color_space = inputSpaceFor(rows.type);
+        m_info.in_color_space = colourSpaceFor(rows.type);
         m_info.input_components =
             rows.type == NYBASE_IMGTYPE_GRAY                                     ? 1
             : rows.type == NYBASE_IMGTYPE_RGB || rows.type == NYBASE_IMGTYPE_BGR ? 3
