@@ -9,7 +9,6 @@
 namespace {
 
 constexpr NyUInt kTextCapacity = 256;
-const QString kExportFailed = QStringLiteral("Fail");
 
 } // namespace
 
@@ -143,9 +142,14 @@ QString DeviceUser::exportLog(NyResult (*exporter)(NySaneDevice, const NyChar*))
     }
     const QByteArray fileName = QFile::encodeName(getStdFileName(chosen));
     if (exporter(m_device, fileName.constData()) != NYBASE_ERR_OK) {
-        return kExportFailed;
+        return exportFailed();
     }
     return chosen;
+}
+
+QString DeviceUser::exportFailed()
+{
+    return QStringLiteral("Fail");
 }
 
 NyResult DeviceUser::ClearDriverLog()

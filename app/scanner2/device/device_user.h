@@ -36,12 +36,15 @@ public:
     NyResult ClearRollerCount();
     // 0 when the device does not report it.
     int GetDeviceRollerLife() const;
-    // The chosen file, "Fail" when the backend refused, empty when the
-    // operator cancelled the file choice.
+    // The chosen file, exportFailed() when the backend refused, empty when
+    // the operator cancelled the file choice.
     QString GetDriverLog();
     QString GetDeviceLog();
     NyResult ClearDriverLog();
     NyResult ClearDeviceLog();
+
+    // "Fail": what the log exports answer when the backend refused.
+    static QString exportFailed();
 
     static void DeviceEventFunc(NySaneDevice device, NyUInt event, NyPointer param);
     static NyUInt DeviceImageFunc(NySaneDevice device, NyImage image, NyUInt type, NyPointer param);

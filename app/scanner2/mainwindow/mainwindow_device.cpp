@@ -14,12 +14,6 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace {
-
-const QString kExportFailed = QStringLiteral("Fail");
-
-} // namespace
-
 void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
 {
     m_devUser = user;
@@ -150,7 +144,7 @@ void MainWindow::openExportedLog(const QString& result)
     if (result.isEmpty()) {
         return;
     }
-    if (result == kExportFailed) {
+    if (result == DeviceUser::exportFailed()) {
         QMessageBox::information(this, tr("tips"),
                                  tr("The device does not support this operation"));
         return;
