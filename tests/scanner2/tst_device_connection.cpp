@@ -96,6 +96,8 @@ private slots:
     void deviceWithoutRollerLifeIsNotWarned();
     void logExportToAChosenFile_data();
     void logExportToAChosenFile();
+    void logExportRefusedByTheDevice_data();
+    void logExportRefusedByTheDevice();
     void logExportsAreTheAdministrators();
     void scanCallbacksBecomeSignals_data();
     void scanCallbacksBecomeSignals();
@@ -295,6 +297,44 @@ void TestDeviceConnection::logExportToAChosenFile()
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(m_opened.urls.isEmpty());
     QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+void TestDeviceConnection::logExportRefusedByTheDevice_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("driver log") << QStringLiteral("act_driver_log") << QStringLiteral("0x9903");
+    QTest::newRow("device log") << QStringLiteral("act_device_log") << QStringLiteral("0x9904");
+}
+
+// A device that cannot hand its log out is said to lack the operation, and
+// nothing is opened.
+void TestDeviceConnection::logExportRefusedByTheDevice()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, option);
+    QTemporaryDir folder;
+    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"get_failures": ["%1"]})").arg(option).toUtf8());
+    file.close();
+    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    probe.setAdmin(true);
+    int asked = 0;
+    answerer.setHandler(saveLogAs(folder.filePath(QStringLiteral("exported.txt")), &asked));
+    probe.action(command.toLatin1().constData())->trigger();
+
+    QCOMPARE(asked, 1);
+    QTRY_COMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QStringLiteral("The device does not support this operation"));
+    QVERIFY(m_opened.urls.isEmpty());
 }
 
 void TestDeviceConnection::logExportsAreTheAdministrators()
