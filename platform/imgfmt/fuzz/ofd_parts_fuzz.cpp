@@ -2,11 +2,10 @@
 // so that the XML, the paths and the resource links are what varies. The
 // input is a list of entries, each a name and its content, separated by NUL
 // bytes; they are packed into a valid zip and read as an OFD document.
-#include "documents/ofd_reader.h"
+#include "ofd_fuzz_pages.h"
 
 #include <zip.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -67,21 +66,6 @@ std::vector<uint8_t> packed(const std::vector<std::string>& parts)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    auto file = std::make_shared<nyimgfmt::FileBytes>();
-    file->path = "fuzz.ofd";
-    const std::vector<uint8_t> package = packed(fields(data, size));
-    file->data.assign(package.begin(), package.end());
-    std::unique_ptr<nyimgfmt::PageReader> reader;
-    if (nyimgfmt::documents::OfdReader::open(std::move(file), &reader) != NYBASE_ERR_OK) {
-        return 0;
-    }
-    constexpr NyUInt kPagesTried = 4;
-    const NyUInt pages = std::min(reader->pageCount(), kPagesTried);
-    for (NyUInt page = 0; page < pages; ++page) {
-        nyimgfmt::PageFacts facts;
-        reader->measure(page, &facts);
-        nyimgfmt::ImageHolder image;
-        reader->decode(page, nyimgfmt::PageRequest{}, &image);
-    }
+    readOfdPages(packed(fields(data, size)));
     return 0;
 }
