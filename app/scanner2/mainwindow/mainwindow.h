@@ -126,7 +126,6 @@ private:
     // Device handling (mainwindow_device.cpp)
     void attachDeviceUser(DeviceUser* user, bool selected);
     void disconnectDeviceUser();
-    void dropDeviceUser();
     void deleteDevUser();
     void checkRollerLife();
     void openExportedLog(const QString& result);

@@ -40,8 +40,11 @@ void MainWindow::disconnectDeviceUser()
     disconnect(m_devUser, nullptr, this, nullptr);
 }
 
-void MainWindow::dropDeviceUser()
+void MainWindow::deleteDevUser()
 {
+    if (m_devUser == nullptr) {
+        return;
+    }
     disconnectDeviceUser();
     m_devUser->Logout();
     delete m_devUser;
@@ -51,18 +54,9 @@ void MainWindow::dropDeviceUser()
     updateActionStatus();
 }
 
-void MainWindow::deleteDevUser()
-{
-    if (m_devUser != nullptr) {
-        dropDeviceUser();
-    }
-}
-
 void MainWindow::on_act_selectDevice_triggered()
 {
-    if (m_devUser != nullptr) {
-        dropDeviceUser();
-    }
+    deleteDevUser();
     setEnabled(false);
     m_canClose = false;
     DeviceUser* user = m_devUserMgr->OpenDeviceUser();
