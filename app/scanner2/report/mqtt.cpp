@@ -100,8 +100,8 @@ int mqtt_pulish_offline()
 
 void mqtt_deinit() {}
 
-// No broker exists: the switch is read as the channel's contract asks, and
-// nothing is sent whatever it says.
+// No broker exists: the enable switch is read, and nothing is sent whatever
+// it says.
 int mqtt_publish(const char*, const char*, bool)
 {
     getCfgValue("mqtt", "enable", 0);
