@@ -64,7 +64,7 @@ TEST(Md5, EmptyInputOnlyThroughTheContext)
     EXPECT_EQ(hex(digest), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-// Block and padding boundaries: pieces of any size give the one-shot digest.
+// Block and padding boundaries: chunks of any size give the one-shot digest.
 TEST(Md5, PiecewiseUpdatesMatchOneShot)
 {
     std::string data;
@@ -72,13 +72,13 @@ TEST(Md5, PiecewiseUpdatesMatchOneShot)
         data += static_cast<char>(i * 7);
     }
     for (size_t size : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u, 200u}) {
-        for (size_t piece : {1u, 3u, 63u, 64u}) {
-            SCOPED_TRACE(std::to_string(size) + " in pieces of " + std::to_string(piece));
+        for (size_t chunk : {1u, 3u, 63u, 64u}) {
+            SCOPED_TRACE(std::to_string(size) + " in chunks of " + std::to_string(chunk));
             nybase::MD5_CTX context{};
             nybase::md5Init(context);
-            for (size_t at = 0; at < size; at += piece) {
+            for (size_t at = 0; at < size; at += chunk) {
                 nybase::md5Update(context, reinterpret_cast<const uint8_t*>(data.data()) + at,
-                                  std::min(piece, size - at));
+                                  std::min(chunk, size - at));
             }
             NyByte digest[16];
             nybase::md5Final(context, digest);

@@ -18,21 +18,21 @@ constexpr int kDpi = 100;
 
 FrameSpec a4(FrameKind kind)
 {
-    FrameSpec spec;
-    spec.kind = kind;
-    spec.dpi = kDpi;
-    spec.pageWidth = mmToPixels(210, kDpi);
-    spec.pageHeight = mmToPixels(297, kDpi);
-    spec.width = spec.pageWidth;
-    spec.height = spec.pageHeight;
-    spec.number = 3;
-    return spec;
+    FrameSpec setup;
+    setup.kind = kind;
+    setup.dpi = kDpi;
+    setup.pageWidth = mmToPixels(210, kDpi);
+    setup.pageHeight = mmToPixels(297, kDpi);
+    setup.width = setup.pageWidth;
+    setup.height = setup.pageHeight;
+    setup.number = 3;
+    return setup;
 }
 
-std::vector<uint8_t> row(const FrameSpec& spec, int y)
+std::vector<uint8_t> row(const FrameSpec& setup, int y)
 {
-    PageRenderer renderer(spec);
-    std::vector<uint8_t> out(static_cast<size_t>(spec.parameters().bytes_per_line));
+    PageRenderer renderer(setup);
+    std::vector<uint8_t> out(static_cast<size_t>(setup.parameters().bytes_per_line));
     renderer.renderRow(y, out.data());
     return out;
 }
@@ -47,26 +47,26 @@ int firstPaperColumn(const std::vector<uint8_t>& grayRow)
 
 TEST(PageRenderer, LightPaperLiesOnADarkerBacking)
 {
-    const FrameSpec spec = a4(FrameKind::Gray);
-    const std::vector<uint8_t> top = row(spec, 0);
+    const FrameSpec setup = a4(FrameKind::Gray);
+    const std::vector<uint8_t> top = row(setup, 0);
     EXPECT_TRUE(std::all_of(top.begin(), top.end(), [](uint8_t v) { return v < 80; }));
-    const std::vector<uint8_t> middle = row(spec, spec.height / 2);
+    const std::vector<uint8_t> middle = row(setup, setup.height / 2);
     EXPECT_LT(middle.front(), 80);
     EXPECT_LT(middle.back(), 80);
     EXPECT_EQ(firstPaperColumn(middle), mmToPixels(4, kDpi));
     EXPECT_TRUE(std::any_of(middle.begin(), middle.end(), [](uint8_t v) { return v < 80; }) &&
                 std::count_if(middle.begin(), middle.end(), [](uint8_t v) { return v > 200; }) >
-                    spec.width / 4);
+                    setup.width / 4);
 }
 
 TEST(PageRenderer, LineArtSetsBitsForBlack)
 {
-    const FrameSpec spec = a4(FrameKind::LineArt);
-    const std::vector<uint8_t> top = row(spec, 0);
+    const FrameSpec setup = a4(FrameKind::LineArt);
+    const std::vector<uint8_t> top = row(setup, 0);
     EXPECT_EQ(top.front(), 0xFF) << "the backing is black";
     // Text row: paper between the words is white.
     const int textRow = mmToPixels(4 + 35 + 1, kDpi);
-    const std::vector<uint8_t> text = row(spec, textRow);
+    const std::vector<uint8_t> text = row(setup, textRow);
     const size_t paperByte = static_cast<size_t>(mmToPixels(4 + 16, kDpi) / 8);
     bool whiteSeen = false;
     bool blackSeen = false;
@@ -79,12 +79,12 @@ TEST(PageRenderer, LineArtSetsBitsForBlack)
 
 TEST(PageRenderer, BlankFrameHasNoMarksOnThePaper)
 {
-    FrameSpec spec = a4(FrameKind::Gray);
-    spec.blank = true;
-    PageRenderer renderer(spec);
-    std::vector<uint8_t> out(static_cast<size_t>(spec.width));
+    FrameSpec setup = a4(FrameKind::Gray);
+    setup.blank = true;
+    PageRenderer renderer(setup);
+    std::vector<uint8_t> out(static_cast<size_t>(setup.width));
     const int inset = mmToPixels(4, kDpi);
-    for (int y = inset; y < spec.height - inset; ++y) {
+    for (int y = inset; y < setup.height - inset; ++y) {
         renderer.renderRow(y, out.data());
         ASSERT_TRUE(std::all_of(out.begin() + inset, out.end() - inset, [](uint8_t v) {
             return v > 200;
@@ -107,12 +107,12 @@ TEST(PageRenderer, SkewTiltsThePaperEdge)
 
 TEST(PageRenderer, PagesAreRepeatableAndDifferByNumber)
 {
-    const FrameSpec spec = a4(FrameKind::Colour);
-    FrameSpec other = spec;
+    const FrameSpec setup = a4(FrameKind::Colour);
+    FrameSpec other = setup;
     other.number = 4;
     const int textRow = mmToPixels(4 + 35 + 1, kDpi);
-    EXPECT_EQ(row(spec, textRow), row(spec, textRow));
-    EXPECT_NE(row(spec, textRow), row(other, textRow));
+    EXPECT_EQ(row(setup, textRow), row(setup, textRow));
+    EXPECT_NE(row(setup, textRow), row(other, textRow));
 }
 
 TEST(PageRenderer, SplitHalvesMakeUpTheWholeRow)

@@ -213,7 +213,7 @@ QRect scrollStretchCentre(const NyRect* centre, const QSize& image)
 namespace {
 
 // One axis of the nine-patch: the source and target spans of the leading,
-// stretched and trailing pieces, as (start, length) pairs.
+// stretched and trailing tiles, as (start, length) pairs.
 struct PatchSpans
 {
     int source[3][2];
@@ -262,11 +262,11 @@ bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target
                 rows.target[row][1] <= 0) {
                 continue;
             }
-            NinePatchPiece& piece = patch->pieces[static_cast<size_t>(patch->count++)];
-            piece.source = QRect(cols.source[col][0], rows.source[row][0], cols.source[col][1],
-                                 rows.source[row][1]);
-            piece.target = QRect(cols.target[col][0], rows.target[row][0], cols.target[col][1],
-                                 rows.target[row][1]);
+            NinePatchTile& tile = patch->tiles[static_cast<size_t>(patch->count++)];
+            tile.source = QRect(cols.source[col][0], rows.source[row][0], cols.source[col][1],
+                                rows.source[row][1]);
+            tile.target = QRect(cols.target[col][0], rows.target[row][0], cols.target[col][1],
+                                rows.target[row][1]);
         }
     }
     return true;

@@ -109,7 +109,7 @@ QRgb scrollFallbackColor(ScrollPart part, ScrollLook look);
 // else the whole image.
 QRect scrollStretchCentre(const NyRect* centre, const QSize& image);
 
-struct NinePatchPiece
+struct NinePatchTile
 {
     QRect source;
     QRect target;
@@ -117,11 +117,11 @@ struct NinePatchPiece
 
 // Splits a skin image with its stretch centre over a target rectangle
 // (inclusive corners): corners keep their size, edges stretch along one axis,
-// the centre along both. Empty pieces are left out. Fails, leaving count 0,
+// the centre along both. Empty tiles are left out. Fails, leaving count 0,
 // when the target is smaller than the image's fixed border.
 struct NinePatch
 {
-    std::array<NinePatchPiece, 9> pieces;
+    std::array<NinePatchTile, 9> tiles;
     int count = 0;
 };
 bool splitNinePatch(const QSize& image, const QRect& centre, const QRect& target, NinePatch* patch);

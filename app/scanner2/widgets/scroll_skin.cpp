@@ -33,8 +33,8 @@ void drawStretched(QPainter& painter, const QImage& image, const QRect& centre, 
         return;
     }
     for (int i = 0; i < patch.count; ++i) {
-        const NinePatchPiece& piece = patch.pieces[static_cast<size_t>(i)];
-        painter.drawImage(QRectF(piece.target), image, QRectF(piece.source));
+        const NinePatchTile& tile = patch.tiles[static_cast<size_t>(i)];
+        painter.drawImage(QRectF(tile.target), image, QRectF(tile.source));
     }
 }
 

@@ -24,11 +24,11 @@ SANE_Status Backend::init(std::string& error)
         return SANE_STATUS_INVAL;
     }
     m_records.clear();
-    for (const DeviceSpec& spec : m_scenario.devices) {
+    for (const DeviceSpec& setup : m_scenario.devices) {
         SANE_Device record{};
-        record.name = spec.name.c_str();
-        record.vendor = spec.vendor.c_str();
-        record.model = spec.model.c_str();
+        record.name = setup.name.c_str();
+        record.vendor = setup.vendor.c_str();
+        record.model = setup.model.c_str();
         record.type = "sheetfed scanner";
         m_records.push_back(record);
     }
@@ -66,15 +66,15 @@ SANE_Status Backend::open(const char* name, SANE_Handle* handle)
     bool known = false;
     // Devices may share a name; each opens once, the first free one first.
     for (size_t index = 0; index < m_scenario.devices.size(); ++index) {
-        const DeviceSpec& spec = m_scenario.devices[index];
-        if (!wanted.empty() && spec.name != wanted) {
+        const DeviceSpec& setup = m_scenario.devices[index];
+        if (!wanted.empty() && setup.name != wanted) {
             continue;
         }
         known = true;
         const bool busy = std::any_of(m_open.begin(), m_open.end(),
                                       [&](const OpenDevice& open) { return open.first == index; });
         if (!busy) {
-            m_open.emplace_back(index, std::make_unique<SimDevice>(spec, m_scenario));
+            m_open.emplace_back(index, std::make_unique<SimDevice>(setup, m_scenario));
             *handle = m_open.back().second.get();
             return SANE_STATUS_GOOD;
         }

@@ -19,7 +19,7 @@ struct TextOption
 {
     int number;
     const char* fixed;                   // fixed text, or
-    std::string DeviceSpec::*fromDevice; // a field of the device's spec
+    std::string DeviceSpec::*fromDevice; // a field of the device's setup
 };
 
 const TextOption kTexts[] = {

@@ -124,22 +124,22 @@ public:
         cJSON_ArrayForEach(entry, list)
         {
             ++index;
-            DeviceSpec spec;
-            spec.name = "TavScan-S600 " + std::to_string(index);
-            spec.serialNumber = "SIM600A" + std::to_string(1000 + index).substr(1);
-            if (!cJSON_IsObject(entry) || !readString(entry, "name", spec.name) ||
-                !readString(entry, "vendor", spec.vendor) ||
-                !readString(entry, "model", spec.model) ||
-                !readString(entry, "serial", spec.serialNumber) ||
-                !readInt(entry, "product_id", spec.productId) ||
-                !readInt(entry, "roller_count", spec.rollerCount) ||
-                !readInt(entry, "roller_life", spec.rollerLife) ||
-                !readString(entry, "user", spec.user) ||
-                !readString(entry, "password", spec.password)) {
+            DeviceSpec setup;
+            setup.name = "TavScan-S600 " + std::to_string(index);
+            setup.serialNumber = "SIM600A" + std::to_string(1000 + index).substr(1);
+            if (!cJSON_IsObject(entry) || !readString(entry, "name", setup.name) ||
+                !readString(entry, "vendor", setup.vendor) ||
+                !readString(entry, "model", setup.model) ||
+                !readString(entry, "serial", setup.serialNumber) ||
+                !readInt(entry, "product_id", setup.productId) ||
+                !readInt(entry, "roller_count", setup.rollerCount) ||
+                !readInt(entry, "roller_life", setup.rollerLife) ||
+                !readString(entry, "user", setup.user) ||
+                !readString(entry, "password", setup.password)) {
                 return fail("device " + std::to_string(index) + ": " +
                             (m_error.empty() ? "must be an object" : m_error));
             }
-            scenario.devices.push_back(spec);
+            scenario.devices.push_back(setup);
         }
         return true;
     }

@@ -20,11 +20,11 @@ void putText(void* value, const std::string& text, SANE_Int size)
 
 } // namespace
 
-SimDevice::SimDevice(const DeviceSpec& spec, const Scenario& scenario)
-    : m_spec(spec), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
+SimDevice::SimDevice(const DeviceSpec& setup, const Scenario& scenario)
+    : m_spec(setup), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
 {
-    m_records.rollerCount = spec.rollerCount;
-    m_records.logDriver("device " + spec.name + " opened");
+    m_records.rollerCount = setup.rollerCount;
+    m_records.logDriver("device " + setup.name + " opened");
 }
 
 const SANE_Option_Descriptor* SimDevice::descriptor(int number) const
@@ -323,16 +323,16 @@ SANE_Int SimDevice::start()
             return fed;
         }
     }
-    FrameSpec spec = m_sheetFrames.front();
+    FrameSpec setup = m_sheetFrames.front();
     m_sheetFrames.pop_front();
-    spec.number = ++m_batchFrames;
-    spec.blank = m_scenario.blankFrames.count(spec.number) > 0;
-    spec.skewDegrees = m_scenario.skewDegrees;
+    setup.number = ++m_batchFrames;
+    setup.blank = m_scenario.blankFrames.count(setup.number) > 0;
+    setup.skewDegrees = m_scenario.skewDegrees;
     if (m_options.word("is-custom-gamma") != SANE_FALSE) {
-        spec.toneCurve.assign(m_records.gammaTable.begin(), m_records.gammaTable.end());
+        setup.toneCurve.assign(m_records.gammaTable.begin(), m_records.gammaTable.end());
     }
     ++m_framesSinceOpen;
-    m_frame = std::make_unique<Frame>(spec);
+    m_frame = std::make_unique<Frame>(setup);
     return m_doubleFed ? SANE_Int{DOUBLE_FEED_STATUS} : SANE_Int{SANE_STATUS_GOOD};
 }
 

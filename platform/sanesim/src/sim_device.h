@@ -24,9 +24,9 @@ namespace tavsanesim {
 class SimDevice
 {
 public:
-    SimDevice(const DeviceSpec& spec, const Scenario& scenario);
+    SimDevice(const DeviceSpec& setup, const Scenario& scenario);
 
-    const DeviceSpec& spec() const { return m_spec; }
+    const DeviceSpec& setup() const { return m_spec; }
 
     const SANE_Option_Descriptor* descriptor(int number) const;
     // The value size of an option, for the call log.
@@ -43,11 +43,11 @@ private:
     struct Frame
     {
         explicit Frame(const FrameSpec& frameSpec)
-            : spec(frameSpec), params(frameSpec.parameters()), renderer(frameSpec),
+            : setup(frameSpec), params(frameSpec.parameters()), renderer(frameSpec),
               row(static_cast<size_t>(params.bytes_per_line))
         {}
 
-        FrameSpec spec;
+        FrameSpec setup;
         SANE_Parameters params;
         PageRenderer renderer;
         std::vector<uint8_t> row;

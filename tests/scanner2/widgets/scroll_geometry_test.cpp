@@ -282,17 +282,17 @@ void ScrollGeometryTest::ninePatch()
         splitNinePatch(QSize(10, 10), inclusive(3, 3, 6, 6), inclusive(50, 280, 149, 299), &patch));
     QCOMPARE(patch.count, 9);
     // Corners keep their size, edges stretch along one axis, the centre both.
-    QCOMPARE(patch.pieces[0].source, QRect(0, 0, 3, 3));
-    QCOMPARE(patch.pieces[0].target, QRect(50, 280, 3, 3));
-    QCOMPARE(patch.pieces[1].source, QRect(3, 0, 4, 3));
-    QCOMPARE(patch.pieces[1].target, QRect(53, 280, 94, 3));
-    QCOMPARE(patch.pieces[4].source, QRect(3, 3, 4, 4));
-    QCOMPARE(patch.pieces[4].target, QRect(53, 283, 94, 14));
-    QCOMPARE(patch.pieces[8].source, QRect(7, 7, 3, 3));
-    QCOMPARE(patch.pieces[8].target, QRect(147, 297, 3, 3));
+    QCOMPARE(patch.tiles[0].source, QRect(0, 0, 3, 3));
+    QCOMPARE(patch.tiles[0].target, QRect(50, 280, 3, 3));
+    QCOMPARE(patch.tiles[1].source, QRect(3, 0, 4, 3));
+    QCOMPARE(patch.tiles[1].target, QRect(53, 280, 94, 3));
+    QCOMPARE(patch.tiles[4].source, QRect(3, 3, 4, 4));
+    QCOMPARE(patch.tiles[4].target, QRect(53, 283, 94, 14));
+    QCOMPARE(patch.tiles[8].source, QRect(7, 7, 3, 3));
+    QCOMPARE(patch.tiles[8].target, QRect(147, 297, 3, 3));
     QRegion covered;
     for (int i = 0; i < patch.count; ++i) {
-        covered += patch.pieces[static_cast<size_t>(i)].target;
+        covered += patch.tiles[static_cast<size_t>(i)].target;
     }
     QCOMPARE(covered, QRegion(inclusive(50, 280, 149, 299)));
 }
@@ -312,14 +312,14 @@ void ScrollGeometryTest::ninePatchEdgeCentre()
     NinePatch patch;
     QVERIFY(splitNinePatch(QSize(10, 10), inclusive(0, 0, 9, 9), inclusive(0, 0, 29, 9), &patch));
     QCOMPARE(patch.count, 1);
-    QCOMPARE(patch.pieces[0].source, QRect(0, 0, 10, 10));
-    QCOMPARE(patch.pieces[0].target, QRect(0, 0, 30, 10));
+    QCOMPARE(patch.tiles[0].source, QRect(0, 0, 10, 10));
+    QCOMPARE(patch.tiles[0].target, QRect(0, 0, 30, 10));
 
     QVERIFY(splitNinePatch(QSize(10, 10), inclusive(0, 0, 4, 9), inclusive(0, 0, 29, 9), &patch));
     QCOMPARE(patch.count, 2);
-    QCOMPARE(patch.pieces[0].target, QRect(0, 0, 25, 10));
-    QCOMPARE(patch.pieces[1].source, QRect(5, 0, 5, 10));
-    QCOMPARE(patch.pieces[1].target, QRect(25, 0, 5, 10));
+    QCOMPARE(patch.tiles[0].target, QRect(0, 0, 25, 10));
+    QCOMPARE(patch.tiles[1].source, QRect(5, 0, 5, 10));
+    QCOMPARE(patch.tiles[1].target, QRect(25, 0, 5, 10));
 }
 
 QTEST_GUILESS_MAIN(ScrollGeometryTest)

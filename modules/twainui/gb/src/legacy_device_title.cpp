@@ -24,8 +24,8 @@ constexpr fixed_model other_edition_models[] = {
     {"3001", "KR-3000"}, {"4001", "KR-4000"},
 };
 
-// One piece of a model name: a character of the id text, or a fixed text.
-struct piece
+// One fragment of a model name: a character of the id text, or a fixed text.
+struct fragment
 {
     size_t id_char;
     std::string_view text;
@@ -33,10 +33,10 @@ struct piece
 constexpr size_t fixed = static_cast<size_t>(-1);
 
 // The name stops before the first character that the id text does not have.
-std::string compose(std::string_view id, std::initializer_list<piece> pieces)
+std::string compose(std::string_view id, std::initializer_list<fragment> fragments)
 {
     std::string name;
-    for (const piece& part : pieces) {
+    for (const fragment& part : fragments) {
         if (part.id_char == fixed) {
             name += part.text;
         } else if (part.id_char < id.size()) {
