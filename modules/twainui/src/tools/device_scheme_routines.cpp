@@ -3,7 +3,9 @@
 #include "gb/sane_config_schm.h"
 #include "langkit.h"
 
-#include <QCryptographicHash>
+#include "NyBase.h"
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <array>
@@ -111,6 +113,13 @@ QString driverVersion(OptionDevice& device)
 
 QString md5(const QString& text)
 {
+    const QByteArray utf8 = text.toUtf8();
+    // The library refuses an empty input; its digest is the RFC 1321 one.
+    if (utf8.isEmpty())
+        return QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    std::array<NyByte, 16> digest{};
+    NyBase_MakeMd5(reinterpret_cast<const NyByte*>(utf8.constData()),
+                   static_cast<NyUInt>(utf8.size()), digest.data());
     return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+        QByteArray(reinterpret_cast<const char*>(digest.data()), digest.size()).toHex());
 }
