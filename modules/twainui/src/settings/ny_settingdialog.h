@@ -90,6 +90,27 @@ public:
     void restoreDeviceScheme();
     QString getAppVersion();
 
+    // Refreshes the scheme of the current item from the device and makes it
+    // the store's current scheme; nothing while item 0 is current.
+    void save_scheme();
+    // Stores the device's state into the user-default scheme unless it equals
+    // scheme; with select, the scheme kept becomes current and is saved.
+    void save_to_default_if_ui_not_equal_scheme(gb::sane_config_schm* scheme, bool select);
+    // Re-reads the values that any close but OK puts back.
+    void saveOriginDeviceScheme();
+    // Shows the device's values in every control without running handlers.
+    void applyDeviceScheme();
+    // Drops the current scheme's edits since its editing began.
+    void cancel_setting();
+
+    int get_changed_items() const { return m_changedItems; }
+    int getCloseButtonCliked() const { return m_closeReason; }
+    // Not add_ref'd.
+    gb::sane_config_schm* getCurScheme() const { return m_curScheme; }
+    static QString md5(const QString& text);
+    // NULL when n is not in the option index.
+    const OptionInfo* find_option_description(int n) const;
+
 signals:
     void scan_status(QString info, bool isScanning);
 
