@@ -203,8 +203,8 @@ private slots:
         delete dialog;
     }
 
-    // The file gets the device's values; the selection reaches the store
-    // only after the write.
+    // The file gets the device's values, without the scheme's unfinished
+    // edits; the selection reaches the store only after the write.
     void saveSchemeStoresTheDeviceIntoTheItemsScheme()
     {
         SimulatedScanner scanner;
@@ -213,6 +213,10 @@ private slots:
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
         selectItem(dialog, "s1");
         store.store()->select_scheme("");
+        gb::sane_config_schm* s1 = dialog->getCurScheme();
+        s1->begin_setting(false);
+        const std::string pending = wordBytes(3);
+        s1->set_value("no-such-option", pending.data(), pending.size(), false);
         scanner.setWord("margin", 17);
         dialog->save_scheme();
 
@@ -220,6 +224,7 @@ private slots:
         QCOMPARE(QString::fromStdString(store.store()->get_current_scheme_name()), QString("s1"));
         gb::scanner_cfg* saved = store.reload();
         QCOMPARE(wordIn(saved, "s1", "margin"), 17);
+        QCOMPARE(wordIn(saved, "s1", "no-such-option"), -1);
         QVERIFY(saved->get_current_scheme_name() != "s1");
         saved->release();
         delete dialog;
