@@ -1,4 +1,5 @@
 #include "NyBase.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 class DirectoriesTest : public ::testing::Test
 {
 protected:
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
 };
 
 TEST_F(DirectoriesTest, CreatesEveryMissingAncestor)
@@ -27,7 +28,7 @@ TEST_F(DirectoriesTest, RelativePathsStartAtTheWorkingDirectory)
 {
     char saved[4096];
     ASSERT_EQ(NyBase_GetCurrentDir(saved, sizeof saved), NYBASE_ERR_OK);
-    ASSERT_EQ(NyBase_SetCurrentDir(dir.path().c_str()), NYBASE_ERR_OK);
+    ASSERT_EQ(NyBase_SetCurrentDir(dir.dir().c_str()), NYBASE_ERR_OK);
     char current[4096];
     ASSERT_EQ(NyBase_GetCurrentDir(current, sizeof current), NYBASE_ERR_OK);
     EXPECT_EQ(std::string(current).back(), '/');

@@ -2,6 +2,7 @@
 // first.cfg beside it, so each case runs a copy of a probe program under the
 // name it depends on.
 #include "NyBase.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <cstdio>
@@ -35,7 +36,7 @@ std::string todaysLogName()
 class DirectoryRulesTest : public ::testing::Test
 {
 protected:
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     std::string home = passwordHome();
 
     // Copies the probe into its own folder under the given name, with a

@@ -1,5 +1,6 @@
 #include "NyBase.h"
 #include "documents_dir.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <cstdlib>
@@ -59,13 +60,13 @@ TEST(DocumentsDir, FolderIsBelowHomeUnlessAbsolute)
 // the result lies below the home directory of the password database.
 TEST(DocumentsDir, ReadsTheUserDirsFileUnderHome)
 {
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     ::mkdir(dir.file(".config").c_str(), 0700);
     nytest::writeFile(dir.file(".config/user-dirs.dirs"),
                       "XDG_DOCUMENTS_DIR=\"$HOME/Papers$(touch pwned)\"\n");
     const char* savedHome = std::getenv("HOME");
     const std::string saved = savedHome != nullptr ? savedHome : "";
-    ::setenv("HOME", dir.path().c_str(), 1);
+    ::setenv("HOME", dir.dir().c_str(), 1);
     char path[4096] = "";
     const NyResult result = NyBase_GetDocumentsPath(path, sizeof path);
     ::setenv("HOME", saved.c_str(), 1);

@@ -1,4 +1,5 @@
 #include "NyBase.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 TEST(LogFile, AppendsLinesAndReportsItsSize)
 {
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     const std::string name = dir.file("a.log");
     nytest::writeFile(name, "old\n");
     NyLog log = nullptr;
@@ -36,7 +37,7 @@ TEST(LogFile, ReportsALineTheDiskRefuses)
 
 TEST(LogFile, RefusesWhatCannotBeOpened)
 {
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     NyLog log = nullptr;
     EXPECT_EQ(NyBase_OpenLog(dir.file("missing/a.log").c_str(), &log), NYBASE_ERR_ACCESSDENIED);
     EXPECT_EQ(log, nullptr);

@@ -1,6 +1,7 @@
 // The process-wide logger of this test program: configured through the
 // config.ini of its private home and re-read by disabling and enabling.
 #include "NyBase.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <atomic>
@@ -61,7 +62,7 @@ public:
     }
 
 private:
-    nytest::TempDir m_dir;
+    nytest::TempFolder m_dir;
     int m_saved = -1;
 };
 
@@ -194,7 +195,7 @@ TEST_F(LoggerTest, LogDirectoryIsPrivate)
 TEST_F(LoggerTest, FailedDirectoryCreationLeavesOneErrorLine)
 {
     configure("showTime=0\n");
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     const std::string plain = dir.file("plain");
     nytest::writeFile(plain, "x");
     EXPECT_EQ(NyBase_CreateDir(plain.c_str()), NYBASE_ERR_ACCESSDENIED);

@@ -1,4 +1,5 @@
 #include "NyBase.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 #include <csignal>
@@ -23,7 +24,7 @@ struct ReadCase
 class ProfileTest : public ::testing::Test
 {
 protected:
-    nytest::TempDir dir;
+    nytest::TempFolder dir;
     std::string profile = dir.file("config.ini");
 
     std::string read(const char* section, const char* key, NyResult* result = nullptr)
@@ -297,7 +298,7 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(NYBASE_ERR_ACCESSDENIED));
     EXPECT_EQ(nytest::readFile(profile), original);
-    EXPECT_EQ(nytest::fileNames(dir.path()), std::vector<std::string>{"config.ini"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"config.ini"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Calls from many threads at once, as the GUI thread, the thumbnail loader
 // and the scan, export, rotation and OCR workers make them.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 TEST(Concurrency, ThreadsWriteAndReadEveryFormatAtOnce)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::vector<std::string> suffixes = {"jpg", "png", "bmp", "tif", "ppm",
                                                "pbm", "gif", "pgm", "pdf", "ofd"};
     std::atomic<int> failures{0};
@@ -39,7 +40,7 @@ TEST(Concurrency, ThreadsWriteAndReadEveryFormatAtOnce)
 
 TEST(Concurrency, OneReaderSharedByThreads)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("shared.tif");
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 64, 64);
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);

@@ -1,6 +1,7 @@
 // Cut and damaged files of every format give an error result, never a crash
 // or a hang; the inputs that once crashed a reader stay here as fixtures.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,7 +51,7 @@ protected:
         damaged = dir.file("damaged." + suffix);
     }
 
-    TempDir dir;
+    nytest::TempFolder dir;
     std::vector<uint8_t> valid;
     std::string damaged;
 };
@@ -167,7 +168,7 @@ uint32_t crc32Of(const uint8_t* data, size_t size)
     return ~crc;
 }
 
-std::vector<uint8_t> smallFile(const TempDir& dir, const char* name, NyUInt type)
+std::vector<uint8_t> smallFile(const nytest::TempFolder& dir, const char* name, NyUInt type)
 {
     Image picture = makePicture(type, 16, 16);
     const std::string path = dir.file(name);
@@ -179,7 +180,7 @@ std::vector<uint8_t> smallFile(const TempDir& dir, const char* name, NyUInt type
 // anything of that size is allocated.
 TEST(HugeClaims, SmallFilesCannotAskForHugePictures)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
 
     std::vector<uint8_t> jpeg = smallFile(dir, "small.jpg", NYBASE_IMGTYPE_RGB);

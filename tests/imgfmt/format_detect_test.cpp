@@ -1,5 +1,6 @@
 // Format types by suffix and by content.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(FormatBySuffix, TheTwelveSuffixesAndNothingElse)
 
 TEST(FormatByContent, WhateverTheSuffix)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 9, 7);
     const struct
     {
@@ -67,7 +68,7 @@ TEST(FormatByContent, WhateverTheSuffix)
 
 TEST(FormatByContent, UnknownShortAndMissingFiles)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     writeBytes(dir.file("text.jpg"), {'h', 'e', 'l', 'l', 'o'});
     writeBytes(dir.file("empty.png"), {});
     writeBytes(dir.file("plain.pgm"), {'P', '2'});

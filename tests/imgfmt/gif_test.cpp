@@ -1,5 +1,6 @@
 // GIF: frames as pages, palettes by page kind, quantising and transparency.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include "gif_encoder.h"
 #include "gif_palette.h"
@@ -64,7 +65,7 @@ TEST(GifPalette, TransparentPixelsGetTheirOwnEntry)
 
 TEST(GifFile, ColourPageReadsBackCloseToThePicture)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 80, 60);
     const std::string path = dir.file("colour.gif");
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
@@ -76,7 +77,7 @@ TEST(GifFile, ColourPageReadsBackCloseToThePicture)
 
 TEST(GifFile, EveryFrameIsAPageOfItsOwnSize)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("frames.gif");
     Image frames[] = {makePicture(NYBASE_IMGTYPE_BINARY, 40, 30),
                       makePicture(NYBASE_IMGTYPE_GRAY, 25, 35),
@@ -121,7 +122,7 @@ TEST(GifFile, EveryFrameIsAPageOfItsOwnSize)
 
 TEST(GifFile, AFrameCutShortEndsThePages)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("two.gif");
     Image frame = makePicture(NYBASE_IMGTYPE_GRAY, 64, 64);
     ASSERT_NO_FATAL_FAILURE(writeRepeatedFrame(path, frame.get(), 2, 100));
@@ -133,7 +134,7 @@ TEST(GifFile, AFrameCutShortEndsThePages)
 
 TEST(GifFile, PagesStopAtTenThousandFrames)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("many.gif");
     Image dot = makePicture(NYBASE_IMGTYPE_BINARY, 1, 1);
     ASSERT_NO_FATAL_FAILURE(writeRepeatedFrame(path, dot.get(), 10001, 10));

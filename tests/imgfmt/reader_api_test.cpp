@@ -1,5 +1,6 @@
 // The general reader: pages, measuring, requested types and origins.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
     }
 
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture;
     std::string path;
 };
@@ -137,7 +138,7 @@ TEST_F(ReaderTest, LoadImageGivesTheFirstPageAsAThumbnailLoaderAsks)
 // general conversion of their own page gives.
 TEST(RequestedTypes, EveryFormatAgreesWithTheConversionOfItsOwnPage)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     for (const char* suffix : {"jpg", "png", "bmp", "tif", "gif", "ppm"}) {
         for (NyUInt written : {NYBASE_IMGTYPE_GRAY, NYBASE_IMGTYPE_RGB, NYBASE_IMGTYPE_RGBA}) {
             Image picture = makePicture(written, 29, 13);
@@ -162,7 +163,7 @@ TEST(RequestedTypes, EveryFormatAgreesWithTheConversionOfItsOwnPage)
 
 TEST(BitmapOrigin, BottomUpFilesKeepTheirRowOrderWhenAskedFor)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_BGR, 5, 4);
     const std::string path = dir.file("rows.bmp");
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
@@ -177,7 +178,7 @@ TEST(BitmapOrigin, BottomUpFilesKeepTheirRowOrderWhenAskedFor)
 
 TEST(SaveRegion, OnlyTheRegionOfInterestIsWritten)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 40, 30);
     const NyImageRoi roi{5, 7, 25, 19};
     ASSERT_EQ(NyBase_SetImageROI(picture.get(), &roi), 0u);

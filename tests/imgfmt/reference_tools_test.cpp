@@ -2,6 +2,7 @@
 // ImageMagick's identify read what the library writes, and the library reads
 // what ImageMagick writes with the same pixels.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
         if (!hasProgram("identify") || !hasProgram("tiffinfo") || !hasProgram("tiffdump"))
             GTEST_SKIP() << "imagemagick or libtiff-tools is not installed";
     }
-    TempDir dir;
+    nytest::TempFolder dir;
 };
 
 TEST_F(ReferenceToolsTest, IdentifyReadsEveryFormatWeWrite)

@@ -1,6 +1,7 @@
 // Every raster format written and read back: sizes, types, pixels and
 // resolution survive as far as the format can carry them.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip>
 TEST_P(RoundTripTest, PixelsTypeAndResolutionSurvive)
 {
     const RoundTrip& c = GetParam();
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file(std::string("page.") + c.suffix);
     Image picture = makePicture(c.writtenType, 67, 41, NYBASE_IMGORIGIN_TOP, 200);
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
@@ -107,7 +108,7 @@ namespace {
 // without one reads back at 96 dpi.
 TEST(Resolution, UnitsOfEveryFormatKeepTheDpi)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const struct
     {
         NyUInt xDpi;

@@ -1,6 +1,7 @@
 // TIFF: the compressions read and written, the TIFF reader's entries and
 // multi-page files.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include "output_file.h"
 #include "tiff_encoder.h"
@@ -58,7 +59,7 @@ TEST(TiffWrite, CompressionsAndTheirFallbacks)
         {NYBASE_IMGTYPE_BGRA, NYIMGFMT_TIFF_JPEG, 7},
         {NYBASE_IMGTYPE_RGBA, NYIMGFMT_TIFF_LZW, 5},
     };
-    TempDir dir;
+    nytest::TempFolder dir;
     for (const Written& c : cases) {
         Image picture = makePicture(c.type, 64, 48, NYBASE_IMGORIGIN_BOTTOM, 300);
         const std::string path = dir.file("page.tif");
@@ -84,7 +85,7 @@ TEST(TiffWrite, CompressionsAndTheirFallbacks)
 
 TEST(TiffWrite, UnknownCompressionIsRefused)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 8, 8);
     const NyImgFmtSaveInfo info{90, 32773, 90};
     EXPECT_EQ(NyImgFmt_SaveImage(picture.get(), 0, &info, dir.file("p.tif").c_str()),
@@ -98,7 +99,7 @@ TEST(TiffRead, EveryCompressionGivesThePage)
 {
     if (!hasProgram("tiffcp"))
         GTEST_SKIP() << "tiffcp is not installed";
-    TempDir dir;
+    nytest::TempFolder dir;
     const struct
     {
         NyUInt type;
@@ -145,7 +146,7 @@ TEST(TiffRead, MinIsWhiteAndMinIsBlackGiveTheSamePage)
 {
     if (!hasProgram("tiffcp"))
         GTEST_SKIP() << "tiffcp is not installed";
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_BINARY, 21, 9);
     const std::string written = dir.file("white.tif");
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, written.c_str()), 0u);
@@ -166,7 +167,7 @@ TEST(TiffRead, MinIsWhiteAndMinIsBlackGiveTheSamePage)
 
 TEST(TiffEncoder, PagesOfDifferentKindsInOneFile)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("pages.tif");
     Image pages[] = {makePicture(NYBASE_IMGTYPE_BINARY, 40, 30),
                      makePicture(NYBASE_IMGTYPE_GRAY, 20, 50),
@@ -204,7 +205,7 @@ TEST(TiffEncoder, PagesOfDifferentKindsInOneFile)
 
 TEST(TiffReaderApi, ArgumentsAndNonTiffFiles)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 8, 8);
     const std::string png = dir.file("page.png");
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, png.c_str()), 0u);

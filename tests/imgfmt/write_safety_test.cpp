@@ -1,5 +1,6 @@
 // Writes replace their target atomically and report every failure.
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include "file_access.h"
 
@@ -41,7 +42,7 @@ private:
 
 TEST(WriteSafety, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 300, 200);
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
     for (const char* name :
@@ -61,7 +62,7 @@ TEST(WriteSafety, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 
 TEST(WriteSafety, ReplacingKeepsTheTargetsPermissions)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 20, 10);
     const std::string path = dir.file("page.png");
     writeBytes(path, {'x'});
@@ -78,7 +79,7 @@ TEST(WriteSafety, ReplacingKeepsTheTargetsPermissions)
 
 TEST(WriteSafety, TargetsThatCannotBeWritten)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 20, 10);
     EXPECT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, dir.file("no/such/page.png").c_str()),
               NYBASE_ERR_FILENOTEXIST);
@@ -101,7 +102,7 @@ TEST(WriteSafety, TargetsThatCannotBeWritten)
 
 TEST(WriteSafety, FormatFourWritesTiffWhateverTheSuffix)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_BINARY, 20, 10);
     const std::string path = dir.file("scan.pdf");
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), NYIMGFMT_TYPE_TIFF, nullptr, path.c_str()), 0u);

@@ -192,7 +192,7 @@ TEST(DeviceLogin, CredentialsAndLimits)
     }
     EXPECT_EQ(NySane_Logout(session.device), NYBASE_ERR_OK);
 
-    TempFolder dir;
+    nytest::TempFolder dir;
     ASSERT_EQ(NySane_GetDriverLog(session.device, dir.file("driver.log").c_str()), NYBASE_ERR_OK);
     const std::string log = readAll(dir.file("driver.log"));
     EXPECT_NE(log.find("login of user " + user31), std::string::npos) << log;
@@ -209,7 +209,7 @@ TEST(DeviceLogs, ReadAndCleared)
     ASSERT_EQ(session.openDevice(), NYBASE_ERR_OK);
     apiOf(session)->start(saneHandleOf(session));
     apiOf(session)->cancel(saneHandleOf(session));
-    TempFolder dir;
+    nytest::TempFolder dir;
     const struct
     {
         const char* name;

@@ -2,7 +2,7 @@
 // points, init, and the order in which sources, devices and the manager
 // may be closed.
 #include "NySane.h"
-#include "temp_folder.h"
+#include "write_in_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
         mkdir(m_dir.file("dll.d").c_str(), 0755);
         const char* names[] = {"tavsanesim", "tavsanenoexit", "tavsanebadinit", "tavsanemissing"};
         for (const char* name : names) {
-            m_dir.write(std::string("dll.d/") + name, std::string(name) + "\n");
+            writeInFolder(m_dir, std::string("dll.d/") + name, std::string(name) + "\n");
         }
         setenv("SANE_CONFIG_DIR", m_dir.path().c_str(), 1);
         ASSERT_EQ(NySane_CreateManager(&m_manager), NYBASE_ERR_OK);
@@ -50,7 +50,7 @@ protected:
         return count;
     }
 
-    TempFolder m_dir;
+    nytest::TempFolder m_dir;
     std::string m_oldConfig;
     NySaneManager m_manager = nullptr;
 };

@@ -47,7 +47,7 @@ protected:
         return serial.data();
     }
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
     std::vector<SANE_Handle> m_handles;
 };
 

@@ -1,26 +1,8 @@
 #include "sanesim_fixture.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-
-TempDir::TempDir()
-{
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/sanesim.XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) {
-        m_path = pattern;
-    }
-}
-
-TempDir::~TempDir()
-{
-    if (!m_path.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-}
 
 std::string readFile(const std::string& path)
 {

@@ -5,6 +5,7 @@
 
 #include "entry_points.h"
 #include "sane_ui_types.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sane/sane.h>
@@ -12,22 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// A private temporary folder that is removed with the object.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
@@ -53,7 +38,7 @@ protected:
     // Reads one started frame whole; the status that ended it comes back too.
     SANE_Int readFrame(std::vector<uint8_t>& data, SANE_Int chunk = 65536);
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
 
 private:
     SANE_Handle m_handle = nullptr;

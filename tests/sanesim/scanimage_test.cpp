@@ -64,7 +64,7 @@ protected:
                         "' scanimage " + arguments);
     }
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
 };
 
 TEST_F(Scanimage, ListsTheScenariosDevices)

@@ -1,4 +1,5 @@
 #include "document_checks.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,7 +146,8 @@ bool pdfPageSize(const std::string& pdf, int page, double* width, double* height
     return false;
 }
 
-std::vector<std::string> strayFiles(const TempDir& dir, const std::vector<std::string>& names)
+std::vector<std::string> strayFiles(const nytest::TempFolder& dir,
+                                    const std::vector<std::string>& names)
 {
     std::vector<std::string> stray;
     for (const std::string& entry : dir.entries()) {

@@ -4,6 +4,7 @@
 #define IMGFMT_DOCUMENTS_TEST_DOCUMENT_CHECKS_H
 
 #include "support/image_fixtures.h"
+#include "temp_folder.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ std::vector<std::vector<std::string>> pdfImagesList(const std::string& pdf);
 bool pdfPageSize(const std::string& pdf, int page, double* width, double* height);
 
 // Names of the files in a folder that are not in names.
-std::vector<std::string> strayFiles(const TempDir& dir, const std::vector<std::string>& names);
+std::vector<std::string> strayFiles(const nytest::TempFolder& dir,
+                                    const std::vector<std::string>& names);
 
 } // namespace imgfmt_test
 

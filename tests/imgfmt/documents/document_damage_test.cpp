@@ -4,6 +4,7 @@
 #include "documents/ofd_parts.h"
 #include "documents/zip_package.h"
 #include "output_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ Entries foreignPackage(const std::string& mediaFile, const std::string& image)
     };
 }
 
-std::string pngOf(NyImage picture, const TempDir& dir)
+std::string pngOf(NyImage picture, const nytest::TempFolder& dir)
 {
     const std::string path = dir.file("picture.png");
     NyImgFmt_SaveImage(picture, 0, nullptr, path.c_str());
@@ -105,7 +106,7 @@ NyResult readEverything(const std::string& path)
 
 TEST(OfdPackage, ReadsAnotherProducersLayout)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 200, 100, NYBASE_IMGORIGIN_TOP, 96);
     const std::string path = dir.file("foreign.ofd");
     writePackage(path, foreignPackage("page.png", pngOf(picture.get(), dir)));
@@ -125,7 +126,7 @@ TEST(OfdPackage, ReadsAnotherProducersLayout)
 // part would keep the reader busy for many seconds.
 TEST(OfdPackage, ResourcesNamedManyTimesAreReadOnce)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 50, 25, NYBASE_IMGORIGIN_TOP, 96);
     Entries entries = foreignPackage("page.png", pngOf(picture.get(), dir));
     std::string document = entries[1].second;
@@ -159,7 +160,7 @@ class HostileOfd : public ::testing::TestWithParam<HostilePackage>
 
 TEST_P(HostileOfd, IsRefusedWithItsReason)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("hostile.ofd");
     writePackage(path, GetParam().entries);
     EXPECT_EQ(readEverything(path), GetParam().expected) << GetParam().what;
@@ -258,7 +259,7 @@ protected:
         m_bytes = readBytes(m_path);
     }
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
     std::string m_path;
     std::vector<uint8_t> m_bytes;
 };

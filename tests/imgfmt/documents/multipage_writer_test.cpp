@@ -2,6 +2,7 @@
 // and GIF files, the TIFF writer with its page records and the animated GIF
 // writer, as the scan, export and save commands drive them.
 #include "document_checks.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ class EveryMultiPageFormat : public ::testing::TestWithParam<WriterCase>
 TEST_P(EveryMultiPageFormat, WritesAllPagesAndLeavesNoScratchFiles)
 {
     const WriterCase& c = GetParam();
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file(c.name);
     const std::vector<Image> pages = mixedPages();
     ASSERT_EQ(writePages(path, c.fmtType, handles(pages)), 0u);
@@ -80,7 +81,7 @@ TEST_P(EveryMultiPageFormat, WritesAllPagesAndLeavesNoScratchFiles)
 TEST_P(EveryMultiPageFormat, WriterClosedWithoutPageReportsItAndKeepsTheOldFile)
 {
     const WriterCase& c = GetParam();
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file(c.name);
     writeBytes(path, {'o', 'l', 'd'});
     NyImgFmtWriter writer = nullptr;
@@ -119,7 +120,7 @@ private:
 TEST_P(EveryMultiPageFormat, FullDiskIsReportedAndTheOldFileStays)
 {
     const WriterCase& c = GetParam();
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file(c.name);
     writeBytes(path, {'o', 'l', 'd'});
     constexpr int kPages = 4;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MultiPageWriter, RefusesWhatCannotHoldPagesOrCannotBeCreated)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     NyImgFmtWriter writer = nullptr;
     EXPECT_EQ(NyImgFmt_OpenImageWriter(dir.file("page.jpg").c_str(), 0, &writer),
               NYIMGFMT_ERR_UNSUPPORTED);
@@ -172,7 +173,7 @@ TEST(MultiPageWriter, RefusesWhatCannotHoldPagesOrCannotBeCreated)
 
 TEST(MultiPageWriter, OcrPageUnderADocumentNameIsReadByItsContent)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image page = makePicture(NYBASE_IMGTYPE_GRAY, 70, 50, NYBASE_IMGORIGIN_TOP, 200);
     const NyImgFmtSaveInfo ocrRecord{100, NYIMGFMT_TIFF_NONE, 100};
     for (const char* name : {"scan001.pdf", "scan002.ofd"}) {
@@ -188,7 +189,7 @@ TEST(MultiPageWriter, OcrPageUnderADocumentNameIsReadByItsContent)
 
 TEST(MultiPageWriter, TiffPagesTakeTheCompressionOfTheirType)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("pages.tif");
     const std::vector<Image> pages = mixedPages();
     const NyImgFmtSaveInfo g4{80, NYIMGFMT_TIFF_CCITT_G4, 80};
@@ -207,7 +208,7 @@ TEST(MultiPageWriter, TiffPagesTakeTheCompressionOfTheirType)
 
 TEST(TiffWriter, KeepsTheResolutionAndCompressionOfItsRecord)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("resaved.tif");
     Image page = makePicture(NYBASE_IMGTYPE_RGB, 50, 40, NYBASE_IMGORIGIN_TOP, 96);
     NyImgFmtTiffSaveInfo info{NYIMGFMT_TIFF_LZW, 80, 2, 0, 300.0f, 150.0f};
@@ -233,7 +234,7 @@ TEST(TiffWriter, KeepsTheResolutionAndCompressionOfItsRecord)
 
 TEST(GifWriter, FramesSitOnTheCanvasOfTheLargestPage)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("export.gif");
     Image wide = makePicture(NYBASE_IMGTYPE_RGB, 800, 600, NYBASE_IMGORIGIN_TOP, 200);
     Image tall = makePicture(NYBASE_IMGTYPE_GRAY, 600, 900, NYBASE_IMGORIGIN_TOP, 200);
@@ -252,7 +253,7 @@ TEST(GifWriter, FramesSitOnTheCanvasOfTheLargestPage)
 
 TEST(GifWriter, RefusesAFrameLargerThanTheCanvasAndAnEmptyAnimation)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image large = makePicture(NYBASE_IMGTYPE_GRAY, 120, 80, NYBASE_IMGORIGIN_TOP, 200);
     const NyImgFmtGifSaveInfo canvas{100, 100};
     NyImgFmtGifWriter writer = nullptr;
@@ -267,7 +268,7 @@ TEST(GifWriter, RefusesAFrameLargerThanTheCanvasAndAnEmptyAnimation)
 
 TEST(GifWriter, MultiPageGifGrowsItsCanvasToTheLargestPage)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("scan.gif");
     const std::vector<Image> pages = mixedPages();
     ASSERT_EQ(writePages(path, 0, handles(pages)), 0u);

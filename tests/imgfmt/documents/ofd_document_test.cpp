@@ -4,6 +4,7 @@
 #include "documents/ofd_parts.h"
 #include "documents/xml_text.h"
 #include "documents/zip_package.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         return document->root();
     }
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
     std::string m_path = m_dir.file("scan.ofd");
     std::vector<Image> m_pictures;
 };

@@ -1,6 +1,7 @@
 // PDF documents written page by page and read back: what qpdf and
 // poppler-utils see in them, and the pages that come back.
 #include "document_checks.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
                                  m_dir.path());
     }
 
-    TempDir m_dir;
+    nytest::TempFolder m_dir;
     std::string m_path = m_dir.file("scan.pdf");
     std::vector<Image> m_pictures;
 };
@@ -147,7 +148,7 @@ TEST_F(PdfDocumentTest, SizeOnlyLoadMeasuresWithoutDecoding)
 
 TEST(PdfWriter, OnePageSaveIsADocumentOfOnePage)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     const std::string path = dir.file("page.pdf");
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 100, 80, NYBASE_IMGORIGIN_TOP, 100);
     ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
@@ -163,7 +164,7 @@ TEST(PdfWriter, OnePageSaveIsADocumentOfOnePage)
 // not among them.
 TEST(PdfReader, ReadsDocumentsOfOtherProgramsAtTheirImagesResolution)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 300, 200, NYBASE_IMGORIGIN_TOP, 150);
     const std::string png = dir.file("page.png");
     const std::string tif = dir.file("page.tif");
@@ -229,7 +230,7 @@ std::string vectorPagePdf(const std::string& content, int rotate)
 
 TEST(PdfReader, RendersPagesWithoutAnImageAtDocumentResolution)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     // A blue square one inch from the bottom-left corner, one inch wide.
     const std::string content = "0 0 1 rg 72 72 72 72 re f";
     struct Case
@@ -266,7 +267,7 @@ TEST(PdfReader, RendersPagesWithoutAnImageAtDocumentResolution)
 // The thumbnail loader, the view and the export worker read files at once.
 TEST(PdfReader, ReadsFromSeveralThreadsAtOnce)
 {
-    TempDir dir;
+    nytest::TempFolder dir;
     Image picture = makePicture(NYBASE_IMGTYPE_GRAY, 120, 160, NYBASE_IMGORIGIN_TOP, 100);
     std::vector<std::string> paths;
     for (int index = 0; index < 4; ++index) {

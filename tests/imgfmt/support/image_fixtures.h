@@ -1,4 +1,4 @@
-// Images, folders and tool runs shared by the image-file library's tests.
+// Images, files and tool runs shared by the image-file library's tests.
 #ifndef IMGFMT_TEST_IMAGE_FIXTURES_H
 #define IMGFMT_TEST_IMAGE_FIXTURES_H
 
@@ -17,23 +17,6 @@ struct ImageDeleter
     void operator()(NyImage image) const { NyBase_DestroyImage(image); }
 };
 using Image = std::unique_ptr<std::remove_pointer_t<NyImage>, ImageDeleter>;
-
-// A fresh folder under TMPDIR, removed with everything in it.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> entries() const;
-
-private:
-    std::string m_path;
-};
 
 // A picture with gradients, edges and a few saturated spots; the same for
 // every call with the same arguments. Bilevel pictures are a checker of

@@ -2,7 +2,7 @@
 // path by architecture and distribution.
 #include "NySane.h"
 #include "backend_discovery.h"
-#include "temp_folder.h"
+#include "write_in_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,15 @@ std::vector<std::string> namesOf(const std::vector<BackendEntry>& backends)
 
 TEST(BackendDiscovery, ReadsTheFirstNameOfEachFile)
 {
-    TempFolder dir;
-    dir.write("plain", "tavsane\n");
-    dir.write("commented", "# a comment\n\n#another\ntavsanesim\nnotours\n");
-    dir.write("longer", "tavsane-s600 extra\n");
-    dir.write("foreign", "epson2\ntavsane\n");
-    dir.write("empty", "# nothing but comments\n\n");
-    dir.write("no newline", "tavsanelast");
+    nytest::TempFolder dir;
+    writeInFolder(dir, "plain", "tavsane\n");
+    writeInFolder(dir, "commented", "# a comment\n\n#another\ntavsanesim\nnotours\n");
+    writeInFolder(dir, "longer", "tavsane-s600 extra\n");
+    writeInFolder(dir, "foreign", "epson2\ntavsane\n");
+    writeInFolder(dir, "empty", "# nothing but comments\n\n");
+    writeInFolder(dir, "no newline", "tavsanelast");
     mkdir(dir.file("subfolder").c_str(), 0755);
-    dir.write("subfolder/inner", "tavsaneinner\n");
+    writeInFolder(dir, "subfolder/inner", "tavsaneinner\n");
     ASSERT_EQ(symlink(dir.file("plain").c_str(), dir.file("linked").c_str()), 0);
 
     const std::vector<BackendEntry> backends = discoverBackends(dir.path(), "x86_64", "Debian");
@@ -96,7 +96,7 @@ protected:
         mkdir(m_dir.file("bin").c_str(), 0755);
         mkdir(m_dir.file("sane.d").c_str(), 0755);
         mkdir(m_dir.file("sane.d/dll.d").c_str(), 0755);
-        m_dir.write("sane.d/dll.d/ours", "tavsane\n");
+        writeInFolder(m_dir, "sane.d/dll.d/ours", "tavsane\n");
         setenv("PATH", (m_dir.file("bin") + ":" + m_oldPath).c_str(), 1);
         setenv("SANE_CONFIG_DIR", m_dir.file("sane.d").c_str(), 1);
     }
@@ -107,8 +107,8 @@ protected:
     }
     void answer(const char* command, const char* output)
     {
-        m_dir.write(std::string("bin/") + command,
-                    std::string("#!/bin/sh\nprintf '") + output + "'\n", 0755);
+        writeInFolder(m_dir, std::string("bin/") + command,
+                      std::string("#!/bin/sh\nprintf '") + output + "'\n", 0755);
     }
     // The path of the only discovered backend's library, as the manager
     // hands it to the backend-choice dialog: via the source name list.
@@ -120,7 +120,7 @@ protected:
             .libraryPath;
     }
 
-    TempFolder m_dir;
+    nytest::TempFolder m_dir;
     std::string m_oldPath;
     std::string m_oldConfig;
 };

@@ -2,6 +2,7 @@
 #include "gb/file_io.h"
 
 #include "gb_test_support.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ namespace {
 
 TEST(MiniFile, ReadsExactBytesAndReportsAMissingFile)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string bytes("a\0b\r\n", 5);
     gb_test::write_file(folder.file("data"), bytes);
     std::string content = "previous";
@@ -50,7 +51,7 @@ TEST(MiniFile, ReadsExactBytesAndReportsAMissingFile)
 // settings file: both are refused before anything is allocated.
 TEST(MiniFile, RefusesAFolderAndAnOversizedFile)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string huge = folder.file("huge");
     gb_test::write_file(huge, "");
     ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 30), 0);
@@ -69,19 +70,19 @@ TEST(MiniFile, RefusesAFolderAndAnOversizedFile)
 
 TEST(AtomicWrite, NewContentIsOnDiskBeforeItTakesTheName)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("scheme.cfg");
     gb_test::write_file(path, "old");
     fsync_calls = 0;
     EXPECT_EQ(gb::write_file_atomically(path, "new"), 0);
     EXPECT_GE(fsync_calls.load(), 1);
     EXPECT_EQ(gb_test::read_file(path), "new");
-    EXPECT_EQ(gb_test::list_dir(folder.dir()), std::vector<std::string>{"scheme.cfg"});
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"scheme.cfg"});
 }
 
 TEST(AtomicWrite, AFlushTheDiskRefusesIsReportedAndTheOldFileStays)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("scheme.cfg");
     gb_test::write_file(path, "old");
     fsync_error = EIO;
@@ -89,7 +90,7 @@ TEST(AtomicWrite, AFlushTheDiskRefusesIsReportedAndTheOldFileStays)
     fsync_error = 0;
     EXPECT_EQ(error, EIO);
     EXPECT_EQ(gb_test::read_file(path), "old");
-    EXPECT_EQ(gb_test::list_dir(folder.dir()), std::vector<std::string>{"scheme.cfg"})
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"scheme.cfg"})
         << "no temporary file is left behind";
 }
 

@@ -7,16 +7,12 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <dirent.h>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace gb_test {
 
@@ -26,32 +22,6 @@ struct releaser
     void operator()(gb::refer* object) const { object->release(); }
 };
 template <typename T> using counted = std::unique_ptr<T, releaser>;
-
-// A fresh folder under the private TMPDIR, removed with its content.
-class temp_dir
-{
-public:
-    temp_dir()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/gbtest.XXXXXX";
-        m_path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~temp_dir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-
-    // The folder with a trailing '/', so file names can be appended.
-    std::string dir() const { return m_path + "/"; }
-    std::string file(const std::string& name) const { return dir() + name; }
-
-private:
-    std::string m_path;
-};
 
 // The little-endian bytes of a 32-bit option value, as schemes store them.
 inline std::string word(int32_t value)
@@ -83,23 +53,6 @@ inline bool exists(const std::string& path)
 {
     struct stat info = {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-inline std::vector<std::string> list_dir(const std::string& path)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    ::closedir(dir);
-    return names;
 }
 
 // Files of this process cannot grow past the limit while it lives: writes

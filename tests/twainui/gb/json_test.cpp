@@ -1,6 +1,7 @@
 #include "gb/json.h"
 
 #include "gb_test_support.h"
+#include "temp_folder.h"
 
 #include <cjson/cJSON.h>
 #include <clocale>
@@ -313,7 +314,7 @@ TEST(JsonDocument, CountStartsAtOneAndReleaseFrees)
 // comma.
 TEST(JsonLocale, NumbersIgnoreTheProcessLocale)
 {
-    gb_test::temp_dir locales;
+    nytest::TempFolder locales;
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + locales.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {

@@ -6,11 +6,11 @@
 #include "gb/scanner_cfg.h"
 
 #include "gb_test_support.h"
+#include "temp_folder.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -214,8 +214,8 @@ protected:
         gb_test::write_file(legacy(), base64(json_text));
     }
 
-    gb_test::temp_dir m_config;
-    gb_test::temp_dir m_elsewhere;
+    nytest::TempFolder m_config;
+    nytest::TempFolder m_elsewhere;
 };
 
 TEST_F(LegacyMigration, GoodEntriesAreSavedAndABadOneKeepsTheLegacyFile)
@@ -311,10 +311,8 @@ TEST_F(LegacyMigration, TitlesBecomeSafeFileNamesInsideTheDirectory)
                  R"("未知设备":[{"cur_sel":-1},{"scheme":"B","opts":[]}],)"
                  R"("岱衡设备":[{"cur_sel":-1},{"scheme":"C","opts":[]}]})");
     EXPECT_TRUE(migrate(legacy()));
-    std::vector<std::string> names = gb_test::list_dir(m_config.dir());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".._escape.cfg", "scanner.schm_bk", "岱衡设备.cfg",
-                                               "未知设备.cfg"}));
+    EXPECT_EQ(m_config.entries(), (std::vector<std::string>{".._escape.cfg", "scanner.schm_bk",
+                                                            "岱衡设备.cfg", "未知设备.cfg"}));
 }
 
 TEST_F(LegacyMigration, SelectionRecordsAndDuplicateNames)
@@ -352,7 +350,7 @@ TEST_F(LegacyMigration, UnreadableOrDamagedLegacyFiles)
 
     gb_test::write_file(legacy(), base64("{\"DEV\":"));
     EXPECT_FALSE(migrate(legacy()));
-    EXPECT_EQ(gb_test::list_dir(m_config.dir()), std::vector<std::string>{"scanner.schm"});
+    EXPECT_EQ(m_config.entries(), std::vector<std::string>{"scanner.schm"});
 
     write_legacy("{}");
     EXPECT_TRUE(scanner_cfg::update(legacy().c_str(), nullptr));

@@ -3,6 +3,7 @@
 #include "gb/sane_config_schm.h"
 
 #include "gb_test_support.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ TEST(SchemeText, TextThatIsNotJsonLeavesNoValues)
 
 TEST(SchemeFile, SavesToItsOwnFileAndLoadsBack)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("scheme.cfg");
     const auto scheme = scheme_from("{}");
     change(*scheme, "mode", "color");
@@ -273,7 +274,7 @@ TEST(SchemeFile, SavesToItsOwnFileAndLoadsBack)
 
 TEST(SchemeFile, AFailedWriteKeepsThePreviousFile)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("scheme.cfg");
     const auto scheme = scheme_from("{\"a\":\"01\"}");
     ASSERT_TRUE(scheme->save_to(path.c_str()));
@@ -285,12 +286,12 @@ TEST(SchemeFile, AFailedWriteKeepsThePreviousFile)
         EXPECT_FALSE(scheme->save_to(path.c_str()));
     }
     EXPECT_EQ(gb_test::read_file(path), saved);
-    EXPECT_EQ(gb_test::list_dir(folder.dir()), std::vector<std::string>{"scheme.cfg"});
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"scheme.cfg"});
 }
 
 TEST(SchemeCopy, CopyIsDeepAndKeepsNameFileAndDefaults)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const auto scheme = scheme_with_defaults();
     scheme->load_from_file(folder.file("x.cfg").c_str());
     scheme->set_scheme_name("night");
@@ -318,7 +319,7 @@ bool drop_option_7(int id, void*)
 
 TEST(SchemeUpdate, OldSchemesGetOptionNamesAndLoseUnknownOptions)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("old.cfg");
     const std::string resolution = sane_config_schm::to_hex_letter("分辨率", 9);
     const std::string unknown = sane_config_schm::to_hex_letter("未知", 6);
@@ -341,7 +342,7 @@ TEST(SchemeUpdate, OldSchemesGetOptionNamesAndLoseUnknownOptions)
 
 TEST(SchemeUpdate, CurrentSchemesOnlyGetTheVersion)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("new.cfg");
     const std::string current = base64("{\"mode\":\"01\",\"ver\":\"4.52\"}");
     gb_test::write_file(path, current);

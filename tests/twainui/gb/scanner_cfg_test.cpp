@@ -3,6 +3,7 @@
 #include "gb/scanner_cfg.h"
 
 #include "gb_test_support.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(SchemeStore, GoldenFilesRoundTripByteForByte)
 
 TEST(SchemeStore, ExampleFileGivesItsCurrentScheme)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("Model 139.cfg");
     gb_test::write_file(path, base64(example));
     counted<scanner_cfg> store(new scanner_cfg());
@@ -247,7 +248,7 @@ TEST(SchemeStore, RemoveAllAndClear)
 
 TEST(SchemeStore, SaveNeedsATargetAndReportsErrors)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const counted<scanner_cfg> store(new scanner_cfg());
     EXPECT_EQ(store->save(nullptr), EINVAL);
     EXPECT_EQ(store->save(""), ENOENT);
@@ -263,7 +264,7 @@ TEST(SchemeStore, SaveNeedsATargetAndReportsErrors)
 
 TEST(SchemeStore, FullDiskLeavesThePreviousFileWhole)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("device.cfg");
     const auto store = store_from(example);
     ASSERT_EQ(store->save(path.c_str()), 0);
@@ -277,12 +278,12 @@ TEST(SchemeStore, FullDiskLeavesThePreviousFileWhole)
         EXPECT_EQ(store->save(path.c_str()), EFBIG);
     }
     EXPECT_EQ(gb_test::read_file(path), saved);
-    EXPECT_EQ(gb_test::list_dir(folder.dir()), std::vector<std::string>{"device.cfg"});
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"device.cfg"});
 }
 
 TEST(SchemeStore, DamagedTextIsKeptInErrCfgBesideTheFile)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     const std::string path = folder.file("device.cfg");
     const std::string damaged = "{\"global\":{\"ver\":";
     gb_test::write_file(path, base64(damaged));
@@ -299,7 +300,7 @@ TEST(SchemeStore, DamagedTextIsKeptInErrCfgBesideTheFile)
 
 TEST(SchemeStore, DamagedTextWithoutDirectoryGoesToTheWorkingDirectory)
 {
-    gb_test::temp_dir folder;
+    nytest::TempFolder folder;
     char previous[4096];
     ASSERT_NE(::getcwd(previous, sizeof(previous)), nullptr);
     ASSERT_EQ(::chdir(folder.dir().c_str()), 0);
