@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace nyimgfmt::documents {
 namespace {
@@ -178,32 +179,29 @@ NyResult ZipPackageReader::readChunks(const std::string& name, uint64_t limit,
     if ((status.valid & ZIP_STAT_SIZE) != 0 && status.size > limit) {
         return NYIMGFMT_ERR_TOOLARGE;
     }
-    zip_file_t* entry = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
-    if (entry == nullptr) {
+    // The entry is closed on every path, also when the sink throws (out of memory).
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0), &zip_fclose);
+    if (!entry) {
         return NYBASE_ERR_FILEERROR;
     }
     // The header's size may lie: read no more than the limit allows.
     uint64_t total = 0;
-    NyResult result = NYBASE_ERR_OK;
     uint8_t chunk[1 << 16];
     for (;;) {
-        const zip_int64_t count = zip_fread(entry, chunk, sizeof chunk);
+        const zip_int64_t count = zip_fread(entry.get(), chunk, sizeof chunk);
         if (count < 0) {
-            result = NYBASE_ERR_FILEERROR;
-            break;
+            return NYBASE_ERR_FILEERROR;
         }
         if (count == 0) {
-            break;
+            return NYBASE_ERR_OK;
         }
         total += static_cast<uint64_t>(count);
         if (total > limit) {
-            result = NYIMGFMT_ERR_TOOLARGE;
-            break;
+            return NYIMGFMT_ERR_TOOLARGE;
         }
         sink(chunk, static_cast<size_t>(count));
     }
-    zip_fclose(entry);
-    return result;
 }
 
 ZipPackageWriter::ZipPackageWriter() : m_sink(std::make_unique<Sink>()) {}
