@@ -21,6 +21,201 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AquireInto</name>
+    <message>
+        <source>Batch scanning</source>
+        <translation>批量扫描</translation>
+    </message>
+    <message>
+        <source>configuration scheme management</source>
+        <translation>配置方案管理</translation>
+    </message>
+    <message>
+        <source>existing configuration scheme</source>
+        <translation>已有配置方案</translation>
+    </message>
+    <message>
+        <source>found scheme</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>change name</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>delete all configurations</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>按当前日期使用子文件夹</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on blank pages</source>
+        <translation>按空白页使用子文件夹</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on image color type</source>
+        <translation>按图像颜色类型使用子文件夹</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>File name index</source>
+        <translation>文件名序号</translation>
+    </message>
+    <message>
+        <source>Start index</source>
+        <translation>起始序号</translation>
+    </message>
+    <message>
+        <source>Digit(s)</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;DuRidi001&apos;</source>
+        <translation>例如：&apos;DuRidi001&apos;</translation>
+    </message>
+    <message>
+        <source>Even and odd pages</source>
+        <translation>奇数页和偶数页</translation>
+    </message>
+    <message>
+        <source>Odd pages</source>
+        <translation>奇数页</translation>
+    </message>
+    <message>
+        <source>Even pages</source>
+        <translation>偶数页</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>JPG - JPG / JFIF(*.jpg)</source>
+        <translation>JPG - JPG / JFIF(*.jpg)</translation>
+    </message>
+    <message>
+        <source>BMP - Windows Bitmap(*.bmp)</source>
+        <translation>BMP - Windows 位图(*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG - Portable Network Graphics(*.png)</source>
+        <translation>PNG - 便携式网络图形(*.png)</translation>
+    </message>
+    <message>
+        <source>PPM - Portable Pixmap(*.ppm)</source>
+        <translation>PPM - 便携式像素图(*.ppm)</translation>
+    </message>
+    <message>
+        <source>PGM - Portable Greymap(*.pgm)</source>
+        <translation>PGM - 便携式灰度图(*.pgm)</translation>
+    </message>
+    <message>
+        <source>PBM - Portable Bitmap(*.pbm)</source>
+        <translation>PBM - 便携式位图(*.pbm)</translation>
+    </message>
+    <message>
+        <source>TIF - TIFF Revision 6(*.tif)</source>
+        <translation>TIF - TIFF 修订版 6(*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF - Portable Document Format(*.pdf)</source>
+        <translation>PDF - 便携式文档格式(*.pdf)</translation>
+    </message>
+    <message>
+        <source>OFD - Open Fixed-layout Document(*.ofd)</source>
+        <translation>OFD - 开放版式文档(*.ofd)</translation>
+    </message>
+    <message>
+        <source>GIF - Graphics Interchange Format(*.gif)</source>
+        <translation>GIF - 图形交换格式(*.gif)</translation>
+    </message>
+    <message>
+        <source>Compression option</source>
+        <translation>压缩选项</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF)</source>
+        <translation>保存为多页文件 (TIFF/PDF/OFD/GIF)</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>所有页</translation>
+    </message>
+    <message>
+        <source>User custom pages</source>
+        <translation>用户自定义页数</translation>
+    </message>
+    <message>
+        <source>Ok and Scan</source>
+        <translation>确定并扫描</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The directory must be a full path, please choose it again</source>
+        <translation>目录必须是完整路径，请重新选择</translation>
+    </message>
+    <message>
+        <source>The file name cannot be used, please enter a name without \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>文件名无法使用，请输入不含 \ / : * ? &quot; &lt; &gt; | 的名称</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>浏览目录</translation>
+    </message>
+    <message>
+        <source>The list of configuration schemes is full, please delete a scheme or choose a shorter name</source>
+        <translation>配置方案列表已满，请删除一个方案或使用更短的名称</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>默认方案</translation>
+    </message>
+    <message>
+        <source>The configuration scheme already exists</source>
+        <translation>配置方案已存在</translation>
+    </message>
+    <message>
+        <source>This name is kept by the program, please choose another name</source>
+        <translation>该名称为程序保留，请换一个名称</translation>
+    </message>
+    <message>
+        <source>A scheme name cannot contain , [ ] or a line break</source>
+        <translation>方案名称不能包含 , [ ] 或换行</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;%1%2&apos;</source>
+        <translation>例如：&apos;%1%2&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -49,6 +244,84 @@
     <message>
         <source>The content can not be empty</source>
         <translation>内容不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_InsertIndex</name>
+    <message>
+        <source>Insert index selection</source>
+        <translation>插入位置选择</translation>
+    </message>
+    <message>
+        <source>Insert location</source>
+        <translation>插入位置</translation>
+    </message>
+    <message>
+        <source>Before first page</source>
+        <translation>第一页之前</translation>
+    </message>
+    <message>
+        <source>Before current page</source>
+        <translation>当前页之前</translation>
+    </message>
+    <message>
+        <source>After current page</source>
+        <translation>当前页之后</translation>
+    </message>
+    <message>
+        <source>After last page</source>
+        <translation>最后一页之后</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WriteSettings</name>
+    <message>
+        <source>Write Settings</source>
+        <translation>写入设置</translation>
+    </message>
+    <message>
+        <source>Compression for black&amp;white picture</source>
+        <translation>黑白图像</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>CCITT G4</source>
+        <translation>CCITT G4</translation>
+    </message>
+    <message>
+        <source>Compression for color picture</source>
+        <translation>彩色图像</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>

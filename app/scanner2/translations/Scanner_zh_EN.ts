@@ -21,6 +21,201 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AquireInto</name>
+    <message>
+        <source>Batch scanning</source>
+        <translation>Batch scan</translation>
+    </message>
+    <message>
+        <source>configuration scheme management</source>
+        <translation>Configuration plan management</translation>
+    </message>
+    <message>
+        <source>existing configuration scheme</source>
+        <translation>Existing configuration scheme</translation>
+    </message>
+    <message>
+        <source>found scheme</source>
+        <translation>New scheme</translation>
+    </message>
+    <message>
+        <source>change name</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>delete all configurations</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>Use subfolder based on current date</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on blank pages</source>
+        <translation>Use subfolder based on blank pages</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on image color type</source>
+        <translation>Use subfolder based on image color type</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>File name index</source>
+        <translation>File name index</translation>
+    </message>
+    <message>
+        <source>Start index</source>
+        <translation>Start index</translation>
+    </message>
+    <message>
+        <source>Digit(s)</source>
+        <translation>Digit(s)</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;DuRidi001&apos;</source>
+        <translation>e.g. &apos;DuRidi001&apos;</translation>
+    </message>
+    <message>
+        <source>Even and odd pages</source>
+        <translation>Even and odd pages</translation>
+    </message>
+    <message>
+        <source>Odd pages</source>
+        <translation>Odd pages</translation>
+    </message>
+    <message>
+        <source>Even pages</source>
+        <translation>Even pages</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>JPG - JPG / JFIF(*.jpg)</source>
+        <translation>JPG - JPG / JFIF(*.jpg)</translation>
+    </message>
+    <message>
+        <source>BMP - Windows Bitmap(*.bmp)</source>
+        <translation>BMP - Windows Bitmap(*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG - Portable Network Graphics(*.png)</source>
+        <translation>PNG - Portable Network Graphics(*.png)</translation>
+    </message>
+    <message>
+        <source>PPM - Portable Pixmap(*.ppm)</source>
+        <translation>PPM - Portable Pixmap(*.ppm)</translation>
+    </message>
+    <message>
+        <source>PGM - Portable Greymap(*.pgm)</source>
+        <translation>PGM - Portable Greymap(*.pgm)</translation>
+    </message>
+    <message>
+        <source>PBM - Portable Bitmap(*.pbm)</source>
+        <translation>PBM - Portable Bitmap(*.pbm)</translation>
+    </message>
+    <message>
+        <source>TIF - TIFF Revision 6(*.tif)</source>
+        <translation>TIF - TIFF Revision 6(*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF - Portable Document Format(*.pdf)</source>
+        <translation>PDF - Portable Document Format(*.pdf)</translation>
+    </message>
+    <message>
+        <source>OFD - Open Fixed-layout Document(*.ofd)</source>
+        <translation>OFD - Open Fixed-layout Document(*.ofd)</translation>
+    </message>
+    <message>
+        <source>GIF - Graphics Interchange Format(*.gif)</source>
+        <translation>GIF - Graphics Interchange Format(*.gif)</translation>
+    </message>
+    <message>
+        <source>Compression option</source>
+        <translation>Compression option</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF)</source>
+        <translation>Save as multipages (TIFF/PDF/OFD/GIF)</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>User custom pages</source>
+        <translation>User custom pages</translation>
+    </message>
+    <message>
+        <source>Ok and Scan</source>
+        <translation>OK and Scan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The directory must be a full path, please choose it again</source>
+        <translation>The directory must be a full path, please choose it again</translation>
+    </message>
+    <message>
+        <source>The file name cannot be used, please enter a name without \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>The file name cannot be used, please enter a name without \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>Folder path</translation>
+    </message>
+    <message>
+        <source>The list of configuration schemes is full, please delete a scheme or choose a shorter name</source>
+        <translation>The list of configuration schemes is full, please delete a scheme or choose a shorter name</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>Default scheme</translation>
+    </message>
+    <message>
+        <source>The configuration scheme already exists</source>
+        <translation>The configuration scheme already exists</translation>
+    </message>
+    <message>
+        <source>This name is kept by the program, please choose another name</source>
+        <translation>This name is reserved by the program, please choose another name</translation>
+    </message>
+    <message>
+        <source>A scheme name cannot contain , [ ] or a line break</source>
+        <translation>A scheme name cannot contain , [ ] or a line break</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;%1%2&apos;</source>
+        <translation>e.g. &apos;%1%2&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -49,6 +244,84 @@
     <message>
         <source>The content can not be empty</source>
         <translation>The content can not be empty</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_InsertIndex</name>
+    <message>
+        <source>Insert index selection</source>
+        <translation>Insert selected items</translation>
+    </message>
+    <message>
+        <source>Insert location</source>
+        <translation>Insert position</translation>
+    </message>
+    <message>
+        <source>Before first page</source>
+        <translation>Before the first page</translation>
+    </message>
+    <message>
+        <source>Before current page</source>
+        <translation>Before current page</translation>
+    </message>
+    <message>
+        <source>After current page</source>
+        <translation>After current page</translation>
+    </message>
+    <message>
+        <source>After last page</source>
+        <translation>After the last page</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WriteSettings</name>
+    <message>
+        <source>Write Settings</source>
+        <translation>Write into settings</translation>
+    </message>
+    <message>
+        <source>Compression for black&amp;white picture</source>
+        <translation>Black and white image</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>CCITT G4</source>
+        <translation>CCITT G4</translation>
+    </message>
+    <message>
+        <source>Compression for color picture</source>
+        <translation>Colored image</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>High</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,201 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AquireInto</name>
+    <message>
+        <source>Batch scanning</source>
+        <translation>批次掃描</translation>
+    </message>
+    <message>
+        <source>configuration scheme management</source>
+        <translation>設定方案管理</translation>
+    </message>
+    <message>
+        <source>existing configuration scheme</source>
+        <translation>現有設定方案</translation>
+    </message>
+    <message>
+        <source>found scheme</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>change name</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>delete all configurations</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>還原預設</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目錄</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>依目前日期使用子資料夾</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on blank pages</source>
+        <translation>依空白頁使用子資料夾</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on image color type</source>
+        <translation>依影像色彩類型使用子資料夾</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>File name index</source>
+        <translation>檔案名稱序號</translation>
+    </message>
+    <message>
+        <source>Start index</source>
+        <translation>起始序號</translation>
+    </message>
+    <message>
+        <source>Digit(s)</source>
+        <translation>位數</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;DuRidi001&apos;</source>
+        <translation>例如：&apos;DuRidi001&apos;</translation>
+    </message>
+    <message>
+        <source>Even and odd pages</source>
+        <translation>奇數頁和偶數頁</translation>
+    </message>
+    <message>
+        <source>Odd pages</source>
+        <translation>奇數頁</translation>
+    </message>
+    <message>
+        <source>Even pages</source>
+        <translation>偶數頁</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>JPG - JPG / JFIF(*.jpg)</source>
+        <translation>JPG - JPG / JFIF(*.jpg)</translation>
+    </message>
+    <message>
+        <source>BMP - Windows Bitmap(*.bmp)</source>
+        <translation>BMP - Windows 點陣圖(*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG - Portable Network Graphics(*.png)</source>
+        <translation>PNG - 可攜式網路圖形(*.png)</translation>
+    </message>
+    <message>
+        <source>PPM - Portable Pixmap(*.ppm)</source>
+        <translation>PPM - 可攜式像素圖(*.ppm)</translation>
+    </message>
+    <message>
+        <source>PGM - Portable Greymap(*.pgm)</source>
+        <translation>PGM - 可攜式灰階圖(*.pgm)</translation>
+    </message>
+    <message>
+        <source>PBM - Portable Bitmap(*.pbm)</source>
+        <translation>PBM - 可攜式點陣圖(*.pbm)</translation>
+    </message>
+    <message>
+        <source>TIF - TIFF Revision 6(*.tif)</source>
+        <translation>TIF - TIFF 修訂版 6(*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF - Portable Document Format(*.pdf)</source>
+        <translation>PDF - 可攜式文件格式(*.pdf)</translation>
+    </message>
+    <message>
+        <source>OFD - Open Fixed-layout Document(*.ofd)</source>
+        <translation>OFD - 開放版式文件(*.ofd)</translation>
+    </message>
+    <message>
+        <source>GIF - Graphics Interchange Format(*.gif)</source>
+        <translation>GIF - 圖形交換格式(*.gif)</translation>
+    </message>
+    <message>
+        <source>Compression option</source>
+        <translation>壓縮選項</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF)</source>
+        <translation>儲存為多頁檔案 (TIFF/PDF/OFD/GIF)</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>所有頁</translation>
+    </message>
+    <message>
+        <source>User custom pages</source>
+        <translation>使用者自訂頁數</translation>
+    </message>
+    <message>
+        <source>Ok and Scan</source>
+        <translation>確定並掃描</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The directory must be a full path, please choose it again</source>
+        <translation>目錄必須是完整路徑，請重新選擇</translation>
+    </message>
+    <message>
+        <source>The file name cannot be used, please enter a name without \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>檔案名稱無法使用，請輸入不含 \ / : * ? &quot; &lt; &gt; | 的名稱</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>瀏覽目錄</translation>
+    </message>
+    <message>
+        <source>The list of configuration schemes is full, please delete a scheme or choose a shorter name</source>
+        <translation>設定方案清單已滿，請刪除一個方案或使用較短的名稱</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>預設方案</translation>
+    </message>
+    <message>
+        <source>The configuration scheme already exists</source>
+        <translation>設定方案已存在</translation>
+    </message>
+    <message>
+        <source>This name is kept by the program, please choose another name</source>
+        <translation>此名稱為程式保留，請換一個名稱</translation>
+    </message>
+    <message>
+        <source>A scheme name cannot contain , [ ] or a line break</source>
+        <translation>方案名稱不能包含 , [ ] 或換行</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>e.g. &apos;%1%2&apos;</source>
+        <translation>例如：&apos;%1%2&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -49,6 +244,84 @@
     <message>
         <source>The content can not be empty</source>
         <translation>內容不能為空</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_InsertIndex</name>
+    <message>
+        <source>Insert index selection</source>
+        <translation>插入位置選擇</translation>
+    </message>
+    <message>
+        <source>Insert location</source>
+        <translation>插入位置</translation>
+    </message>
+    <message>
+        <source>Before first page</source>
+        <translation>第一頁之前</translation>
+    </message>
+    <message>
+        <source>Before current page</source>
+        <translation>目前頁之前</translation>
+    </message>
+    <message>
+        <source>After current page</source>
+        <translation>目前頁之後</translation>
+    </message>
+    <message>
+        <source>After last page</source>
+        <translation>最後一頁之後</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WriteSettings</name>
+    <message>
+        <source>Write Settings</source>
+        <translation>寫入設定</translation>
+    </message>
+    <message>
+        <source>Compression for black&amp;white picture</source>
+        <translation>黑白影像</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>CCITT G4</source>
+        <translation>CCITT G4</translation>
+    </message>
+    <message>
+        <source>Compression for color picture</source>
+        <translation>彩色影像</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,201 @@
+#include "aquireinto_store.h"
+
+#include "aquireinto_save_param.h"
+#include "cfg_value.h"
+#include "scheme_name_rules.h"
+#include "std_string.h"
+
+#include "NyBase.h"
+
+#include <string>
+
+namespace {
+
+constexpr NyUInt kPathCapacity = 512;
+
+const char kAquireSection[] = "aquire";
+const char kCfgNameList[] = "cfgNameList";
+const char kCurrentKeyName[] = "currentKeyName";
+
+const char kAquireIntoPath[] = "aquireIntoPath";
+const char kNamePrefix[] = "namePrefix";
+const char kSubFolderByTime[] = "subFolderByTime";
+const char kSubFolderByBlank[] = "subFolderByBlank";
+const char kSubFolderByColor[] = "subFolderByColor";
+const char kStartIndex[] = "startIndex";
+const char kDigit[] = "digit";
+const char kEvenOdd[] = "evenOdd";
+const char kFormat[] = "format";
+const char kMultiFile[] = "multiFile";
+const char kMultiAll[] = "multiAll";
+const char kMultiPages[] = "multiPages";
+const char kMultiCustom[] = "multiCustom";
+
+const QChar kNameSeparator(',');
+
+std::string configFile()
+{
+    char dir[kPathCapacity] = {};
+    if (NyBase_GetConfigPath(dir, kPathCapacity) != NYBASE_ERR_OK) {
+        return std::string();
+    }
+    return std::string(dir) + "config.ini";
+}
+
+void reportSectionFailure(const char* what, const std::string& section, NyResult result)
+{
+    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "cannot %s section [%s] of config.ini: %u", what,
+                     section.c_str(), result);
+}
+
+} // namespace
+
+QString defaultAquireIntoPath()
+{
+    char documents[kPathCapacity] = {};
+    char processName[kPathCapacity] = {};
+    NyBase_GetDocumentsPath(documents, kPathCapacity);
+    NyBase_GetProcessName(processName, kPathCapacity);
+    return getStdFileName(QString::fromUtf8(documents) + QString::fromUtf8(processName) +
+                          QStringLiteral("/AquireInto/"));
+}
+
+AquireIntoScheme readAquireIntoScheme(const QString& name)
+{
+    AquireIntoScheme scheme;
+    scheme.aquireIntoPath = defaultAquireIntoPath();
+    if (name.isEmpty()) {
+        return scheme;
+    }
+    const std::string section = getStdString(name);
+    const char* s = section.c_str();
+    scheme.aquireIntoPath = getCfgValue(s, kAquireIntoPath, scheme.aquireIntoPath);
+    scheme.namePrefix = getCfgValue(s, kNamePrefix, scheme.namePrefix);
+    scheme.subFolderByTime = getCfgValue(s, kSubFolderByTime, scheme.subFolderByTime);
+    scheme.subFolderByBlank = getCfgValue(s, kSubFolderByBlank, scheme.subFolderByBlank);
+    scheme.subFolderByColor = getCfgValue(s, kSubFolderByColor, scheme.subFolderByColor);
+    scheme.startIndex = getCfgValue(s, kStartIndex, scheme.startIndex);
+    scheme.digit = getCfgValue(s, kDigit, scheme.digit);
+    scheme.evenOdd = getCfgValue(s, kEvenOdd, scheme.evenOdd);
+    scheme.format = getCfgValue(s, kFormat, scheme.format);
+    if (listedFormatIndex(scheme.format) >= kFormatTif) {
+        scheme.multiFile = getCfgValue(s, kMultiFile, scheme.multiFile);
+    }
+    scheme.multiAll = getCfgValue(s, kMultiAll, scheme.multiAll);
+    scheme.multiPages = getCfgValue(s, kMultiPages, scheme.multiPages);
+    scheme.multiCustom = getCfgValue(s, kMultiCustom, scheme.multiCustom);
+    return scheme;
+}
+
+void saveAquireIntoScheme(const QString& name, const AquireIntoScheme& scheme)
+{
+    const std::string section = getStdString(name);
+    const char* s = section.c_str();
+    saveCfgValue(s, kAquireIntoPath, scheme.aquireIntoPath);
+    saveCfgValue(s, kNamePrefix, scheme.namePrefix);
+    saveCfgValue(s, kSubFolderByTime, scheme.subFolderByTime);
+    saveCfgValue(s, kSubFolderByBlank, scheme.subFolderByBlank);
+    saveCfgValue(s, kSubFolderByColor, scheme.subFolderByColor);
+    saveCfgValue(s, kStartIndex, scheme.startIndex);
+    saveCfgValue(s, kDigit, scheme.digit);
+    saveCfgValue(s, kEvenOdd, scheme.evenOdd);
+    saveCfgValue(s, kFormat, scheme.format);
+    saveCfgValue(s, kMultiFile, scheme.multiFile);
+    saveCfgValue(s, kMultiAll, scheme.multiAll);
+    saveCfgValue(s, kMultiPages, scheme.multiPages);
+    saveCfgValue(s, kMultiCustom, scheme.multiCustom);
+}
+
+void saveAquireIntoStartIndex(const QString& name, int startIndex)
+{
+    const std::string section = getStdString(name);
+    saveCfgValue(section.c_str(), kStartIndex, startIndex);
+}
+
+void removeAquireIntoSection(const QString& name)
+{
+    if (isReservedSchemeName(name)) {
+        return;
+    }
+    const std::string section = getStdString(name);
+    const NyResult result = NyBase_RemoveProfileSection(configFile().c_str(), section.c_str());
+    if (result != NYBASE_ERR_OK && result != NYBASE_ERR_FILENOTEXIST) {
+        reportSectionFailure("remove", section, result);
+    }
+}
+
+QString storedCurrentSchemeName()
+{
+    return getCfgValue(kAquireSection, kCurrentKeyName,
+                       QString::fromLatin1(kMissingCurrentSchemeName));
+}
+
+void saveCurrentSchemeName(const QString& name)
+{
+    saveCfgValue(kAquireSection, kCurrentKeyName, name);
+}
+
+QString storedCfgNameList()
+{
+    return getCfgValue(kAquireSection, kCfgNameList, QString());
+}
+
+void saveCfgNameList(const QString& list)
+{
+    saveCfgValue(kAquireSection, kCfgNameList, list);
+}
+
+QStringList listedSchemeNames(const QString& cfgNameList)
+{
+    const QStringList names = cfgNameList.split(kNameSeparator);
+    return names.contains(QString()) ? QStringList() : names;
+}
+
+QString cfgNameListWith(const QString& cfgNameList, const QString& name)
+{
+    if (cfgNameList.isEmpty()) {
+        return name;
+    }
+    if (cfgNameList.split(kNameSeparator).contains(name)) {
+        return cfgNameList;
+    }
+    return cfgNameList + kNameSeparator + name;
+}
+
+QString cfgNameListWithout(const QString& cfgNameList, const QString& name)
+{
+    QStringList names = cfgNameList.split(kNameSeparator);
+    names.removeOne(name);
+    return names.join(kNameSeparator);
+}
+
+QString cfgNameListRenamed(const QString& cfgNameList, const QString& oldName,
+                           const QString& newName)
+{
+    QStringList names = cfgNameList.split(kNameSeparator);
+    const int found = names.indexOf(oldName);
+    if (found >= 0) {
+        names[found] = newName;
+    }
+    return names.join(kNameSeparator);
+}
+
+void renameAquireIntoScheme(const QString& oldName, const QString& newName)
+{
+    if (storedCurrentSchemeName() == oldName) {
+        saveCurrentSchemeName(newName);
+    }
+    const QString list = storedCfgNameList();
+    if (list.split(kNameSeparator).contains(oldName) && !isReservedSchemeName(oldName)) {
+        // A section left under the new name by an earlier scheme would come
+        // first and hide the renamed one.
+        removeAquireIntoSection(newName);
+        const std::string oldSection = getStdString(oldName);
+        const NyResult result = NyBase_RenameProfileSection(
+            configFile().c_str(), oldSection.c_str(), getStdString(newName).c_str());
+        if (result != NYBASE_ERR_OK) {
+            reportSectionFailure("rename", oldSection, result);
+        }
+    }
+    saveCfgNameList(cfgNameListRenamed(list, oldName, newName));
+}

@@ -1,0 +1,72 @@
+// The scan-into schemes in config.ini. Section "aquire" holds the names of
+// the named schemes (key cfgNameList, joined with ",", in creation order) and
+// the current scheme (key currentKeyName); every scheme has a section of its
+// own name with 13 keys. The default scheme is not in the list: its section
+// is named by its translated name. Nothing is cached: every call reads or
+// writes the profile.
+#ifndef NY_AQUIREINTO_STORE_H
+#define NY_AQUIREINTO_STORE_H
+
+#include <QString>
+#include <QStringList>
+
+// The values of one scheme section, as stored (list indexes, not digit
+// counts or extensions).
+struct AquireIntoScheme
+{
+    QString aquireIntoPath;
+    QString namePrefix = QStringLiteral("DOVozu");
+    bool subFolderByTime = false;
+    bool subFolderByBlank = false;
+    bool subFolderByColor = false;
+    int startIndex = 1;
+    int digit = 2; // three digits
+    int evenOdd = 0;
+    int format = 0;
+    bool multiFile = false;
+    bool multiAll = true;
+    int multiPages = 1;
+    bool multiCustom = false;
+};
+
+// <documents>/<process name>/AquireInto/, standardised.
+QString defaultAquireIntoPath();
+
+// Every missing key takes its default; an empty name reads the defaults.
+// multiFile is read only for a format that can hold several pages.
+AquireIntoScheme readAquireIntoScheme(const QString& name);
+// The 13 keys in their fixed order, each as its own update.
+void saveAquireIntoScheme(const QString& name, const AquireIntoScheme& scheme);
+// Also what the scan finish uses to store the running file number.
+void saveAquireIntoStartIndex(const QString& name, int startIndex);
+// The program's own sections are never removed or renamed as a scheme's,
+// even when an old profile lists one of their names.
+void removeAquireIntoSection(const QString& name);
+
+// What a missing currentKeyName reads as: the section's own name.
+constexpr char kMissingCurrentSchemeName[] = "aquire";
+
+// [aquire] currentKeyName, or kMissingCurrentSchemeName.
+QString storedCurrentSchemeName();
+void saveCurrentSchemeName(const QString& name);
+
+QString storedCfgNameList();
+void saveCfgNameList(const QString& list);
+
+// The named schemes of a cfgNameList value. A value with an empty part (an
+// empty value, a doubled or trailing comma) lists none.
+QStringList listedSchemeNames(const QString& cfgNameList);
+// The value with the name appended unless it is already there.
+QString cfgNameListWith(const QString& cfgNameList, const QString& name);
+// The value without the first entry equal to the name.
+QString cfgNameListWithout(const QString& cfgNameList, const QString& name);
+// The value with the first entry equal to oldName replaced.
+QString cfgNameListRenamed(const QString& cfgNameList, const QString& oldName,
+                           const QString& newName);
+
+// A scheme takes a new name: the current scheme's name, its list entry and
+// its section header follow; its keys keep their values. The section is
+// renamed only when the list holds the old name.
+void renameAquireIntoScheme(const QString& oldName, const QString& newName);
+
+#endif
