@@ -297,7 +297,7 @@ void ny_settingdialog::addNewScheme()
     const QString current = find_current_scheme_menu(&index);
     if (current.isEmpty() || index == -1)
         return;
-    Dialog_Input input(this);
+    Dialog_Input input(this, Dialog_Input::Title::Form);
     input.setEditText(current);
     input.setWindowTitle(tr("Add new scheme"));
     if (input.exec() != QDialog::Accepted)

@@ -18,7 +18,11 @@ class Dialog_Input : public QDialog
     Q_OBJECT
 
 public:
-    explicit Dialog_Input(QWidget* parent = nullptr);
+    // The program names the box after renaming a scheme; the settings
+    // library keeps the form's own title.
+    enum class Title { SchemeNameChange, Form };
+
+    explicit Dialog_Input(QWidget* parent = nullptr, Title title = Title::SchemeNameChange);
     ~Dialog_Input() override;
 
     // Bypasses the validator, so a pre-filled name may hold blanks.

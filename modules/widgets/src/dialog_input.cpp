@@ -16,16 +16,15 @@ const QRegularExpression& whitespace()
 
 } // namespace
 
-Dialog_Input::Dialog_Input(QWidget* parent) : QDialog(parent), m_ui(new Ui::Dialog_Input)
+Dialog_Input::Dialog_Input(QWidget* parent, Title title) : QDialog(parent), m_ui(new Ui::Dialog_Input)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     m_ui->lineEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^\\s]+$")), m_ui->lineEdit));
-#ifndef NY_WIDGETS_FOR_TWAINUI
-    // The settings library keeps the form's title.
-    setWindowTitle(tr("configuration scheme name change"));
-#endif
+    if (title == Title::SchemeNameChange) {
+        setWindowTitle(tr("configuration scheme name change"));
+    }
 }
 
 Dialog_Input::~Dialog_Input() = default;
