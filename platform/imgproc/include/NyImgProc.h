@@ -90,8 +90,11 @@ typedef struct NyImgProcAutoCropParam
 
 /* width, height and type are the source's (3 when they are not); origin is
  * the row order of the result (0: the source's). *dst is a new image with
- * the source's type and resolution; NULL on failure, and the source is never
- * changed. A page that cannot be told from the backing: NYIMGPROC_ERR_PROCESS. */
+ * the source's type and resolution; it is set to NULL on failure (the one
+ * out-parameter written then), and the source is never changed. Nothing but
+ * backing in the picture while crop or fill is asked: NYIMGPROC_ERR_PROCESS.
+ * A picture whose edge is as light as its paper shows no backing: it is
+ * taken as the page itself. */
 NYIMGPROC_API NyResult NyImgProc_ImageAutoCrop(NyImage src, NyUInt crop, NyUInt deskew,
                                                NyUInt fillBlank,
                                                const NyImgProcAutoCropParam* param, NyUInt width,

@@ -1,4 +1,5 @@
-// Ownership of leptonica pictures, and the move of image rows into them.
+// Ownership of leptonica pictures, and the moves of image rows into them
+// and back.
 #ifndef NYIMGPROC_PIX_HOLDER_H
 #define NYIMGPROC_PIX_HOLDER_H
 
@@ -16,8 +17,22 @@ struct PixDestroyer
 };
 using PixHolder = std::unique_ptr<PIX, PixDestroyer>;
 
+// Leptonica's result, owned.
+inline PixHolder held(PIX* pix)
+{
+    return PixHolder(pix);
+}
+
 // 8 bpp grey levels of the rows; null when memory runs out.
 PixHolder grayPix(const PixelRows& rows);
+
+// The rows in leptonica's own form: bilevel 1 bpp (1 = black), grey 8 bpp,
+// colour 32 bpp RGB. The alpha of four-channel rows comes apart, as 8 bpp.
+PixHolder colourPix(const PixelRows& rows);
+PixHolder alphaPix(const PixelRows& rows);
+
+// Writes pix (and alpha, when the rows carry it) into rows of its size.
+void storePix(PIX* pix, PIX* alpha, const PixelRows& rows);
 
 } // namespace nyimgproc
 

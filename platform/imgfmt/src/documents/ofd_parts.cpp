@@ -14,12 +14,68 @@ std::string boxText(double width, double height)
     return "0 0 " + decimalText(width) + " " + decimalText(height);
 }
 
+size_t characterCount(const std::string& utf8)
+{
+    size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// A word in its box at a size of the box's height, with the characters
+// spread evenly over its width; filled fully transparent, so that readers
+// find and copy it while the page image stays what is seen.
+void addTextObject(XmlBuilder& builder, const OfdText& text, unsigned id, unsigned font)
+{
+    builder.start("TextObject");
+    builder.attribute("ID", std::to_string(id));
+    builder.attribute("Boundary", decimalText(text.x) + " " + decimalText(text.y) + " " +
+                                      decimalText(text.width) + " " + decimalText(text.height));
+    builder.attribute("Font", std::to_string(font));
+    builder.attribute("Size", decimalText(text.height));
+    builder.start("FillColor");
+    builder.attribute("Value", "0 0 0");
+    builder.attribute("Alpha", "0");
+    builder.end();
+    builder.start("TextCode");
+    builder.attribute("X", "0");
+    builder.attribute("Y", decimalText(text.height * 0.8));
+    const size_t characters = characterCount(text.text);
+    if (characters > 1) {
+        const std::string advance = decimalText(text.width / static_cast<double>(characters));
+        std::string deltas = advance;
+        for (size_t i = 2; i < characters; ++i) {
+            deltas += " " + advance;
+        }
+        builder.attribute("DeltaX", deltas);
+    }
+    builder.content(text.text);
+    builder.end();
+    builder.end();
+}
+
 } // namespace
 
 OfdPageIds ofdPageIds(unsigned index)
 {
     const unsigned base = 4 * index;
     return OfdPageIds{base + 1, base + 2, base + 3, base + 4};
+}
+
+OfdTextIds ofdTextIds(const std::vector<OfdPage>& pages)
+{
+    OfdTextIds ids;
+    unsigned next = 4 * static_cast<unsigned>(pages.size()) + 1;
+    for (const OfdPage& page : pages) {
+        if (!page.texts.empty() && ids.font == 0) {
+            ids.font = next++;
+        }
+        ids.firstText.push_back(next);
+        next += static_cast<unsigned>(page.texts.size());
+    }
+    ids.maxUnit = next - 1;
+    return ids;
 }
 
 std::string ofdDocumentName()
@@ -65,7 +121,7 @@ bool buildOfdDocument(const std::vector<OfdPage>& pages, std::string* xml)
     XmlBuilder builder(kPrefix, kOfdNamespace);
     builder.start("Document");
     builder.start("CommonData");
-    builder.element("MaxUnitID", std::to_string(4 * pages.size()));
+    builder.element("MaxUnitID", std::to_string(ofdTextIds(pages).maxUnit));
     if (!pages.empty()) {
         builder.start("PageArea");
         builder.element("PhysicalBox", boxText(pages.front().widthMm, pages.front().heightMm));
@@ -90,6 +146,17 @@ bool buildOfdDocumentRes(const std::vector<OfdPage>& pages, std::string* xml)
     XmlBuilder builder(kPrefix, kOfdNamespace);
     builder.start("Res");
     builder.attribute("BaseLoc", kResourceFolder);
+    const unsigned font = ofdTextIds(pages).font;
+    if (font != 0) {
+        // Any face will do: the text is never drawn.
+        builder.start("Fonts");
+        builder.start("Font");
+        builder.attribute("ID", std::to_string(font));
+        builder.attribute("FontName", "SimSun");
+        builder.attribute("FamilyName", "SimSun");
+        builder.end();
+        builder.end();
+    }
     builder.start("MultiMedias");
     for (unsigned index = 0; index < pages.size(); ++index) {
         builder.start("MultiMedia");
@@ -103,7 +170,8 @@ bool buildOfdDocumentRes(const std::vector<OfdPage>& pages, std::string* xml)
     return builder.text(xml);
 }
 
-bool buildOfdPageContent(const OfdPage& page, unsigned index, std::string* xml)
+bool buildOfdPageContent(const OfdPage& page, unsigned index, const OfdTextIds& textIds,
+                         std::string* xml)
 {
     const OfdPageIds ids = ofdPageIds(index);
     const std::string box = boxText(page.widthMm, page.heightMm);
@@ -124,6 +192,10 @@ bool buildOfdPageContent(const OfdPage& page, unsigned index, std::string* xml)
     builder.attribute("CTM",
                       decimalText(page.widthMm) + " 0 0 " + decimalText(page.heightMm) + " 0 0");
     builder.end();
+    unsigned id = index < textIds.firstText.size() ? textIds.firstText[index] : 0;
+    for (const OfdText& text : page.texts) {
+        addTextObject(builder, text, id++, textIds.font);
+    }
     builder.end();
     builder.end();
     builder.end();

@@ -44,6 +44,16 @@ std::string today()
 
 NyResult OfdWriter::open(const std::string& path, std::unique_ptr<PageWriter>* writer)
 {
+    std::unique_ptr<OfdWriter> created;
+    const NyResult opened = openDocument(path, &created);
+    if (opened == NYBASE_ERR_OK) {
+        *writer = std::move(created);
+    }
+    return opened;
+}
+
+NyResult OfdWriter::openDocument(const std::string& path, std::unique_ptr<OfdWriter>* writer)
+{
     std::unique_ptr<OfdWriter> created(new OfdWriter);
     if (const NyResult opened = created->m_file.open(path)) {
         return opened;
@@ -58,6 +68,11 @@ NyResult OfdWriter::open(const std::string& path, std::unique_ptr<PageWriter>* w
 }
 
 NyResult OfdWriter::addPage(NyImage image, const NyImgFmtSaveInfo& info)
+{
+    return addPage(image, info, {});
+}
+
+NyResult OfdWriter::addPage(NyImage image, const NyImgFmtSaveInfo& info, std::vector<OfdText> texts)
 {
     if (!m_open) {
         return NYIMGFMT_ERR_STATE;
@@ -80,7 +95,7 @@ NyResult OfdWriter::addPage(NyImage image, const NyImgFmtSaveInfo& info)
     const std::string index = std::to_string(m_pages.size());
     m_pages.push_back(OfdPage{"Image_" + index + (bilevel ? ".png" : ".jpg"),
                               pixelsToMillimetres(page.rows.width, page.xDpi),
-                              pixelsToMillimetres(page.rows.height, page.yDpi)});
+                              pixelsToMillimetres(page.rows.height, page.yDpi), std::move(texts)});
     m_media.push_back(range);
     return NYBASE_ERR_OK;
 }
@@ -90,6 +105,7 @@ NyResult OfdWriter::writePackage()
     std::string entry;
     std::string document;
     std::string resources;
+    const OfdTextIds textIds = ofdTextIds(m_pages);
     if (!buildOfdEntry(newDocumentId(), today(), &entry) || !buildOfdDocument(m_pages, &document) ||
         !buildOfdDocumentRes(m_pages, &resources)) {
         return NYIMGFMT_ERR_FORMAT;
@@ -107,7 +123,7 @@ NyResult OfdWriter::writePackage()
     }
     for (unsigned index = 0; index < m_pages.size() && result == NYBASE_ERR_OK; ++index) {
         std::string content;
-        if (!buildOfdPageContent(m_pages[index], index, &content)) {
+        if (!buildOfdPageContent(m_pages[index], index, textIds, &content)) {
             return NYIMGFMT_ERR_FORMAT;
         }
         result = package.addText(ofdPageContentName(index), std::move(content));

@@ -1,5 +1,6 @@
-// Image-only OFD documents: one page per image at its physical size, gray and
-// colour pages as JPEG, bilevel pages as 1-bit PNG. Encoded pages wait in a
+// OFD documents of page images: one page per image at its physical size, gray
+// and colour pages as JPEG, bilevel pages as 1-bit PNG, optionally with the
+// invisible words of a text layer. Encoded pages wait in a
 // spool file beside the target until close() packs the zip container.
 #ifndef NYIMGFMT_DOCUMENTS_OFD_WRITER_H
 #define NYIMGFMT_DOCUMENTS_OFD_WRITER_H
@@ -18,8 +19,11 @@ class OfdWriter final : public PageWriter
 {
 public:
     static NyResult open(const std::string& path, std::unique_ptr<PageWriter>* writer);
+    static NyResult openDocument(const std::string& path, std::unique_ptr<OfdWriter>* writer);
 
     NyResult addPage(NyImage image, const NyImgFmtSaveInfo& info) override;
+    // The page with words over its image, for searchable documents.
+    NyResult addPage(NyImage image, const NyImgFmtSaveInfo& info, std::vector<OfdText> texts);
     // Without a page nothing is written and NYIMGFMT_ERR_STATE is returned.
     NyResult close() override;
 

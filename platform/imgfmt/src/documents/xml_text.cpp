@@ -125,12 +125,17 @@ void XmlBuilder::end()
     }
 }
 
-void XmlBuilder::element(const char* name, const std::string& text)
+void XmlBuilder::content(const std::string& text)
 {
-    start(name);
     if (!m_failed) {
         check(xmlTextWriterWriteString(m_writer, xmlText(text.c_str())));
     }
+}
+
+void XmlBuilder::element(const char* name, const std::string& text)
+{
+    start(name);
+    content(text);
     end();
 }
 

@@ -30,6 +30,8 @@ public:
     void start(const char* name);
     void attribute(const char* name, const std::string& value);
     void end();
+    // Text inside the element started last, after its attributes.
+    void content(const std::string& text);
     // An element that holds only text.
     void element(const char* name, const std::string& text);
     // The finished document; false when libxml2 failed on the way.
