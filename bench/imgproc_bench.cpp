@@ -4,9 +4,8 @@
 // own command on the same page file (which also starts its engine every run).
 #include "NyImgFmt.h"
 #include "NyImgProc.h"
-#include "frame_plan.h"
 #include "page_codecs.h"
-#include "page_renderer.h"
+#include "sim_pages.h"
 #include "source_pixels.h"
 
 #include <benchmark/benchmark.h>
@@ -19,49 +18,24 @@
 
 namespace {
 
-struct ImageDeleter
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using ImagePtr = std::unique_ptr<NyImage__, ImageDeleter>;
+using imgproc_test::Mode;
+using imgproc_test::scanSimPage;
+using imgproc_test::SimPage;
+using ImagePtr = imgproc_test::Image;
 
-constexpr int kDpi = 300;
-
-ImagePtr simPage(tavsanesim::FrameKind kind, bool blank, double skewDegrees)
+ImagePtr simPage(Mode mode, bool blank, double skewDegrees)
 {
-    tavsanesim::FrameSpec frame;
-    frame.kind = kind;
-    frame.dpi = kDpi;
-    frame.pageWidth = tavsanesim::mmToPixels(210, kDpi);
-    frame.pageHeight = tavsanesim::mmToPixels(297, kDpi);
-    frame.width = frame.pageWidth;
-    frame.height = frame.pageHeight;
-    frame.number = 7;
-    frame.blank = blank;
-    frame.skewDegrees = skewDegrees;
-    const NyUInt type =
-        kind == tavsanesim::FrameKind::Gray ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_RGB;
-    NyImage image = nullptr;
-    if (NyBase_CreateImage(static_cast<NyUInt>(frame.width), static_cast<NyUInt>(frame.height),
-                           type, NYBASE_IMGORIGIN_TOP, &image) != NYBASE_ERR_OK) {
-        throw std::runtime_error("no image");
-    }
-    ImagePtr held(image);
-    NyBase_SetImageDpi(image, kDpi, kDpi);
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(image, &info);
-    NyBase_GetImageData(image, &data);
-    tavsanesim::PageRenderer renderer(frame);
-    for (int y = 0; y < frame.height; ++y) {
-        renderer.renderRow(y, data + static_cast<size_t>(y) * info.widthStep);
-    }
-    return held;
+    SimPage page;
+    page.mode = mode;
+    page.number = 7;
+    page.blank = blank;
+    page.skewDegrees = skewDegrees;
+    return scanSimPage(page);
 }
 
 void BlankCheckGrayA4(benchmark::State& state)
 {
-    const ImagePtr page = simPage(tavsanesim::FrameKind::Gray, state.range(0) != 0, 0);
+    const ImagePtr page = simPage(Mode::Gray, state.range(0) != 0, 0);
     for (auto _ : state) {
         NyUInt blank = 0;
         NyImgProc_ImageBlankCheck(page.get(), nullptr, &blank);
@@ -72,7 +46,7 @@ BENCHMARK(BlankCheckGrayA4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BlankCheckColourA4(benchmark::State& state)
 {
-    const ImagePtr page = simPage(tavsanesim::FrameKind::Colour, false, 0);
+    const ImagePtr page = simPage(Mode::Colour, false, 0);
     for (auto _ : state) {
         NyUInt blank = 0;
         NyImgProc_ImageBlankCheck(page.get(), nullptr, &blank);
@@ -83,7 +57,7 @@ BENCHMARK(BlankCheckColourA4)->Unit(benchmark::kMillisecond);
 
 void JpegEncodeGrayA4(benchmark::State& state)
 {
-    const ImagePtr page = simPage(tavsanesim::FrameKind::Gray, false, 0);
+    const ImagePtr page = simPage(Mode::Gray, false, 0);
     nyimgfmt::SourcePixels source;
     nyimgfmt::prepareSource(page.get(), {NYBASE_IMGTYPE_GRAY}, NYBASE_IMGTYPE_GRAY, &source);
     std::vector<uint8_t> bytes;
@@ -96,8 +70,7 @@ BENCHMARK(JpegEncodeGrayA4)->Unit(benchmark::kMillisecond);
 
 void DeskewCropFillA4(benchmark::State& state)
 {
-    const auto kind =
-        state.range(0) != 0 ? tavsanesim::FrameKind::Colour : tavsanesim::FrameKind::Gray;
+    const Mode kind = state.range(0) != 0 ? Mode::Colour : Mode::Gray;
     const ImagePtr page = simPage(kind, false, 3.0);
     NyImageInfo info{};
     NyBase_GetImageInfo(page.get(), &info);
