@@ -119,11 +119,10 @@ TEST(AutoCrop, CropAndFillRemoveTheBacking)
     const Image page = scanSimPage(setup);
     const double mmPixels = 150 / 25.4;
 
-    // Filled, the edge is the sheet's but for slivers where a corner the skew
-    // pushed out of the picture meets the level edge.
+    // Filled, the corners the skew pushed out of the picture are paper too.
     const Image filled = autoCrop(page.get(), true, true, true, defaults(1, 1));
     ASSERT_TRUE(filled);
-    EXPECT_GT(lightEdgeShare(filled.get()), 0.99);
+    EXPECT_EQ(lightEdgeShare(filled.get()), 1.0);
     // The sheet inside its 4 mm border, less the indent, about its own size.
     const NyImageInfo info = infoOf(filled.get());
     EXPECT_NEAR(info.width, 202 * mmPixels - 10, 4 * mmPixels);

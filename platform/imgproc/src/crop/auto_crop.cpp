@@ -62,6 +62,7 @@ struct Page
     PixHolder picture;
     PixHolder alpha;
     PixHolder gray;
+    PixHolder uncovered; // what a turn brought in; null without one
     int backingLevel = 0;
     Rgb backing;
 };
@@ -71,7 +72,7 @@ NyResult levelPage(Page& page, float degrees, bool smooth)
 {
     const l_int32 width = pixGetWidth(page.picture.get());
     const l_int32 height = pixGetHeight(page.picture.get());
-    const PixHolder uncovered = uncoveredByTurn(width, height, degrees, smooth);
+    PixHolder uncovered = uncoveredByTurn(width, height, degrees, smooth);
     PixHolder picture = turnPix(page.picture.get(), degrees, smooth);
     PixHolder gray = turnPix(page.gray.get(), degrees, smooth);
     if (!uncovered || !picture || !gray) {
@@ -88,6 +89,7 @@ NyResult levelPage(Page& page, float degrees, bool smooth)
     }
     page.picture = std::move(picture);
     page.gray = std::move(gray);
+    page.uncovered = std::move(uncovered);
     return NYBASE_ERR_OK;
 }
 
@@ -104,6 +106,11 @@ NyResult fillOutside(Page& page, PIX* region, const NyImgProcAutoCropParam& para
                        : param.defaultColor == NYIMGPROC_FILL_BLACK ? Rgb{}
                                                                     : white;
     pixInvert(inside.get(), inside.get());
+    // The outline's edge passes through the steps of a turned picture edge;
+    // what the turn brought in is never page.
+    if (page.uncovered) {
+        pixOr(inside.get(), inside.get(), page.uncovered.get());
+    }
     pixSetMasked(page.picture.get(), inside.get(), pixelValue(page.picture.get(), colour));
     return NYBASE_ERR_OK;
 }
