@@ -1,10 +1,26 @@
-# ny_add_translations(<out_var> NAME <resource name> TS_FILES <files...>)
+# ny_add_translations(<out_var> NAME <resource name> TS_FILES <files...>
+#                     TRANSLATED_TARGETS <targets...>)
 # Compiles the .ts files with lrelease, merges Qt's own Chinese texts into one
 # file per language (so that they load from resources without their
 # dependencies), and puts all of them under ":/translation/" in a resource
-# source whose path is returned in <out_var>.
+# source whose path is returned in <out_var>. The sources of the translated
+# targets are what each .ts file must cover: for the translation-file test,
+# a file in ${NY_TRANSLATION_ROWS_DIR} per .ts file names it on its first
+# line and those sources on the lines after.
+set(NY_TRANSLATION_ROWS_DIR ${CMAKE_BINARY_DIR}/translation_rows)
 function(ny_add_translations out_var)
-    cmake_parse_arguments(ARG "" "NAME" "TS_FILES" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "TS_FILES;TRANSLATED_TARGETS" ${ARGN})
+    set(sources "")
+    foreach(target IN LISTS ARG_TRANSLATED_TARGETS)
+        # Generated sources carry no texts of their own.
+        list(APPEND sources
+            "$<FILTER:$<TARGET_PROPERTY:${target},SOURCES>,EXCLUDE,^${CMAKE_BINARY_DIR}/>")
+    endforeach()
+    foreach(ts IN LISTS ARG_TS_FILES)
+        get_filename_component(ts_name ${ts} NAME_WE)
+        file(GENERATE OUTPUT ${NY_TRANSLATION_ROWS_DIR}/${ts_name}.txt
+            CONTENT "${ts}\n$<JOIN:${sources},\n>\n")
+    endforeach()
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/translation)
     set_source_files_properties(${ARG_TS_FILES} PROPERTIES OUTPUT_LOCATION ${out_dir})
     qt5_add_translation(qm_files ${ARG_TS_FILES})

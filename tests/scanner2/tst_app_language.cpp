@@ -17,8 +17,8 @@ private slots:
     void startupWritesTheLanguageBack();
     void translationsOfEachLanguage_data();
     void translationsOfEachLanguage();
-    void thumbnailListTitles_data();
-    void thumbnailListTitles();
+    void shownTexts_data();
+    void shownTexts();
     void thumbnailListTextsTranslated_data();
     void thumbnailListTextsTranslated();
 };
@@ -154,41 +154,64 @@ void TestAppLanguage::translationsOfEachLanguage()
     QCoreApplication::removeTranslator(&appTranslator);
 }
 
-void TestAppLanguage::thumbnailListTitles_data()
+void TestAppLanguage::shownTexts_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
 
     const struct
     {
-        const char* row;
         const char* language;
+        const char* context;
         const char* source;
         const char* expected;
     } rows[] = {
-        {"english tips", "english", "tips", "Prompt"},
-        {"english question", "english", "Question", "Ask"},
-        {"chinese tips", "chinese", "tips", "提示"},
-        {"chinese question", "chinese", "Question", "询问"},
-        {"chinese-trad tips", "chinese-trad", "tips", "提示"},
-        {"chinese-trad question", "chinese-trad", "Question", "詢問"},
+        {"english", "NyImgThumb", "tips", "Prompt"},
+        {"english", "NyImgThumb", "Question", "Ask"},
+        {"english", "NyImgThumb", "unsupported file format",
+         "Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf and ofd format"},
+        {"english", "NyImgThumb", "file have been loaded", "File loaded!"},
+        {"english", "NyImgThumb", "file have been loaded, do you want to move to end?",
+         "File loaded; move it to the end?"},
+        {"english", "NyImgThumb",
+         "file have been loaded, do you want to move to specified location?",
+         "File loaded; move it to the specified location?"},
+        {"english", "NyImgThumb", "some files have been loaded, do you want to move to end?",
+         "A file is loaded; move it to the end?"},
+        {"english", "NyImgThumb",
+         "some files have been loaded, do you want to move to specified location?",
+         "A file is loaded; move it to the specified location?"},
+        {"english", "Dialog_Input", "输入：", "Enter:"},
+        {"english", "Dialog_Input", "Ok", "OK"},
+        {"english", "Dialog_Input", "configuration scheme name change", "Rename configuration"},
+        {"english", "Dialog_Input", "tips", "Prompt"},
+        {"chinese", "NyImgThumb", "tips", "提示"},
+        {"chinese", "NyImgThumb", "Question", "询问"},
+        {"chinese", "Dialog_Input", "Ok", "确定"},
+        {"chinese-trad", "NyImgThumb", "tips", "提示"},
+        {"chinese-trad", "NyImgThumb", "Question", "詢問"},
+        {"chinese-trad", "Dialog_Input", "输入：", "輸入："},
     };
     for (const auto& row : rows) {
-        QTest::newRow(row.row) << QString::fromUtf8(row.language) << QString::fromUtf8(row.source)
-                               << QString::fromUtf8(row.expected);
+        QTest::addRow("%s %s %s", row.language, row.context, row.source)
+            << QString::fromUtf8(row.language) << QString::fromUtf8(row.context)
+            << QString::fromUtf8(row.source) << QString::fromUtf8(row.expected);
     }
 }
 
-void TestAppLanguage::thumbnailListTitles()
+void TestAppLanguage::shownTexts()
 {
     QFETCH(QString, language);
+    QFETCH(QString, context);
     QFETCH(QString, source);
     QFETCH(QString, expected);
 
     const AppTranslation translation(language);
     QVERIFY(translation.loaded());
-    QCOMPARE(QCoreApplication::translate("NyImgThumb", source.toUtf8().constData()), expected);
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()),
+             expected);
 }
 
 void TestAppLanguage::thumbnailListTextsTranslated_data()

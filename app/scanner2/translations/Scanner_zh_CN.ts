@@ -771,7 +771,7 @@ Are you sure to close?</source>
     </message>
     <message>
         <source>unsupported file format</source>
-        <translation>不支持的文件格式</translation>
+        <translation>拖放仅支持 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
     </message>
 </context>
 <context>

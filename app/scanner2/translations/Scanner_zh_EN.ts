@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>输入：</source>
-        <translation>Input:</translation>
+        <translation>Enter:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>configuration scheme name change</source>
-        <translation>Rename configuration scheme</translation>
+        <translation>Rename configuration</translation>
     </message>
     <message>
         <source>tips</source>
-        <translation>Tips</translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>The content can not be empty</source>
@@ -747,23 +747,23 @@ Are you sure you want to close?</translation>
     </message>
     <message>
         <source>file have been loaded</source>
-        <translation>The file has been loaded already</translation>
+        <translation>File loaded!</translation>
     </message>
     <message>
         <source>file have been loaded, do you want to move to end?</source>
-        <translation>The file has been loaded already. Move it to the end?</translation>
+        <translation>File loaded; move it to the end?</translation>
     </message>
     <message>
         <source>file have been loaded, do you want to move to specified location?</source>
-        <translation>The file has been loaded already. Move it to the chosen position?</translation>
+        <translation>File loaded; move it to the specified location?</translation>
     </message>
     <message>
         <source>some files have been loaded, do you want to move to end?</source>
-        <translation>Some files have been loaded already. Move them to the end?</translation>
+        <translation>A file is loaded; move it to the end?</translation>
     </message>
     <message>
         <source>some files have been loaded, do you want to move to specified location?</source>
-        <translation>Some files have been loaded already. Move them to the chosen position?</translation>
+        <translation>A file is loaded; move it to the specified location?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -771,7 +771,7 @@ Are you sure you want to close?</translation>
     </message>
     <message>
         <source>unsupported file format</source>
-        <translation>Unsupported file format</translation>
+        <translation>Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf and ofd format</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,37 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Dialog_Input</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>输入：</source>
+        <translation>输入：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>configuration scheme name change</source>
+        <translation>配置方案名称修改</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can not be empty</source>
+        <translation>内容不能为空</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Source_Select</name>
     <message>
         <location filename="../src/choice/dialog_source_select.ui" line="14" />
@@ -333,6 +364,10 @@
         <location filename="../src/tools/device_about.cpp" />
         <source>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;首次开机时间：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>方案</translation>
     </message>
 </context>
 <context>

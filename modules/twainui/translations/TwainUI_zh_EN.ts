@@ -1,6 +1,37 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
+    <name>Dialog_Input</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>输入：</source>
+        <translation>Enter:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>configuration scheme name change</source>
+        <translation>Rename configuration</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>The content can not be empty</source>
+        <translation>The content can not be empty</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Source_Select</name>
     <message>
         <location filename="../src/choice/dialog_source_select.ui" line="14" />
@@ -334,6 +365,10 @@
         <source>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Initial startup time: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Scheme</translation>
+    </message>
 </context>
 <context>
     <name>CutPaperTool</name>
@@ -350,7 +385,7 @@
     <message>
         <location filename="../src/tools/cutpapertool.ui" />
         <source>DPI(像素/英寸)：</source>
-        <translation>DPI(Primitive / inches):</translation>
+        <translation>DPI (pixels per inch):</translation>
     </message>
     <message>
         <location filename="../src/tools/cutpapertool.ui" />
@@ -370,7 +405,7 @@
     <message>
         <location filename="../src/tools/cutpapertool.ui" />
         <source>像素（px）</source>
-        <translation>Primitive(px)</translation>
+        <translation>Pixel(px)</translation>
     </message>
     <message>
         <location filename="../src/tools/cutpapertool.ui" />

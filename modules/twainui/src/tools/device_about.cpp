@@ -10,12 +10,6 @@
 
 namespace {
 
-// The texts belong to the settings dialog that shows the box.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ny_settingdialog", text);
-}
-
 struct AboutField
 {
     int option;
@@ -23,6 +17,7 @@ struct AboutField
     const char* paragraph;
 };
 
+// The texts belong to the settings dialog that shows the box.
 const AboutField kFields[] = {
     {OPT_ID_DEVICE_MODEL, false, QT_TRANSLATE_NOOP("ny_settingdialog", "<p>Device model: %1</p>")},
     {OPT_ID_DRIVER_VERSION, false,
@@ -44,7 +39,7 @@ QString deviceAboutText(const OptionGetter& get)
     std::array<char, PRIVATE_TEXT_SIZE> text{};
     QString body;
     for (const AboutField& field : kFields) {
-        QString value = tr("Not supported");
+        QString value = QCoreApplication::translate("ny_settingdialog", "Not supported");
         if (field.isCount) {
             SANE_Int count = 0;
             if (get(field.option, &count) == SANE_STATUS_GOOD)
@@ -57,15 +52,16 @@ QString deviceAboutText(const OptionGetter& get)
                 value = QString::fromUtf8(text.data(), static_cast<int>(std::strlen(text.data())));
             }
         }
-        body += tr(field.paragraph).arg(value);
+        body += QCoreApplication::translate("ny_settingdialog", field.paragraph).arg(value);
     }
     return body;
 }
 
 void showDeviceAbout(QWidget* parent, const QString& deviceName, const OptionGetter& get)
 {
-    QMessageBox box(QMessageBox::NoIcon, tr("about ") + deviceName, deviceAboutText(get),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon,
+                    QCoreApplication::translate("ny_settingdialog", "about ") + deviceName,
+                    deviceAboutText(get), QMessageBox::Ok, parent);
     box.setStyleSheet(QStringLiteral("QLabel{min-width: 280px;}"));
     box.exec();
 }
