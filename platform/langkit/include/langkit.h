@@ -31,11 +31,15 @@ LANGKIT_API int lang_set_code_page(unsigned int codePage);
 /* The code page set in this process; 20127 until one is set. */
 LANGKIT_API unsigned int lang_get_cur_code_page(void);
 
-/* The text in the user-interface language. The result is never NULL, stays
- * valid while the input does and is not to be freed. */
+/* The text in the user-interface language: the value texts that the pack
+ * knows are translated for code pages 950 and 20127; any other text comes
+ * back unchanged. The result is never NULL, stays valid while the input does
+ * and is not to be freed. */
 LANGKIT_API const char* from_default_language(const char* text, void* reserved);
 
-/* The text in the backend's language; the result follows the same rules. */
+/* The text in the backend's language (simplified Chinese), the reverse of
+ * from_default_language: to_default_language(from_default_language(x)) is x.
+ * The result follows the same rules. */
 LANGKIT_API const char* to_default_language(const char* text, void* reserved);
 
 #ifdef __cplusplus

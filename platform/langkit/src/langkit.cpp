@@ -1,6 +1,9 @@
 #include "langkit.h"
 
+#include "value_texts.h"
+
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -12,11 +15,31 @@ bool isKnownCodePage(unsigned int codePage)
            codePage == LANG_CODE_PAGE_TRADITIONAL_CHINESE || codePage == LANG_CODE_PAGE_US_ASCII;
 }
 
-// Backend and user interface both speak UTF-8 in every supported code page,
-// so a conversion hands back its input.
-const char* sameText(const char* text)
+// The column of the value-text table that the current code page shows; NULL
+// for the backend's own language.
+const char* langkit::ValueText::*shownColumn()
 {
-    return text != nullptr ? text : "";
+    switch (g_codePage.load()) {
+    case LANG_CODE_PAGE_TRADITIONAL_CHINESE:
+        return &langkit::ValueText::traditional;
+    case LANG_CODE_PAGE_US_ASCII:
+        return &langkit::ValueText::english;
+    default:
+        return nullptr;
+    }
+}
+
+// The text of column `to` in the row whose column `from` holds text; the
+// text itself when no row does.
+const char* convert(const char* text, const char* langkit::ValueText::*from,
+                    const char* langkit::ValueText::*to)
+{
+    if (text == nullptr)
+        return "";
+    for (const langkit::ValueText& row : langkit::valueTexts())
+        if (std::strcmp(row.*from, text) == 0)
+            return row.*to;
+    return text;
 }
 
 } // namespace
@@ -44,11 +67,17 @@ unsigned int lang_get_cur_code_page(void)
 
 const char* from_default_language(const char* text, void* /*reserved*/)
 {
-    return sameText(text);
+    const auto shown = shownColumn();
+    if (shown == nullptr)
+        return text != nullptr ? text : "";
+    return convert(text, &langkit::ValueText::backend, shown);
 }
 
 const char* to_default_language(const char* text, void* /*reserved*/)
 {
-    return sameText(text);
+    const auto shown = shownColumn();
+    if (shown == nullptr)
+        return text != nullptr ? text : "";
+    return convert(text, shown, &langkit::ValueText::backend);
 }
 }

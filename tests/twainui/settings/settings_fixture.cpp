@@ -2,6 +2,7 @@
 
 #include "entry_points.h"
 #include "gb/scanner_cfg.h"
+#include "langkit.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -258,6 +259,11 @@ gb::scanner_cfg* StoreFile::reload() const
     auto* store = new gb::scanner_cfg;
     store->load_file(path().toLocal8Bit().constData());
     return store;
+}
+
+QString shownText(const char* deviceText)
+{
+    return QString::fromUtf8(from_default_language(deviceText, nullptr));
 }
 
 ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,

@@ -97,6 +97,9 @@ ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
                              ui_result_func result = nullptr, bool withScan = false,
                              ui_notify_func* notify = nullptr);
 
+// A text of the device as the dialog shows it in the running language.
+QString shownText(const char* deviceText);
+
 // The index-th control of the named option.
 template <typename Control>
 Control* controlOf(const ny_settingdialog* dialog, const ScannerUnderTest& scanner,

@@ -177,7 +177,7 @@ private slots:
         grid->click();
         QCOMPARE(texts(answerer), QStringList({kSpeedWarning}));
         controlOf<QComboBox>(dialog, scanner, "direction")
-            ->setCurrentText(QString::fromUtf8("自动文本方向识别°"));
+            ->setCurrentText(shownText("自动文本方向识别°"));
         QCOMPARE(texts(answerer), QStringList({kSpeedWarning, kSpeedWarning}));
         delete dialog;
     }
@@ -282,7 +282,7 @@ private slots:
             << "240" << 2;
         QTest::newRow("text refused: the device's text, SET once more")
             << outcome("double-feed", "UNSUPPORTED") << "double-feed"
-            << QString::fromUtf8("上传图像并停止扫描") << QString() << 2;
+            << shownText("上传图像并停止扫描") << QString() << 2;
         QTest::newRow("text with reload") << QString() << "paper"
                                           << "A5"
                                           << "A5" << 1;
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(combo != nullptr);
         // No text expected: the device's value of opening time.
         if (shown.isEmpty())
-            shown = scanner.text(name.constData());
+            shown = shownText(scanner.text(name.constData()).toUtf8().constData());
         scanner.clearLog();
         combo->setCurrentText(chosen);
         QCOMPARE(combo->currentText(), shown);
@@ -335,14 +335,14 @@ private slots:
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
         scanner.clearLog();
         controlOf<QComboBox>(dialog, scanner, "scan-mode")
-            ->setCurrentText(QString::fromUtf8("扫描指定张数"));
+            ->setCurrentText(shownText("扫描指定张数"));
         QCOMPARE(scanner.sets(), sets);
         QCOMPARE(scanner.word("scan-count"), after);
         delete dialog;
     }
 
     // The device's own "restore" resets it and is pressed once more by the
-    // reset to defaults; every control then shows the start values.
+    // reset to defaults; every control then shows the driver defaults.
     void backendRestoreButton()
     {
         SimulatedScanner scanner;
@@ -358,8 +358,8 @@ private slots:
         QVERIFY(restore != buttons.end());
         (*restore)->click();
         QCOMPARE(scanner.sets(), QStringList({"PRESS restore", "PRESS restore"}));
-        QCOMPARE(margin->value(), 5);
-        QCOMPARE(scanner.word("margin"), 5);
+        QCOMPARE(margin->value(), 0);
+        QCOMPARE(scanner.word("margin"), 0);
         delete dialog;
     }
 

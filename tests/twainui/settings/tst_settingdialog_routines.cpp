@@ -30,16 +30,12 @@ std::string wordBytes(SANE_Word word)
     return std::string(reinterpret_cast<const char*>(&word), sizeof word);
 }
 
-// A named scheme holding the option's word. The simulated scanner's "restore"
-// leaves "anti-noise-level" at 8, off its driver default: the scheme holds
-// that too, so that a device with the scheme applied equals it.
+// A named scheme holding the option's word.
 void addScheme(gb::scanner_cfg* store, const char* name, const char* option, SANE_Word word)
 {
     auto* scheme = new gb::sane_config_schm();
     const std::string bytes = wordBytes(word);
     scheme->set_value(option, bytes.data(), bytes.size(), false);
-    const std::string noise = wordBytes(8);
-    scheme->set_value("anti-noise-level", noise.data(), noise.size(), false);
     QVERIFY(store->add_scheme(scheme, name));
     scheme->release();
 }
@@ -287,15 +283,15 @@ private slots:
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         const QString rereadMode = mode->itemText((mode->currentIndex() + 1) % mode->count());
         scanner.setWord("margin", 12);
-        scanner.setText("mode", rereadMode);
+        scanner.setText("mode", backendTextOf(rereadMode));
         dialog->saveOriginDeviceScheme();
 
         scanner.setWord("margin", 20);
-        scanner.setText("mode", mode->itemText(mode->currentIndex()));
+        scanner.setText("mode", backendTextOf(mode->itemText(mode->currentIndex())));
         dialog->findChild<QPushButton*>("pushButton_cancel")->click();
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(scanner.word("margin"), 12);
-        QCOMPARE(scanner.text("mode"), rereadMode);
+        QCOMPARE(scanner.text("mode"), backendTextOf(rereadMode));
     }
 
     // ---- applyDeviceScheme ----
@@ -322,7 +318,7 @@ private slots:
         scanner.setWord("is-custom-gamma", SANE_TRUE);
         scanner.setWord("is-custom-area", SANE_TRUE);
         scanner.setWord("tl-x", SANE_FIX(12.5));
-        scanner.setText("mode", newMode);
+        scanner.setText("mode", backendTextOf(newMode));
         scanner.clearLog();
 
         dialog->applyDeviceScheme();

@@ -251,7 +251,7 @@ void ny_settingdialog::keepScanCountUsable(const QString& scanMode)
 {
     int countOption = -1;
     const OptionInfo* scanCount = find_option_description("scan-count", &countOption);
-    if (scanMode != QString::fromUtf8(kCountScanMode) || scanCount == nullptr)
+    if (backendTextOf(scanMode) != QString::fromUtf8(kCountScanMode) || scanCount == nullptr)
         return;
     const OptionInfo info = *scanCount;
     SANE_Word count = 0;
@@ -308,7 +308,8 @@ void ny_settingdialog::slot_string_list_comboBoxClicked()
     else if (inexact(changed))
         combo->setCurrentText(written);
 
-    if (info.name == "direction" && combo->currentText() == QString::fromUtf8(kAutoDirection) &&
+    if (info.name == "direction" &&
+        backendTextOf(combo->currentText()) == QString::fromUtf8(kAutoDirection) &&
         !m_suppressSpeedWarning)
         showSpeedWarning();
     else if (info.name == "scan-mode")

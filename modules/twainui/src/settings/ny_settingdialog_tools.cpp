@@ -46,7 +46,7 @@ void ny_settingdialog::slot_cutButtonClicked()
 
 void ny_settingdialog::slot_gammaButtonClicked()
 {
-    const bool gray = tone_curve_block::isGrayColorMode(m_colorMode);
+    const bool gray = tone_curve_block::isGrayColorMode(backendTextOf(m_colorMode));
     setPicClrTool tool(gray ? 1 : 0, this);
     tone_curve_session::load(tool, m_toneCurve, gray);
     if (tool.exec() != QDialog::Accepted)

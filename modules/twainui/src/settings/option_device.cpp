@@ -1,5 +1,7 @@
 #include "option_device.h"
 
+#include "langkit.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -17,7 +19,17 @@ size_t fittingTextLength(const std::string& text, SANE_Int size)
     return length;
 }
 
+std::string shownText(const char* backend)
+{
+    return from_default_language(backend, nullptr);
+}
+
 } // namespace
+
+QString backendTextOf(const QString& shown)
+{
+    return QString::fromUtf8(to_default_language(shown.toUtf8().constData(), nullptr));
+}
 
 OptionDevice::OptionDevice(void* handle, const SANEAPI* api) : m_handle(handle), m_api()
 {
@@ -47,6 +59,8 @@ bool OptionDevice::describe(int n, OptionInfo& info) const
     if (descriptor == nullptr)
         return false;
     info = OptionInfo::from(*descriptor);
+    for (std::string& text : info.texts)
+        text = shownText(text.c_str());
     return true;
 }
 
@@ -79,19 +93,20 @@ SANE_Status OptionDevice::getText(int n, const OptionInfo& option, std::string& 
     std::vector<char> buffer(option.textBufferSize(), '\0');
     const SANE_Status status = control(n, action, buffer.data(), info);
     buffer.back() = '\0';
-    text = buffer.data();
+    text = shownText(buffer.data());
     return status;
 }
 
 SANE_Status OptionDevice::setText(int n, const OptionInfo& option, std::string& text,
                                   SANE_Int& info) const
 {
+    const std::string backend = to_default_language(text.c_str(), nullptr);
     std::vector<char> buffer(option.textBufferSize(), '\0');
-    const size_t length = fittingTextLength(text, option.size);
-    std::memcpy(buffer.data(), text.data(), length);
+    const size_t length = fittingTextLength(backend, option.size);
+    std::memcpy(buffer.data(), backend.data(), length);
     const SANE_Status status = control(n, SANE_ACTION_SET_VALUE, buffer.data(), &info);
     buffer.back() = '\0';
-    text = buffer.data();
+    text = shownText(buffer.data());
     return status;
 }
 

@@ -1,12 +1,16 @@
 #include "cutpapertool.h"
 
 #include "cutdialog.h"
+#include "settings/option_device.h"
 
 #include "ui_cutpapertool.h"
+
+#include <QStyle>
 
 namespace {
 
 constexpr double kInchPerMm = 0.03937;
+constexpr int kMaxPreviewHeight = 600;
 
 QString valueText(double value)
 {
@@ -33,10 +37,16 @@ CutPaperTool::CutPaperTool(int dpi, const QString& paper, int previewWidth, int 
     ui->dpiLab->setText(QString::number(m_dpi));
     preview->setDpiValue(m_dpi);
     ui->paperLab->setText(m_paper);
-    preview->setPaperSize(m_paper, previewWidth);
+    // The preview knows papers by the device's names.
+    preview->setPaperSize(backendTextOf(m_paper), previewWidth);
 
     setSizeLabel();
-    setFixedWidth(preview->width() + 40);
+    fitPreview();
+    // Every unit readable, and the tool as wide as its texts need where they
+    // need more than the sheet.
+    ui->comboBox_2->setMinimumWidth(
+        qMax(ui->comboBox_2->minimumWidth(), ui->comboBox_2->sizeHint().width()));
+    setFixedWidth(qMax(preview->width() + 40, minimumSizeHint().width()));
     setSizeInit();
 
     // Only a change of index runs the unit change; unit 0 is the form's own.
@@ -51,6 +61,19 @@ CutPaperTool::~CutPaperTool()
 }
 
 void CutPaperTool::paintEvent(QPaintEvent* /*event*/) {}
+
+void CutPaperTool::fitPreview()
+{
+    const QSize sheet = ui->scrollAreaWidgetContents_4->minimumSizeHint();
+    const int frame = 2 * ui->scrollArea->frameWidth();
+    int width = sheet.width() + frame;
+    int height = sheet.height() + frame;
+    if (height > kMaxPreviewHeight) {
+        height = kMaxPreviewHeight;
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scrollArea);
+    }
+    ui->scrollArea->setMinimumSize(width, height);
+}
 
 void CutPaperTool::showRect(const QRectF& rect)
 {

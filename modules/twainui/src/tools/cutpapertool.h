@@ -49,6 +49,9 @@ private slots:
     void on_buttonBox_rejected();
 
 private:
+    // The whole sheet in view, up to a height that any screen shows; a
+    // taller sheet scrolls up and down only.
+    void fitPreview();
     void setSizeLabel();
     void setSizeInit();
     // A typed value in the current unit; pixels are whole numbers.

@@ -4,6 +4,7 @@
 #include "scheme/default_store.h"
 
 #include "NyBase.h"
+#include "langkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +87,9 @@ void loadControls(const OptionControls& option, bool fromStore, const LegacyDefa
         break;
     case SANE_TYPE_STRING:
         if (stored) {
-            const QString text = getDefaultCfgValue(kSection, name, QString());
+            // Stored in the backend's language, shown in the operator's.
+            const QString text = QString::fromUtf8(from_default_language(
+                getDefaultCfgValue(kSection, name, QString()).toUtf8().constData(), nullptr));
             for (auto* combo : controlsOfKind<QComboBox>(option))
                 combo->setCurrentText(text);
         }

@@ -1,0 +1,168 @@
+// What the operator reads in the settings library in each language: the
+// device's value texts in the operator's language while the device and the
+// schemes keep the backend's, and the library's own name-input box.
+#include "settings_fixture.h"
+
+#include "manager/translation_choice.h"
+#include "scheme/scheme_apply.h"
+
+#include "dialog_input.h"
+#include "gb/sane_config_schm.h"
+
+#include "langkit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+std::string storedText(gb::sane_config_schm* scheme, const char* name)
+{
+    std::string value;
+    scheme->get_config(name, value);
+    return value;
+}
+
+// The library's translations of a code page, installed for one test.
+class LibraryLanguage
+{
+public:
+    explicit LibraryLanguage(unsigned codePage)
+    {
+        lang_set_code_page(codePage);
+        m_loaded = m_translator.load(translationForCodePage(codePage).library) &&
+                   QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LibraryLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
+    }
+    LibraryLanguage(const LibraryLanguage&) = delete;
+    LibraryLanguage& operator=(const LibraryLanguage&) = delete;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+} // namespace
+
+class SettingDialogLanguageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valueTextsInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<unsigned>("codePage");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("gray");
+        QTest::addColumn<QString>("lineArt");
+        QTest::addColumn<QString>("landscape");
+        QTest::newRow("english") << 20127u << "24-bit Color"
+                                 << "256-level Gray"
+                                 << "Black and White"
+                                 << "A4 Landscape";
+        QTest::newRow("traditional") << 950u << "24位元彩色"
+                                     << "256級灰階"
+                                     << "黑白"
+                                     << "A4橫向";
+        QTest::newRow("simplified") << 936u << "24位彩色"
+                                    << "256级灰度"
+                                    << "黑白"
+                                    << "A4横向";
+    }
+
+    // The combo boxes show the operator's texts; a choice reaches the device,
+    // and a scheme, in the backend's; a stored scheme shows translated.
+    void valueTextsInTheOperatorsLanguage()
+    {
+        QFETCH(unsigned, codePage);
+        QFETCH(QString, colour);
+        QFETCH(QString, gray);
+        QFETCH(QString, lineArt);
+        QFETCH(QString, landscape);
+        const LibraryLanguage language(codePage);
+
+        SimulatedScanner scanner;
+        StoreFile store;
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
+        QVERIFY(mode != nullptr);
+        QCOMPARE(mode->currentText(), colour);
+        QVERIFY2(items(mode).contains(gray), qPrintable(items(mode).join(", ")));
+        QVERIFY(items(controlOf<QComboBox>(dialog, scanner, "paper")).contains(landscape));
+        // Titles are the backend's own.
+        const auto labels = dialog->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text().startsWith(QString::fromUtf8("颜色模式"));
+        }));
+
+        mode->setCurrentText(gray);
+        QCOMPARE(scanner.text("mode"), QString::fromUtf8("256级灰度"));
+        auto* scheme = new gb::sane_config_schm();
+        dialog->updateSchemeFromUi(scheme);
+        QCOMPARE(storedText(scheme, "mode"), std::string("256级灰度"));
+
+        scheme->set_value("mode", "黑白", std::strlen("黑白"), false);
+        ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), scheme);
+        scheme->release();
+        QCOMPARE(scanner.text("mode"), QString::fromUtf8("黑白"));
+        dialog->updateUIStatus();
+        QCOMPARE(controlOf<QComboBox>(dialog, scanner, "mode")->currentText(), lineArt);
+        delete dialog;
+    }
+
+    void libraryNameInput_data()
+    {
+        QTest::addColumn<unsigned>("codePage");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("english") << 20127u << "Enter:"
+                                 << "OK"
+                                 << "Cancel";
+        QTest::newRow("traditional") << 950u << "輸入："
+                                     << "確定"
+                                     << "取消";
+        QTest::newRow("simplified") << 936u << "输入："
+                                    << "确定"
+                                    << "取消";
+    }
+
+    void libraryNameInput()
+    {
+        QFETCH(unsigned, codePage);
+        QFETCH(QString, label);
+        QFETCH(QString, ok);
+        QFETCH(QString, cancel);
+        const LibraryLanguage language(codePage);
+        QVERIFY(language.loaded());
+
+        Dialog_Input input;
+        QCOMPARE(input.findChild<QLabel*>("label")->text(), label);
+        QCOMPARE(input.findChild<QPushButton*>("pushButton")->text(), ok);
+        QCOMPARE(input.findChild<QPushButton*>("pushButton_2")->text(), cancel);
+    }
+};
+
+QTEST_MAIN(SettingDialogLanguageTest)
+#include "tst_settingdialog_language.moc"
