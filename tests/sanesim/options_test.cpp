@@ -228,21 +228,25 @@ TEST_F(OptionSetting, PaperSetsTheAreaRangesAndResetsTheArea)
     EXPECT_EQ(getWord("br-y"), SANE_FIX(420.0));
 }
 
-TEST_F(OptionSetting, RestoreBringsBackTheValuesOfAFreshDevice)
+// "restore" gives what the driver reports as its defaults, also for the two
+// options that a fresh device holds off them.
+TEST_F(OptionSetting, RestoreBringsBackTheDriverDefaults)
 {
     startBackend();
     const char* const textOptions[] = {"mode", "paper", "page", "scan-mode", "direction"};
-    const char* const wordOptions[] = {
-        "resolution",       "tl-x",      "tl-y", "br-x", "br-y", "is-custom-area",
-        "anti-noise-level", "scan-count"};
+    const char* const wordOptions[] = {"resolution", "tl-x",           "tl-y",   "br-x",
+                                       "br-y",       "is-custom-area", "margin", "anti-noise-level",
+                                       "scan-count"};
     std::map<std::string, std::string> texts;
     std::map<std::string, SANE_Word> words;
     for (const char* name : textOptions) {
-        texts[name] = getText(name);
+        texts[name] = getText(name, SANE_ACTION_GET_DEFAULT_VALUE);
     }
     for (const char* name : wordOptions) {
-        words[name] = getWord(name);
+        words[name] = getWord(name, SANE_ACTION_GET_DEFAULT_VALUE);
     }
+    EXPECT_NE(getWord("anti-noise-level"), words["anti-noise-level"]);
+    EXPECT_NE(getWord("margin"), words["margin"]);
     ASSERT_EQ(setText("mode", "256级灰度"), SANE_STATUS_GOOD);
     ASSERT_EQ(setText("paper", "B5"), SANE_STATUS_GOOD);
     ASSERT_EQ(setText("page", "单面"), SANE_STATUS_GOOD);

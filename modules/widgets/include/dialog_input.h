@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -30,6 +31,12 @@ public:
     // The text as shown, blanks included.
     QString getText() const;
 
+    // Asked on OK with the text as shown: a non-empty answer is the reason
+    // to refuse the name, shown in a box while this box stays open with the
+    // text selected.
+    using NameCheck = std::function<QString(const QString& name)>;
+    void setNameCheck(NameCheck check);
+
     void init_value(const QString& text);
     // The last accepted text without its whitespace.
     QString get_inputting_value() const;
@@ -41,6 +48,7 @@ private slots:
 private:
     std::unique_ptr<Ui::Dialog_Input> m_ui;
     QString m_value;
+    NameCheck m_check;
 };
 
 #endif

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <utility>
+
 namespace {
 
 const QRegularExpression& whitespace()
@@ -40,6 +42,11 @@ QString Dialog_Input::getText() const
     return QString::fromUtf8(m_ui->lineEdit->text().toUtf8());
 }
 
+void Dialog_Input::setNameCheck(NameCheck check)
+{
+    m_check = std::move(check);
+}
+
 void Dialog_Input::init_value(const QString& text)
 {
     m_value = text;
@@ -58,6 +65,13 @@ void Dialog_Input::on_pushButton_clicked()
     if (shown.isEmpty()) {
         QMessageBox::information(this, tr("tips"), tr("The content can not be empty"),
                                  QMessageBox::Ok);
+        return;
+    }
+    const QString refusal = m_check ? m_check(shown) : QString();
+    if (!refusal.isEmpty()) {
+        QMessageBox::information(this, tr("tips"), refusal, QMessageBox::Ok);
+        m_ui->lineEdit->selectAll();
+        m_ui->lineEdit->setFocus();
         return;
     }
     m_value = QString(shown).remove(whitespace());

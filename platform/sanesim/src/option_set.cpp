@@ -83,8 +83,6 @@ void OptionSet::finish(Option& option)
     } else if (option.desc.constraint_type == SANE_CONSTRAINT_RANGE) {
         option.desc.constraint.range = &option.range;
     }
-    option.startWord = option.word;
-    option.startText = option.text;
     if (option.defaultText.empty()) {
         option.defaultText = option.text;
     }
@@ -130,7 +128,7 @@ void OptionSet::build()
 
     // Buttons come before the first group.
     Option& restore =
-        add(SANE_TYPE_BUTTON, "restore", "恢复默认设置", "Restore the start settings");
+        add(SANE_TYPE_BUTTON, "restore", "恢复默认设置", "Restore the default settings");
     restore.reloads = true;
     finish(restore);
     finish(add(SANE_TYPE_BUTTON, "help", "帮助", "Show the device's help"));
@@ -193,7 +191,7 @@ void OptionSet::build()
     status.text = "就绪";
     finish(status);
 
-    count.word = count.startWord = count.defaultWord = this->count();
+    count.word = count.defaultWord = this->count();
     applyPaperRanges(false);
     updateActivity();
 }
@@ -242,8 +240,8 @@ SANE_Word OptionSet::word(const std::string& name) const
 void OptionSet::restore()
 {
     for (const auto& option : m_options) {
-        option->word = option->startWord;
-        option->text = option->startText;
+        option->word = option->defaultWord;
+        option->text = option->defaultText;
     }
     applyPaperRanges(true);
     updateActivity();

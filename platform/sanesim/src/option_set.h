@@ -1,5 +1,6 @@
 // The named SANE options of one simulated device: descriptors, current
-// values, start values and driver defaults, and which options are active.
+// values and driver defaults, and which options are active. A fresh device
+// holds the settings of its last user, which are not all its defaults.
 #ifndef TAVSANESIM_OPTION_SET_H
 #define TAVSANESIM_OPTION_SET_H
 
@@ -34,8 +35,6 @@ struct Option
 
     SANE_Word word = 0;
     std::string text;
-    SANE_Word startWord = 0;
-    std::string startText;
     SANE_Word defaultWord = 0;
     std::string defaultText;
 
@@ -55,7 +54,7 @@ public:
     Option* find(const std::string& name) const;
     int numberOf(const std::string& name) const;
 
-    // Every option back to its start value.
+    // Every option back to its driver default.
     void restore();
     void updateActivity();
     // Keeps the scan area inside the chosen paper.

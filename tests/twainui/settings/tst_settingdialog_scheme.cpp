@@ -30,15 +30,11 @@ std::string wordBytes(SANE_Word word)
     return std::string(reinterpret_cast<const char*>(&word), sizeof word);
 }
 
-// A named scheme with the given raw entries, added to the store. The
-// simulated scanner's "restore" leaves "anti-noise-level" off its driver
-// default: every scheme holds that start value too, so that a device with the
-// scheme applied equals it.
+// A named scheme with the given raw entries, added to the store.
 void addScheme(gb::scanner_cfg* store, const char* name,
-               std::vector<std::pair<std::string, std::string>> entries)
+               const std::vector<std::pair<std::string, std::string>>& entries)
 {
     auto* scheme = new gb::sane_config_schm();
-    entries.emplace_back("anti-noise-level", wordBytes(8));
     for (const auto& entry : entries) {
         std::string key = entry.first;
         const bool extra = gb::sane_config_schm::is_option_data(key);
@@ -101,6 +97,38 @@ ModalAnswerer::Handler typeName(const QString& name)
     };
 }
 
+// Types a name the panel refuses and presses OK; notes whether the box then
+// stays open with the name selected, and cancels it.
+ModalAnswerer::Handler typeRefusedName(const QString& name, bool& keptOpen)
+{
+    return [name, &keptOpen](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>("lineEdit");
+        auto* ok = modal->findChild<QPushButton*>("pushButton");
+        auto* cancel = modal->findChild<QPushButton*>("pushButton_2");
+        if (edit == nullptr || ok == nullptr || cancel == nullptr)
+            return;
+        edit->setText(name);
+        ok->click();
+        keptOpen = modal->isVisible() && edit->selectedText() == name;
+        cancel->click();
+    };
+}
+
+// Notes the name that the box proposes and whether all of it is selected,
+// and accepts it.
+ModalAnswerer::Handler takeProposal(QString& proposed, bool& selected)
+{
+    return [&proposed, &selected](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>("lineEdit");
+        auto* ok = modal->findChild<QPushButton*>("pushButton");
+        if (edit == nullptr || ok == nullptr)
+            return;
+        proposed = edit->text();
+        selected = edit->selectedText() == proposed;
+        ok->click();
+    };
+}
+
 struct Panel
 {
     QComboBox* combo;
@@ -140,7 +168,7 @@ private slots:
         scanner.clearLog();
         ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), nullptr);
         QCOMPARE(scanner.sets(), QStringList({"PRESS restore"}));
-        QCOMPARE(scanner.word("margin"), 5);
+        QCOMPARE(scanner.word("margin"), 0);
     }
 
     // "restore" first, then the stored values in stored order; keys that
@@ -305,15 +333,15 @@ private slots:
         Panel panel(dialog);
         scanner.clearLog();
         panel.combo->setCurrentIndex(1);
-        QCOMPARE(scanner.sets(),
-                 QStringList({"PRESS restore", "SET margin", "SET anti-noise-level"}));
+        QCOMPARE(scanner.sets(), QStringList({"PRESS restore", "SET margin"}));
         QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 10);
         QVERIFY(!panel.mismatchShown());
         delete dialog;
     }
 
     // Names already taken, the default item's names in every language and
-    // the store's own "global" are refused; nothing changes.
+    // the store's own "global" are refused while the box stays open with the
+    // name selected; nothing changes.
     void addNewRefusesTakenNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -333,11 +361,13 @@ private slots:
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
         Panel panel(dialog);
         ModalAnswerer answerer;
-        answerer.setHandler(typeName(name));
+        bool keptOpen = false;
+        answerer.setHandler(typeRefusedName(name, keptOpen));
         panel.addNew->click();
         QCOMPARE(answerer.seenBoxes().size(), 1);
         QCOMPARE(answerer.seenBoxes().front().text, QString(kExists));
         QCOMPARE(answerer.seenBoxes().front().title, QString("tips"));
+        QVERIFY(keptOpen);
         QCOMPARE(items(panel.combo), QStringList({"default_setting", "A"}));
         std::vector<std::string> names;
         store.store()->get_all_schemes(names);
@@ -347,6 +377,38 @@ private slots:
 
     // The new scheme is the device's state: it becomes current, nothing is
     // SET, the mismatch is gone and the file holds it.
+    // The box proposes a free name, selected, from the current item's name.
+    void addNewProposesAFreeName_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("default item") << 0 << "Scheme";
+        QTest::newRow("named item") << 1 << "A_3";
+    }
+
+    void addNewProposesAFreeName()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, proposed);
+        SimulatedScanner scanner;
+        StoreFile store;
+        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+        addScheme(store.store(), "A_2", {{"margin", wordBytes(11)}});
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        Panel panel(dialog);
+        panel.combo->setCurrentIndex(item);
+        ModalAnswerer answerer;
+        QString shown;
+        bool selected = false;
+        answerer.setHandler(takeProposal(shown, selected));
+        panel.addNew->click();
+        QCOMPARE(shown, proposed);
+        QVERIFY(selected);
+        QVERIFY(answerer.seenBoxes().isEmpty());
+        QCOMPARE(panel.combo->currentText(), proposed);
+        delete dialog;
+    }
+
     void addNewTakesTheDeviceState()
     {
         SimulatedScanner scanner;
@@ -380,7 +442,10 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         store.store()->select_scheme("A");
-        scanner.setWord("margin", 10);
+        // The device opened with the selected scheme.
+        gb::sane_config_schm* selected = store.store()->get_scheme("A");
+        ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), selected);
+        selected->release();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
         Panel panel(dialog);
         QCOMPARE(panel.combo->currentText(), QString("A"));
@@ -402,6 +467,30 @@ private slots:
         SANE_Word stored = 0;
         QVERIFY(savedWord(store, "A", "margin", stored));
         QCOMPARE(stored, 14);
+        delete dialog;
+    }
+
+    // A fresh profile: the device opened with the empty default scheme equals
+    // it, so the dialog opens without the indicator, and Restore clears it
+    // after a change.
+    void freshProfileOpensWithoutMismatch()
+    {
+        SimulatedScanner scanner;
+        StoreFile store;
+        // What the device open does.
+        gb::sane_config_schm* current = store.store()->get_scheme(nullptr);
+        ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), current);
+        if (current != nullptr)
+            current->release();
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        Panel panel(dialog);
+        QCOMPARE(panel.combo->currentIndex(), 0);
+        QVERIFY(!panel.mismatchShown());
+
+        controlOf<QSlider>(dialog, scanner, "margin")->setValue(12);
+        QVERIFY(panel.mismatchShown());
+        panel.restore->click();
+        QVERIFY(!panel.mismatchShown());
         delete dialog;
     }
 
@@ -491,7 +580,7 @@ private slots:
     }
 
     // Delete all leaves the default item alone, an empty default scheme and
-    // the device at what "restore" gives.
+    // the device at its driver defaults.
     void deleteAllGoesBackToTheDefaults()
     {
         SimulatedScanner scanner;
@@ -512,8 +601,8 @@ private slots:
                  QString("Are you sure you want to delete the configuration?"));
         QCOMPARE(items(panel.combo), QStringList({"default_setting"}));
         QVERIFY(!panel.removeAll->isEnabled());
-        QCOMPARE(scanner.word("margin"), 5);
-        QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 5);
+        QCOMPARE(scanner.word("margin"), 0);
+        QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 0);
 
         gb::scanner_cfg* saved = store.reload();
         std::vector<std::string> names;

@@ -1,4 +1,6 @@
-// Option values as text, and scheme names proposed from stored values.
+// Option values as text, and scheme names proposed from stored values or
+// for a new scheme.
+#include "settings/free_scheme_name.h"
 #include "tools/sane_value_text.h"
 #include "tools/scheme_name_proposal.h"
 
@@ -129,6 +131,34 @@ TEST_F(SchemeNameProposal, NothingToNameGivesThePrefix)
     const Scheme undescribed = schemeStoring({{"resolution", wordBytes(300)}});
     EXPECT_EQ(getCurUiShemeName(undescribed.get(), "", lookup()), "");
     EXPECT_EQ(getCurUiShemeName(nullptr, "q", lookup()), "q");
+}
+
+TEST(FreeSchemeName, FreeWithoutBlanksAndShortEnough)
+{
+    struct Row
+    {
+        const char* base;
+        QStringList taken;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"Scheme", {"default_setting"}, "Scheme"},
+        {"office", {"default_setting", "office"}, "office_2"},
+        {"office", {"office", "office_2", "office_3"}, "office_4"},
+        {"office_2", {"office", "office_2"}, "office_3"},
+        {"office_9", {"office_9", "office_10"}, "office_11"},
+        {"my office", {"myoffice"}, "myoffice_2"},
+        {"_7", {"_7"}, "_7_2"},
+        {"abcdefghijklmnopqrst", {"abcdefghijklmnopqrst"}, "abcdefghijklmnopqr_2"},
+        {"abcdefghijklmnopqrstuvw", {}, "abcdefghijklmnopqr_2"},
+        {"A", {"a"}, "A"},
+    };
+    for (const Row& row : rows) {
+        const QString name = freeSchemeName(QString::fromUtf8(row.base), row.taken, 20);
+        EXPECT_EQ(name.toStdString(), row.name) << row.base;
+        EXPECT_FALSE(row.taken.contains(name));
+        EXPECT_LE(name.size(), 20);
+    }
 }
 
 } // namespace

@@ -91,7 +91,8 @@ void ny_settingdialog::initUi()
     createUI();
     setWindowTitle(QString::fromUtf8(m_deviceName.c_str()));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    resize(kDialogWidth, height());
+    // Wider where a language's scheme panel and option rows need it.
+    resize(std::max(kDialogWidth, sizeHint().width()), height());
 }
 
 // ---- option re-read ----

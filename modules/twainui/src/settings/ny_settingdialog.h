@@ -14,6 +14,7 @@
 #include "sane_ui_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -199,6 +200,9 @@ private:
     gb::sane_config_schm* schemeOfCurrentItem() const;
     void setCurrentScheme(gb::sane_config_schm* scheme);
     void saveStore();
+    // Names Add new refuses: the items' and the default item's in every
+    // language.
+    QStringList takenSchemeNames() const;
     void addNewScheme();
     void saveCurrentItem();
     void deleteCurrentItem();

@@ -5,6 +5,7 @@
 #include "ui_ny_settingdialog.h"
 
 #include "scheme/scheme_apply.h"
+#include "settings/free_scheme_name.h"
 
 #include "dialog_input.h"
 #include "gb/sane_config_schm.h"
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -27,15 +29,10 @@ constexpr int kPanelWidth = 180;
 constexpr int kPanelButtonWidth = 100;
 constexpr int kPanelTopSpacing = 30;
 constexpr int kPanelSpacing = 10;
+// What the name-input box takes.
+constexpr int kSchemeNameLength = 20;
 constexpr char kCustomArea[] = "is-custom-area";
 constexpr char kCustomGamma[] = "is-custom-gamma";
-
-// Names that item 0 goes by in one language or another.
-bool isDefaultName(const QString& name)
-{
-    return name == QLatin1String("Default setting") || name == QLatin1String("default_setting") ||
-           name == QString::fromUtf8("默认设置");
-}
 
 QPushButton* panelButton(const QString& text, const char* objectName)
 {
@@ -149,6 +146,7 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
     layout->addSpacing(kPanelTopSpacing);
     auto* caption = new QLabel(tr("existing configuration scheme"));
     caption->setFixedWidth(kPanelWidth);
+    caption->setWordWrap(true);
     layout->addWidget(caption);
     m_schemeCombo = new QComboBox;
     m_schemeCombo->setObjectName("comboBox_scheme");
@@ -194,6 +192,9 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
     }
     updateRestorePushButton();
     updateSchemeManagerUi();
+    // The panel's title is not wrapped: the panel is as wide as it needs.
+    ui->groupBox_scheme->setMinimumWidth(std::max(ui->groupBox_scheme->minimumWidth(),
+                                                  ui->groupBox_scheme->minimumSizeHint().width()));
 }
 
 gb::sane_config_schm* ny_settingdialog::schemeOfItem(int index, const QString& text) const
@@ -291,34 +292,43 @@ void ny_settingdialog::slot_pushButton_scheme_management()
         updateSchemeManagerUi();
 }
 
+QStringList ny_settingdialog::takenSchemeNames() const
+{
+    // The default item's names in every language, and the store's own entry.
+    QStringList taken = {QStringLiteral("Default setting"), QStringLiteral("default_setting"),
+                         QString::fromUtf8("默认设置"),
+                         QString::fromUtf8(gb::scanner_cfg::global_name_)};
+    for (int i = 0; i < m_schemeCombo->count(); ++i)
+        taken << m_schemeCombo->itemText(i);
+    return taken;
+}
+
 void ny_settingdialog::addNewScheme()
 {
     int index = -1;
     const QString current = find_current_scheme_menu(&index);
     if (current.isEmpty() || index == -1)
         return;
+    const QStringList taken = takenSchemeNames();
     Dialog_Input input(this, Dialog_Input::Title::Form);
-    input.setEditText(current);
+    input.setEditText(
+        freeSchemeName(index == 0 ? tr("Scheme") : current, taken, kSchemeNameLength));
     input.setWindowTitle(tr("Add new scheme"));
+    input.setNameCheck([taken](const QString& name) {
+        return taken.contains(name, Qt::CaseSensitive)
+                   ? tr("The configuration scheme already exists")
+                   : QString();
+    });
     if (input.exec() != QDialog::Accepted)
         return;
     const QString name = input.getText();
     const std::string utf8 = name.toStdString();
 
-    // The store refuses some names the panel lets through ("global"): no
-    // item is added before the store has taken the scheme.
-    gb::sane_config_schm* scheme = nullptr;
-    bool taken = m_schemeCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ||
-                 isDefaultName(name);
-    if (!taken) {
-        scheme = new gb::sane_config_schm();
-        scheme->set_scheme_name(utf8.c_str());
-        updateSchemeFromUi(scheme);
-        taken = !m_store->add_scheme(scheme, utf8.c_str());
-    }
-    if (taken) {
-        if (scheme != nullptr)
-            scheme->release();
+    auto* scheme = new gb::sane_config_schm();
+    scheme->set_scheme_name(utf8.c_str());
+    updateSchemeFromUi(scheme);
+    if (!m_store->add_scheme(scheme, utf8.c_str())) {
+        scheme->release();
         QMessageBox::information(this, tr("tips"), tr("The configuration scheme already exists"),
                                  QMessageBox::Ok);
         return;
