@@ -3,7 +3,9 @@
 #include "entry_points.h"
 #include "gb/scanner_cfg.h"
 #include "langkit.h"
+#include "manager/translation_choice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -259,6 +261,19 @@ gb::scanner_cfg* StoreFile::reload() const
     auto* store = new gb::scanner_cfg;
     store->load_file(path().toLocal8Bit().constData());
     return store;
+}
+
+LibraryLanguage::LibraryLanguage(unsigned codePage)
+{
+    lang_set_code_page(codePage);
+    m_loaded = m_translator.load(translationForCodePage(codePage).library) &&
+               QCoreApplication::installTranslator(&m_translator);
+}
+
+LibraryLanguage::~LibraryLanguage()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
 }
 
 QString shownText(const char* deviceText)

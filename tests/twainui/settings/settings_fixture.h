@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <string>
 
@@ -96,6 +97,23 @@ private:
 ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
                              ui_result_func result = nullptr, bool withScan = false,
                              ui_notify_func* notify = nullptr);
+
+// The library's translations and the language pack's code page of a
+// language, for one test; English again afterwards.
+class LibraryLanguage
+{
+public:
+    explicit LibraryLanguage(unsigned codePage);
+    ~LibraryLanguage();
+    LibraryLanguage(const LibraryLanguage&) = delete;
+    LibraryLanguage& operator=(const LibraryLanguage&) = delete;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
 
 // A text of the device as the dialog shows it in the running language.
 QString shownText(const char* deviceText);

@@ -3,7 +3,6 @@
 // window is also saved there as a PNG to be looked at.
 #include "settings_fixture.h"
 
-#include "manager/translation_choice.h"
 #include "tools/cutpapertool.h"
 
 #include "langkit.h"
@@ -18,35 +17,9 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-// The library's translations of a code page, installed for one test.
-class LibraryLanguage
-{
-public:
-    explicit LibraryLanguage(unsigned codePage)
-    {
-        lang_set_code_page(codePage);
-        m_loaded = m_translator.load(translationForCodePage(codePage).library) &&
-                   QCoreApplication::installTranslator(&m_translator);
-    }
-    ~LibraryLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
-    }
-    LibraryLanguage(const LibraryLanguage&) = delete;
-    LibraryLanguage& operator=(const LibraryLanguage&) = delete;
-
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 // What the text's glyphs cover, without the blank side of a last full-width
 // character.

@@ -3,18 +3,14 @@
 // schemes keep the backend's, and the library's own name-input box.
 #include "settings_fixture.h"
 
-#include "manager/translation_choice.h"
 #include "scheme/scheme_apply.h"
 
 #include "dialog_input.h"
 #include "gb/sane_config_schm.h"
 
-#include "langkit.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -37,31 +33,6 @@ std::string storedText(gb::sane_config_schm* scheme, const char* name)
     scheme->get_config(name, value);
     return value;
 }
-
-// The library's translations of a code page, installed for one test.
-class LibraryLanguage
-{
-public:
-    explicit LibraryLanguage(unsigned codePage)
-    {
-        lang_set_code_page(codePage);
-        m_loaded = m_translator.load(translationForCodePage(codePage).library) &&
-                   QCoreApplication::installTranslator(&m_translator);
-    }
-    ~LibraryLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
-    }
-    LibraryLanguage(const LibraryLanguage&) = delete;
-    LibraryLanguage& operator=(const LibraryLanguage&) = delete;
-
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 } // namespace
 
