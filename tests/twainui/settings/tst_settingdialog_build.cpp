@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(titles, groupTitles(scanner));
         QCOMPARE(titles.size(), 3);
         QCOMPARE(dialog->windowTitle(), QString("TavScan-S600 1"));
-        QCOMPARE(dialog->width(), 740);
+        // At least the form's width; wider by what the scheme panel's title needs.
+        QVERIFY(dialog->width() >= 740);
         delete dialog;
     }
 

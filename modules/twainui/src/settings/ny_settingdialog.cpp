@@ -31,6 +31,9 @@ const char ny_settingdialog::property_combox_data_type_[] = "combox_value_type";
 namespace {
 
 constexpr int kDialogWidth = 740;
+// The form's scheme panel; a language whose panel needs more widens the
+// dialog by as much, so that the option rows keep their room.
+constexpr int kSchemePanelWidth = 195;
 constexpr int kToolRowMaxWidth = 200;
 constexpr int kToolButtonWidth = 150;
 
@@ -91,8 +94,8 @@ void ny_settingdialog::initUi()
     createUI();
     setWindowTitle(QString::fromUtf8(m_deviceName.c_str()));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    // Wider where a language's scheme panel and option rows need it.
-    resize(std::max(kDialogWidth, sizeHint().width()), height());
+    resize(kDialogWidth + std::max(0, ui->groupBox_scheme->minimumWidth() - kSchemePanelWidth),
+           height());
 }
 
 // ---- option re-read ----

@@ -14,10 +14,12 @@
 #include "langkit.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,6 +167,8 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
     m_mismatchLabel = new QLabel;
     m_mismatchLabel->setObjectName("label_mismatch");
     m_mismatchLabel->setWordWrap(true);
+    // Wrapped to the panel's width, which its text does not set.
+    m_mismatchLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_mismatchLabel->setStyleSheet("color:red;");
     layout->addWidget(m_mismatchLabel);
     m_restoreButton = panelButton(tr("Restore"), "pushButton_restore");
@@ -193,8 +197,10 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
     updateRestorePushButton();
     updateSchemeManagerUi();
     // The panel's title is not wrapped: the panel is as wide as it needs.
-    ui->groupBox_scheme->setMinimumWidth(std::max(ui->groupBox_scheme->minimumWidth(),
-                                                  ui->groupBox_scheme->minimumSizeHint().width()));
+    QGroupBox* panel = ui->groupBox_scheme;
+    const int titleWidth = panel->fontMetrics().horizontalAdvance(panel->title() + ' ') +
+                           2 * panel->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    panel->setMinimumWidth(std::max(panel->minimumWidth(), titleWidth));
 }
 
 gb::sane_config_schm* ny_settingdialog::schemeOfItem(int index, const QString& text) const
