@@ -1,16 +1,16 @@
 # ny_add_translations(<out_var> NAME <resource name> TS_FILES <files...>
-#                     TRANSLATED_TARGETS <targets...>)
+#                     TRANSLATED_TARGETS <targets...> [TRANSLATED_SOURCES <files...>])
 # Compiles the .ts files with lrelease, merges Qt's own Chinese texts into one
 # file per language (so that they load from resources without their
 # dependencies), and puts all of them under ":/translation/" in a resource
 # source whose path is returned in <out_var>. The sources of the translated
-# targets are what each .ts file must cover: for the translation-file test,
-# a file in ${NY_TRANSLATION_ROWS_DIR} per .ts file names it on its first
-# line and those sources on the lines after.
+# targets and the translated sources are what each .ts file must cover: for
+# the translation-file test, a file in ${NY_TRANSLATION_ROWS_DIR} per .ts
+# file names it on its first line and those sources on the lines after.
 set(NY_TRANSLATION_ROWS_DIR ${CMAKE_BINARY_DIR}/translation_rows)
 function(ny_add_translations out_var)
-    cmake_parse_arguments(ARG "" "NAME" "TS_FILES;TRANSLATED_TARGETS" ${ARGN})
-    set(sources "")
+    cmake_parse_arguments(ARG "" "NAME" "TS_FILES;TRANSLATED_TARGETS;TRANSLATED_SOURCES" ${ARGN})
+    set(sources ${ARG_TRANSLATED_SOURCES})
     foreach(target IN LISTS ARG_TRANSLATED_TARGETS)
         # Generated sources carry no texts of their own.
         list(APPEND sources

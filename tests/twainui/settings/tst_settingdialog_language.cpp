@@ -128,7 +128,7 @@ private slots:
         const LibraryLanguage language(codePage);
         QVERIFY(language.loaded());
 
-        Dialog_Input input;
+        Dialog_Input input(nullptr, Dialog_Input::Title::Form);
         QCOMPARE(input.findChild<QLabel*>("label")->text(), label);
         QCOMPARE(input.findChild<QPushButton*>("pushButton")->text(), ok);
         QCOMPARE(input.findChild<QPushButton*>("pushButton_2")->text(), cancel);
