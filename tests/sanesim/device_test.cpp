@@ -105,6 +105,8 @@ TEST_F(Devices, BadScenarioFailsInit)
         R"({"start_statuses": 3})",
         R"({"read_statuses": "frame 1"})",
         R"({"vanish": 2})",
+        R"({"start_values": ["mode"]})",
+        R"({"start_values": {"resolution": [300]}})",
     };
     for (const char* scenario : scenarios) {
         SCOPED_TRACE(scenario);

@@ -272,6 +272,23 @@ TEST_F(OptionSetting, RestoreBringsBackTheDriverDefaults)
     }
 }
 
+// A scenario's start values are what the device opens with and what a
+// restore brings back; unknown names are passed over.
+TEST_F(OptionSetting, ScenarioStartValuesReplaceTheDevicesOwn)
+{
+    startBackend(R"({"start_values": {"mode": "黑白", "resolution": 300, "page": "单面",
+                                      "no-such-option": 1}})");
+    EXPECT_EQ(getText("mode"), "黑白");
+    EXPECT_EQ(getWord("resolution"), 300);
+    EXPECT_EQ(getText("page"), "单面");
+    EXPECT_EQ(setWord("resolution", 100), SANE_STATUS_GOOD);
+    ASSERT_EQ(sane_tavsanesim_control_option(handle(), optionNumber("restore"),
+                                             SANE_ACTION_SET_VALUE, nullptr, nullptr),
+              SANE_STATUS_GOOD);
+    EXPECT_EQ(getWord("resolution"), 300);
+    EXPECT_EQ(getText("mode"), "黑白");
+}
+
 TEST_F(OptionSetting, ScenarioOutcomesOverrideTheDevice)
 {
     startBackend(R"({"set_outcomes": {

@@ -180,6 +180,33 @@ public:
         return true;
     }
 
+    bool readStartValues(const cJSON* root, Scenario& scenario)
+    {
+        const cJSON* map = cJSON_GetObjectItemCaseSensitive(root, "start_values");
+        if (map == nullptr) {
+            return true;
+        }
+        if (!cJSON_IsObject(map)) {
+            return fail("\"start_values\" must be an object keyed by option name");
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, map)
+        {
+            StartValue value;
+            value.option = entry->string;
+            if (cJSON_IsString(entry)) {
+                value.isText = true;
+                value.text = entry->valuestring;
+            } else if (cJSON_IsNumber(entry)) {
+                value.word = entry->valueint;
+            } else {
+                return fail("a start value is a text or a whole number");
+            }
+            scenario.startValues.push_back(value);
+        }
+        return true;
+    }
+
     bool readSetOutcomes(const cJSON* root, Scenario& scenario)
     {
         const cJSON* map = cJSON_GetObjectItemCaseSensitive(root, "set_outcomes");
@@ -306,7 +333,8 @@ bool parseScenario(const std::string& json, Scenario& scenario, std::string& err
            reader.readIntSet(top, "double_feed_sheets", scenario.doubleFeedSheets) &&
            reader.readIntSet(top, "blank_frames", scenario.blankFrames) &&
            reader.readGetFailures(top, scenario) && reader.readSetOutcomes(top, scenario) &&
-           reader.readStartStatuses(top, scenario) && reader.readReadStatuses(top, scenario) &&
+           reader.readStartValues(top, scenario) && reader.readStartStatuses(top, scenario) &&
+           reader.readReadStatuses(top, scenario) &&
            reader.readInt(top, "start_delay_ms", scenario.startDelayMs) &&
            reader.readInt(top, "read_delay_ms", scenario.readDelayMs) &&
            reader.readVanish(top, scenario) &&

@@ -71,6 +71,16 @@ struct ReadStatus
     int status = 0;
 };
 
+// The value an option has when the device is opened (and after a restore),
+// in place of the device's own.
+struct StartValue
+{
+    std::string option;
+    bool isText = false;
+    std::string text;
+    SANE_Word word = 0;
+};
+
 struct Scenario
 {
     std::vector<DeviceSpec> devices;
@@ -88,6 +98,7 @@ struct Scenario
     int vanishFrame = 0; // the device vanishes during this frame (since open)
     int vanishAfterRows = 0;
     std::string callLogPath;
+    std::vector<StartValue> startValues;
 };
 
 // The scenario without a file: two devices of one model, five sheets a run.

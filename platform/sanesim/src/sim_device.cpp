@@ -24,6 +24,18 @@ SimDevice::SimDevice(const DeviceSpec& setup, const Scenario& scenario)
     : m_spec(setup), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
 {
     m_records.rollerCount = setup.rollerCount;
+    for (const StartValue& value : scenario.startValues) {
+        Option* option = m_options.find(value.option);
+        if (option == nullptr) {
+            continue;
+        }
+        if (value.isText) {
+            option->text = option->startText = value.text;
+        } else {
+            option->word = option->startWord = value.word;
+        }
+    }
+    m_options.updateActivity();
     m_records.logDriver("device " + setup.name + " opened");
 }
 
