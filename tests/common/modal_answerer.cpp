@@ -44,7 +44,10 @@ void ModalAnswerer::poll()
 void ModalAnswerer::answer(QMessageBox* box)
 {
     m_seen.append(SeenBox{box->windowTitle(), box->text(), box->icon()});
-    QAbstractButton* button = box->button(m_answer);
+    QAbstractButton* button = m_chooser ? m_chooser(box) : nullptr;
+    if (button == nullptr) {
+        button = box->button(m_answer);
+    }
     if (button == nullptr) {
         button = box->escapeButton();
     }

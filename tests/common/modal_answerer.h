@@ -26,6 +26,9 @@ public:
         QMessageBox::Icon icon;
     };
     using Handler = std::function<void(QWidget* modal)>;
+    // Picks the button to click in a message box; null falls back to the
+    // standard answer.
+    using Chooser = std::function<QAbstractButton*(QMessageBox* box)>;
 
     // Starts watching at once; stops when destroyed.
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok,
@@ -34,6 +37,7 @@ public:
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
     // Called once for each other modal widget that becomes active.
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
 
     const QList<SeenBox>& seenBoxes() const { return m_seen; }
     void clear() { m_seen.clear(); }
@@ -45,6 +49,7 @@ private:
     QTimer m_timer;
     QMessageBox::StandardButton m_answer;
     Handler m_handler;
+    Chooser m_chooser;
     QPointer<QWidget> m_handled;
     QList<SeenBox> m_seen;
 };

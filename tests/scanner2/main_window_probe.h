@@ -31,6 +31,7 @@ public:
     NyImgThumb* thumb() const { return m_window.m_thumb; }
     NyImgView* view() const { return m_window.m_view; }
     QAction* thumbGrid() const { return m_window.m_act_thumbGrid; }
+    QAction* acquireInto2() const { return m_window.m_act_acquireInto2; }
     DeviceUser* deviceUser() const { return m_window.m_devUser; }
     Widget_Imgproc_SideBar* sideBar() const { return m_window.m_sideBar; }
     QPushButton* pushButton() const { return m_window.m_pbtn_push; }
@@ -48,6 +49,20 @@ public:
     {
         return m_window.findChild<QLabel*>(QStringLiteral("lbl_devSts"))->text();
     }
+    QLabel* statusLabel() const
+    {
+        return m_window.findChild<QLabel*>(QStringLiteral("lbl_devSts"));
+    }
+
+    bool scanning() const { return m_window.m_isScanning; }
+    int scanType() const { return m_window.m_scanType; }
+    int scanInsertPos() const { return m_window.m_scanInsertPos; }
+    int scanLastIndex() const { return m_window.m_scanLastIndex; }
+    int currIndex() const { return m_window.m_currIndex; }
+    int pageCount() const { return m_window.m_pageCount; }
+    QString currFilePath() const { return m_window.m_currFilePath; }
+    QStringList scanIntoFiles() const { return m_window.m_scanIntoFiles; }
+    QStringList insertFiles() const { return m_window.m_insertFiles; }
 
 private:
     MainWindow& m_window;

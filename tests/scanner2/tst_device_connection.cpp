@@ -176,7 +176,7 @@ void TestDeviceConnection::choosingTheSecondDevice()
     QCOMPARE(probe.statusText(), QStringLiteral("Device TavScan-S600 2 is open"));
     QVERIFY(window.isEnabled());
     QVERIFY(probe.canClose());
-    QVERIFY(probe.action("act_acquire")->isEnabled() == false);
+    QVERIFY(probe.action("act_acquire")->isEnabled());
     QVERIFY(probe.action("act_scannerSettings")->isEnabled());
     QVERIFY(answerer.seenBoxes().isEmpty());
 }

@@ -133,12 +133,12 @@ void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
          {"act_clearRoller", "actionact_update", "act_feedback", "act_consume"}) {
         QVERIFY2(!probe.action(name)->isVisible(), name);
     }
-    for (const char* name : {"act_open", "act_acquire", "act_save", "act_signIn", "act_help",
-                             "act_about", "act_autoSave", "act_previous"}) {
+    for (const char* name :
+         {"act_save", "act_signIn", "act_help", "act_about", "act_autoSave", "act_previous"}) {
         QVERIFY2(!probe.action(name)->isEnabled(), name);
     }
     for (const char* name : {"act_exit", "act_toolBar", "act_statusBar", "act_thumbnailBar",
-                             "act_colorInfo", "act_selectDevice"}) {
+                             "act_colorInfo", "act_selectDevice", "act_open"}) {
         QVERIFY2(probe.action(name)->isEnabled(), name);
     }
     QVERIFY(!probe.pageEditorItem()->isVisible());

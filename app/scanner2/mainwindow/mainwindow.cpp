@@ -87,6 +87,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     NyBase_GetUuid(uuid, kUuidCapacity);
     m_runId = QString::fromUtf8(uuid);
     NyBase_CreateLock(&m_imageLock);
+    m_saveParam.startIndex = -1;
+    qRegisterMetaType<NyUInt*>("NyUInt*");
 
     m_versionDll = new VersionDll();
     cleanUpAtStart();
@@ -109,6 +111,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     applyScrollSkins();
     createThumbMenu();
     ui->act_consume->setVisible(false);
+    connect(this, &MainWindow::post_new_image, this, &MainWindow::on_post_new_image);
+    connect(this, &MainWindow::preview_image, this, &MainWindow::on_preview_image);
 
     m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
                                         false);
@@ -162,13 +166,10 @@ void MainWindow::fillToolBar()
     m_act_acquireInto2 =
         new QAction(QIcon(QStringLiteral(":/images/image_rsc/actions/scanInto.png")),
                     tr("act_acquireInto"), this);
+    connect(m_act_acquireInto2, &QAction::triggered, this, &MainWindow::on_AcquireInto2);
     bar->addAction(m_act_acquireInto2);
     bar->addSeparator();
-
-    // The scheme list; its entries come with the scan-into command.
-    m_acquireIntoCfg = new QComboBox(this);
-    m_acquireIntoCfg->setFixedWidth(150);
-    bar->addWidget(m_acquireIntoCfg);
+    initAcquireIntoComboBox();
 
     bar->addAction(ui->act_fitWindowWidth);
     bar->addAction(ui->act_fitWindowSize);
@@ -231,10 +232,18 @@ void MainWindow::connectViewAndList()
 {
     connect(m_view, &NyImgView::scaleChanged, this, &MainWindow::on_viewerScale);
     connect(m_view, &NyImgView::mousePos, this, &MainWindow::on_viewerMousePos);
+    connect(m_view, &NyImgView::drop, this, &MainWindow::on_viewerDrop);
+    connect(m_view, &NyImgView::doubleClicked, this, &MainWindow::on_viewerDblClick);
+    connect(m_thumb, &NyImgThumb::keyDeleteDown, this, &MainWindow::on_keyDeleteDown);
+    connect(m_thumb, &NyImgThumb::itemDoubleClicked, this, &MainWindow::on_itemDoubleClicked);
     connect(m_thumb, &NyImgThumb::itemCountChanged, this, &MainWindow::on_itemCountChanged);
     connect(m_thumb, &NyImgThumb::itemSelectingChanged, this, &MainWindow::on_itemSelectingChanged);
+    connect(m_thumb, &NyImgThumb::currItemChanged, this, &MainWindow::on_currItemChanged);
     connect(m_thumb, qOverload<int>(&NyImgThumb::contextMenuEvent), this,
             &MainWindow::on_thumbContextMenu);
+    connect(m_thumb, &NyImgThumb::drop, this, &MainWindow::on_thumbDrop);
+    connect(m_multiPageLineEdit, &NyLineEdit::editingFinished, this,
+            &MainWindow::on_multiPageLineEditFinished);
 }
 
 void MainWindow::applyScrollSkins()

@@ -7,12 +7,20 @@
 #define NY_MAINWINDOW_H
 
 #include "NyBase.h"
+#include "NyImgFmt.h"
+#include "aquireinto_save_param.h"
+#include "scan_rules.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
 
 class DeviceUser;
 class DeviceUserMgr;
+class Dialog_WaitingOcr;
 class NyImgThumb;
 class NyImgView;
 class NyLineEdit;
@@ -92,6 +100,36 @@ private slots:
     void on_itemCountChanged(int count);
     void on_itemSelectingChanged();
 
+    // Scan commands and the scheme selector (mainwindow_scan.cpp)
+    void on_act_acquire_triggered();
+    void on_act_acquireSingle_triggered();
+    void on_act_acquireInto_triggered();
+    void on_AcquireInto2();
+    void on_act_insertFromScanner_triggered();
+    void on_reloadAcquireIntoCfg();
+
+    // Page intake during a run (mainwindow_intake.cpp)
+    void on_newImage(void* image);
+    void on_scanWorkingEvent();
+    void on_abnormalImage(void* image, NyUInt* result);
+    void on_clearRes();
+
+    // End of a run (mainwindow_finish.cpp)
+    void on_scanFinishEvent();
+
+    // The current item and its pages (mainwindow_pages.cpp)
+    void on_currItemChanged(int index);
+    void on_multiPageLineEditFinished();
+    void on_thumbDrop(const QObject* source, const QStringList& fileNames, int pos);
+    void on_viewerDrop(const QObject* source, const QStringList& fileNames);
+
+    // Opening and deleting files (mainwindow_files.cpp)
+    void on_act_open_triggered();
+    void on_act_deleteFile_triggered();
+    void on_itemDoubleClicked(int index);
+    void on_viewerDblClick();
+    void on_keyDeleteDown();
+
     // Device commands (mainwindow_device.cpp)
     void on_act_selectDevice_triggered();
     void on_act_scannerSettings_triggered();
@@ -105,6 +143,10 @@ private:
     // make the form look for objects of those names, which do not exist.
     void on_m_pbtn_push_clicked();
     void on_act_thumbGrid_triggered(bool checked);
+    // The same for the window's own scan signals and the scheme selector.
+    void on_post_new_image(const QString& fileName);
+    void on_preview_image();
+    void on_m_acquireIntoCfg_changed(const QString& schemeName);
 
     // Construction steps (mainwindow.cpp)
     void cleanUpAtStart();
@@ -123,8 +165,52 @@ private:
     void applyActionStates(const ActionStates& states);
     void disableUnbuiltCommands();
 
+    // Scan commands (mainwindow_scan.cpp)
+    void initAcquireIntoComboBox();
+    void fillAcquireIntoComboBox();
+    bool isLimitAccessFolder(int type);
+    bool judgeDiskSpace(const QString& path);
+    bool askBeforeScanning();
+    int startScanMessageBox(QWidget* parent);
+    void beginRun(int scanType);
+    void startRun();
+    void takeCurrentScheme();
+    void takeScheme(const AquireIntoSaveParam& param);
+
+    // Page intake (mainwindow_intake.cpp)
+    QString getCacheFileName(NyImage image);
+    void keepLatestPage(NyImage image);
+    void takeIntoCache(NyImage image);
+    void keepUnwritten(NyImage image);
+    void startOcrThread();
+
+    // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
+    void takeIntoScanInto(NyImage image);
+    QString scanIntoFileName(const QString& folder);
+    void writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInfo& record);
+    void writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& record);
+    void completeMultiPageFile();
+
+    // End of a run (mainwindow_finish.cpp)
+    void saveUnwrittenPages();
+    void stopOcrThread();
+
+    // Names of scan-into files (mainwindow_renumber.cpp)
+    void storeStartIndex();
+    bool renameListed(const QString& from, const QString& to);
+    QStringList setAsideScanIntoFiles(int first, QStringList& temporaries);
+    void giveFinalNames(const QStringList& temporaries, QStringList names, bool storeEveryRaise);
+    void renumberInsertedFiles();
+    void updateLocalFileName();
+
+    // The current item's pages (mainwindow_pages.cpp)
+    NyImage createImage();
+    int getMultiPageCount();
+    void loadPage();
+
     // Device handling (mainwindow_device.cpp)
     void attachDeviceUser(DeviceUser* user, bool selected);
+    void connectDeviceUser();
     void disconnectDeviceUser();
     void deleteDevUser();
     void checkRollerLife();
@@ -159,19 +245,44 @@ private:
     QPropertyAnimation* m_sideBarAnimation = nullptr;
     QPropertyAnimation* m_pushAnimation = nullptr;
     bool m_autoSave = true;
+    QString m_currFilePath;
     int m_currIndex = -1;
     int m_pageCount = 0;
     int m_multiIndex = -1;
     bool m_modified = false;
+    int m_scanType = ScanType_None;
+    // Written by the GUI thread during a run, read by the scan worker.
+    std::atomic<int> m_scanInsertPos{-1};
+    int m_scanLastIndex = -1;
+    QString m_scanFileName;
+    NyImgFmtWriter m_scanImgFmtWriter = nullptr;
     NyLock m_imageLock = nullptr;
+    NyImage m_scanImage = nullptr;
+    // The scheme of the run; its number is -1 until the first scan-into
+    // command.
+    AquireIntoSaveParam m_saveParam;
+    BlankBatches m_scanBatches;
+    int m_scanPageCounter = 0;
+    int m_scanMultiPageCount = 0;
+    // Pages of the run that could not be written, kept until the finish
+    // writes them to the page cache or tells the operator; the worker adds
+    // to them, the finish (after the worker ended) empties them.
+    std::vector<NyImage> m_unwrittenPages;
+    int m_lostPages = 0;
+    QStringList m_scanIntoFiles;
+    QStringList m_insertFiles;
+    std::atomic<int> m_currScanCount{0};
     bool m_isScanning = false;
     bool m_askBeforeClose = true;
     QString m_oemName;
     bool m_sideBarShown = false;
     bool m_sideBarAdjusting = false;
+    NyMsgPump m_ocrMsgPump = nullptr;
+    NyThread m_ocrThread = nullptr;
     NyLineEdit* m_multiPageLineEdit = nullptr;
     QAction* m_multiPageLineEditAction = nullptr;
     Widget_StatusBar* m_wndStatusBar = nullptr;
+    Dialog_WaitingOcr* m_dlgWaitingOcr = nullptr;
 };
 
 #endif

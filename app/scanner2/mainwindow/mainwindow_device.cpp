@@ -29,10 +29,25 @@ void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
         m_devUser->Login();
     }
     m_wndStatusBar->setDeviceStatusInfo(tr("Device %1 is open").arg(m_devUser->GetName()), false);
+    connectDeviceUser();
     checkRollerLife();
     if (selected) {
         updateActionStatus();
     }
+}
+
+// A page is written on the scan worker while the device still holds it; the
+// double-feed question holds the worker until the operator has answered.
+void MainWindow::connectDeviceUser()
+{
+    connect(m_devUser, &DeviceUser::newImage, this, &MainWindow::on_newImage, Qt::DirectConnection);
+    connect(m_devUser, &DeviceUser::abnormalImage, this, &MainWindow::on_abnormalImage,
+            Qt::BlockingQueuedConnection);
+    connect(m_devUser, &DeviceUser::scanWorkingEvent, this, &MainWindow::on_scanWorkingEvent,
+            Qt::QueuedConnection);
+    connect(m_devUser, &DeviceUser::scanFinishEvent, this, &MainWindow::on_scanFinishEvent,
+            Qt::QueuedConnection);
+    connect(m_devUser, &DeviceUser::clearRes, this, &MainWindow::on_clearRes, Qt::QueuedConnection);
 }
 
 void MainWindow::disconnectDeviceUser()

@@ -116,21 +116,14 @@ void MainWindow::applyActionStates(const ActionStates& s)
 // rather than doing nothing when chosen.
 void MainWindow::disableUnbuiltCommands()
 {
-    const QList<QAction*> unbuilt = {ui->act_open,
-                                     ui->act_insert,
+    const QList<QAction*> unbuilt = {ui->act_insert,
                                      ui->act_save,
                                      ui->act_saveAs,
                                      ui->act_Export,
                                      ui->act_autoSave,
-                                     ui->act_deleteFile,
                                      ui->act_closeFile,
                                      ui->act_closeAll,
                                      ui->act_imageInfo,
-                                     ui->act_acquire,
-                                     ui->act_acquireSingle,
-                                     ui->act_acquireInto,
-                                     m_act_acquireInto2,
-                                     ui->act_insertFromScanner,
                                      ui->act_fullscreen,
                                      ui->act_previous,
                                      ui->act_next,
@@ -163,7 +156,6 @@ void MainWindow::disableUnbuiltCommands()
     for (QAction* action : unbuilt) {
         action->setEnabled(false);
     }
-    m_acquireIntoCfg->setEnabled(false);
 }
 
 void MainWindow::updateStatusBarPixelInfo()

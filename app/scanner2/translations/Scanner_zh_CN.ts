@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AbnormalImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>异常图像</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>保留图像</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃图像</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -279,6 +294,17 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WaitingOcr</name>
+    <message>
+        <source>Processing ocr...</source>
+        <translation>正在进行OCR处理...</translation>
+    </message>
+    <message>
+        <source>Ocr in progress, please wait...</source>
+        <translation>正在进行OCR识别，请稍候...</translation>
     </message>
 </context>
 <context>
@@ -737,6 +763,85 @@ Are you sure to close?</source>
     <message>
         <source>colorInfo disenabled</source>
         <translation>禁用颜色信息</translation>
+    </message>
+    <message>
+        <source>This scan is complete. Do you want to continue scanning?</source>
+        <translation>本次扫描已完成，是否继续扫描？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scanned page(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 页扫描图像未能写入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>file lost, remove it?</source>
+        <translation>文件丢失，是否移除？</translation>
+    </message>
+    <message>
+        <source>cache path folder limit:%1</source>
+        <translation>无法访问当前路径：%1
+请在[用户]菜单中登录管理员账户，并在[缓存设置]中更改缓存路径。</translation>
+    </message>
+    <message>
+        <source>Detected that there is less than 1GB of disk space. Do you want to continue?</source>
+        <translation>检测到磁盘空间不足1GB，是否继续？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>clear the list</comment>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Already exist images in image list.
+Do you want to clear?</source>
+        <translation>图像列表中已存在图像。
+是否清空？</translation>
+    </message>
+    <message>
+        <source>Clear, then start scan</source>
+        <translation>清空并开始扫描</translation>
+    </message>
+    <message>
+        <source>Do NOT clear, then start scan</source>
+        <translation>不清空并开始扫描</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>默认方案</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>256级灰度</translation>
+    </message>
+    <message>
+        <source>rgb</source>
+        <translation>24位彩色</translation>
+    </message>
+    <message>
+        <source>Open images</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected file?</source>
+        <translation>确定要彻底删除所选文件吗？</translation>
+    </message>
+    <message>
+        <source>aquireinto folder limit:%1</source>
+        <translation>无法访问当前路径：%1
+请在[扫描到]中更改路径。</translation>
     </message>
 </context>
 <context>

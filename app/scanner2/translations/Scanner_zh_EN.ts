@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AbnormalImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Abnormal image</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve image</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard image</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -279,6 +294,17 @@
     <message>
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WaitingOcr</name>
+    <message>
+        <source>Processing ocr...</source>
+        <translation>Processing OCR...</translation>
+    </message>
+    <message>
+        <source>Ocr in progress, please wait...</source>
+        <translation>OCR in progress, please wait...</translation>
     </message>
 </context>
 <context>
@@ -737,6 +763,86 @@ Are you sure you want to close?</translation>
     <message>
         <source>colorInfo disenabled</source>
         <translation>Disable image information</translation>
+    </message>
+    <message>
+        <source>This scan is complete. Do you want to continue scanning?</source>
+        <translation>This scan is complete. Do you want to continue scanning?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scanned page(s) could not be written.</source>
+        <translation>
+            <numerusform>%n scanned page could not be written.</numerusform>
+            <numerusform>%n scanned pages could not be written.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>file lost, remove it?</source>
+        <translation>File lost; delete?</translation>
+    </message>
+    <message>
+        <source>cache path folder limit:%1</source>
+        <translation>Unable to access the current path:%1
+Please try to log in to the administrator account in the [User] menu and go to the [Cache settings] to change the cache path.</translation>
+    </message>
+    <message>
+        <source>Detected that there is less than 1GB of disk space. Do you want to continue?</source>
+        <translation>Detected that there is less than 1GB of disk space. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>clear the list</comment>
+        <translation>Ask</translation>
+    </message>
+    <message>
+        <source>Already exist images in image list.
+Do you want to clear?</source>
+        <translation>Image already exists in the list of images.
+Clear?</translation>
+    </message>
+    <message>
+        <source>Clear, then start scan</source>
+        <translation>Clear and start scan</translation>
+    </message>
+    <message>
+        <source>Do NOT clear, then start scan</source>
+        <translation>Do not clear and start scan</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>Default scheme</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>rgb</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Open images</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected file?</source>
+        <translation>Are you sure to delete the selected file completely?</translation>
+    </message>
+    <message>
+        <source>aquireinto folder limit:%1</source>
+        <translation>Unable to access the current path:%1
+Please try to change the cache path in [Scan to].</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Dialog_AbnormalImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>異常影像</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>保留影像</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄影像</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -279,6 +294,17 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_WaitingOcr</name>
+    <message>
+        <source>Processing ocr...</source>
+        <translation>正在進行OCR處理...</translation>
+    </message>
+    <message>
+        <source>Ocr in progress, please wait...</source>
+        <translation>正在進行OCR辨識，請稍候...</translation>
     </message>
 </context>
 <context>
@@ -737,6 +763,85 @@ Are you sure to close?</source>
     <message>
         <source>colorInfo disenabled</source>
         <translation>停用色彩資訊</translation>
+    </message>
+    <message>
+        <source>This scan is complete. Do you want to continue scanning?</source>
+        <translation>本次掃描已完成，是否繼續掃描？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scanned page(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 頁掃描影像未能寫入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>file lost, remove it?</source>
+        <translation>檔案遺失，是否移除？</translation>
+    </message>
+    <message>
+        <source>cache path folder limit:%1</source>
+        <translation>無法存取目前路徑：%1
+請在[使用者]選單中登入管理員帳戶，並在[快取設定]中變更快取路徑。</translation>
+    </message>
+    <message>
+        <source>Detected that there is less than 1GB of disk space. Do you want to continue?</source>
+        <translation>偵測到磁碟空間不足1GB，是否繼續？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>clear the list</comment>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Already exist images in image list.
+Do you want to clear?</source>
+        <translation>影像清單中已存在影像。
+是否清空？</translation>
+    </message>
+    <message>
+        <source>Clear, then start scan</source>
+        <translation>清空並開始掃描</translation>
+    </message>
+    <message>
+        <source>Do NOT clear, then start scan</source>
+        <translation>不清空並開始掃描</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>default scheme</source>
+        <translation>預設方案</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>256級灰階</translation>
+    </message>
+    <message>
+        <source>rgb</source>
+        <translation>24位元彩色</translation>
+    </message>
+    <message>
+        <source>Open images</source>
+        <translation>開啟影像</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected file?</source>
+        <translation>確定要徹底刪除所選檔案嗎？</translation>
+    </message>
+    <message>
+        <source>aquireinto folder limit:%1</source>
+        <translation>無法存取目前路徑：%1
+請在[掃描到]中變更路徑。</translation>
     </message>
 </context>
 <context>

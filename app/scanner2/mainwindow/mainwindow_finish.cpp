@@ -1,0 +1,74 @@
+// The end of a scan run: what the run left open is completed, the last page
+// becomes current, pages that could not be written are saved elsewhere or
+// reported, and the operator decides whether to scan on.
+#include "mainwindow.h"
+
+#include "device_user.h"
+#include "nyimgthumb.h"
+#include "nyimgview.h"
+#include "scan_rules.h"
+#include "std_string.h"
+#include "widget_statusbar.h"
+
+#include <QMessageBox>
+
+void MainWindow::on_scanFinishEvent()
+{
+    if (m_devUser != nullptr) {
+        m_devUser->Clear();
+    }
+    NyBase_EnterLock(m_imageLock);
+    NyBase_DestroyImage(m_scanImage);
+    m_scanImage = nullptr;
+    NyBase_LeaveLock(m_imageLock);
+    m_view->enableHighQuality(true);
+    if (m_scanImgFmtWriter != nullptr) {
+        completeMultiPageFile();
+    }
+
+    if (m_scanLastIndex != -1) {
+        m_thumb->setCurrItem(m_scanLastIndex);
+    }
+    m_isScanning = false;
+    updateActionStatus();
+    if (isScanIntoRun(m_scanType)) {
+        storeStartIndex();
+    }
+    saveUnwrittenPages();
+
+    if (QMessageBox::information(this, tr("Prompt"),
+                                 tr("This scan is complete. Do you want to continue scanning?"),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        // A continued run keeps the kind, the scheme, the insert position
+        // and the counters; no check or question of the command is repeated.
+        startRun();
+    } else if (!m_insertFiles.isEmpty()) {
+        renumberInsertedFiles();
+    }
+}
+
+// A page that its own file refused goes to the page cache; what cannot be
+// written there either is reported, so that a full disk loses no page
+// unnoticed.
+void MainWindow::saveUnwrittenPages()
+{
+    int lost = m_lostPages;
+    const NyImgFmtSaveInfo record{100, 5, 0};
+    for (NyImage page : m_unwrittenPages) {
+        const QString fileName = getCacheFileName(page);
+        if (NyImgFmt_SaveImage(page, 0, &record, getStdString(fileName).c_str()) == NYBASE_ERR_OK) {
+            m_thumb->addItem(fileName, false);
+        } else {
+            ++lost;
+        }
+        NyBase_DestroyImage(page);
+    }
+    m_unwrittenPages.clear();
+    m_lostPages = 0;
+    if (lost == 0) {
+        return;
+    }
+    const QString message = tr("%n scanned page(s) could not be written.", nullptr, lost);
+    m_wndStatusBar->setDeviceStatusInfo(message, true);
+    QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
+}

@@ -1,0 +1,190 @@
+// Pages of a running scan: written to their files on the scan worker, then
+// handed to the GUI thread by name, where they join the list and the view.
+#include "mainwindow.h"
+
+#include "NySane.h"
+#include "device_user.h"
+#include "dialog_abnormalimage.h"
+#include "dialog_clrcache.h"
+#include "nyimgthumb.h"
+#include "nyimgview.h"
+#include "scan_rules.h"
+#include "std_string.h"
+
+#include <QDebug>
+
+namespace {
+
+// Pages kept in memory for a later write: a full disk must not fill the
+// memory as well.
+constexpr size_t kMaxUnwrittenPages = 16;
+
+class ImageLockGuard
+{
+public:
+    explicit ImageLockGuard(NyLock lock) : m_lock(lock) { NyBase_EnterLock(m_lock); }
+    ~ImageLockGuard() { NyBase_LeaveLock(m_lock); }
+    ImageLockGuard(const ImageLockGuard&) = delete;
+    ImageLockGuard& operator=(const ImageLockGuard&) = delete;
+
+private:
+    NyLock m_lock;
+};
+
+double secondsSince(uint64_t start)
+{
+    uint64_t now = 0;
+    double seconds = 0;
+    NyBase_GetTickCount(&now);
+    NyBase_GetIntervalSeconds(start, now, &seconds);
+    return seconds;
+}
+
+} // namespace
+
+void MainWindow::on_scanWorkingEvent()
+{
+    m_thumb->reloadAllItems();
+    m_view->enableHighQuality(false);
+    m_isScanning = true;
+    updateActionStatus();
+}
+
+void MainWindow::on_newImage(void* image)
+{
+    auto page = static_cast<NyImage>(image);
+    uint64_t start = 0;
+    NyBase_GetTickCount(&start);
+    qDebug("on_newImage start, m_currScanCount=%d", m_currScanCount.load());
+    keepLatestPage(page);
+    if (isScanIntoRun(m_scanType)) {
+        takeIntoScanInto(page);
+    } else {
+        takeIntoCache(page);
+    }
+    qDebug("on_newImage end, m_currScanCount=%d, seconds=%f", m_currScanCount.load(),
+           secondsSince(start));
+}
+
+void MainWindow::keepLatestPage(NyImage image)
+{
+    ImageLockGuard guard(m_imageLock);
+    NyBase_DestroyImage(m_scanImage);
+    m_scanImage = nullptr;
+    NyBase_CloneImage(image, 0, 0, &m_scanImage);
+}
+
+QString MainWindow::getCacheFileName(NyImage image)
+{
+    const QString folder = Dialog_ClrCache::getCachePath() + m_runId + QStringLiteral("/");
+    NyBase_CreateDir(getStdString(folder).c_str());
+    const QString suffix = imageTypeOf(image) == NYBASE_IMGTYPE_BINARY ? QStringLiteral(".bmp")
+                                                                       : QStringLiteral(".jpg");
+    return getStdFileName(folder + newUuidText() + suffix);
+}
+
+void MainWindow::takeIntoCache(NyImage image)
+{
+    m_scanFileName = getCacheFileName(image);
+    const NyImgFmtSaveInfo record{100, 5, 0};
+    if (NyImgFmt_SaveImage(image, 0, &record, getStdString(m_scanFileName).c_str()) ==
+        NYBASE_ERR_OK) {
+        emit post_new_image(m_scanFileName);
+    } else {
+        keepUnwritten(image);
+    }
+    m_scanFileName.clear();
+}
+
+// The run goes on; the finish writes the page to the page cache or tells
+// the operator that it was lost.
+void MainWindow::keepUnwritten(NyImage image)
+{
+    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "MainWindow::on_newImage: a page was not written");
+    NyImage copy = nullptr;
+    if (m_unwrittenPages.size() < kMaxUnwrittenPages &&
+        NyBase_CloneImage(image, 0, 0, &copy) == NYBASE_ERR_OK) {
+        m_unwrittenPages.push_back(copy);
+    } else {
+        ++m_lostPages;
+    }
+}
+
+// Only a page that the list took advances the run's place in the list.
+void MainWindow::on_post_new_image(const QString& fileName)
+{
+    uint64_t start = 0;
+    NyBase_GetTickCount(&start);
+    qDebug("on_post_new_image start, m_currScanCount=%d", m_currScanCount.load());
+
+    int before = 0;
+    m_thumb->getItemCount(&before);
+    const int insertPos = m_scanInsertPos.load();
+    if (insertPos == -1) {
+        m_thumb->addItem(fileName, false);
+    } else {
+        m_thumb->insertItem(fileName, insertPos, false);
+    }
+    int after = 0;
+    m_thumb->getItemCount(&after);
+    const bool taken = after > before;
+    QString listed;
+    if (taken) {
+        m_scanLastIndex = insertPos == -1 ? after - 1 : insertPos;
+        m_thumb->getItemFileName(m_scanLastIndex, listed);
+        if (insertPos != -1) {
+            m_scanInsertPos = insertPos + 1;
+        }
+    } else {
+        NyBase_WriteInfo(NYBASE_INFOTYPE_WARNING,
+                         "MainWindow::on_post_new_image: the list refused a scanned file");
+    }
+    {
+        ImageLockGuard guard(m_imageLock);
+        if (m_scanImage != nullptr) {
+            m_view->addImage(m_scanImage);
+        }
+    }
+    updateStatusBarPixelInfo();
+
+    if (taken && m_scanType == ScanType_ScanInto) {
+        m_scanIntoFiles.append(listed);
+    } else if (taken && m_scanType == ScanType_InsertScanInto) {
+        (insertPos == -1 ? m_scanIntoFiles : m_insertFiles).append(listed);
+    }
+    qDebug("on_post_new_image end, m_currScanCount=%d, seconds=%f", m_currScanCount.load(),
+           secondsSince(start));
+    ++m_currScanCount;
+
+    auto* name = new QString(fileName);
+    const NyMsg message{1, name};
+    if (m_ocrMsgPump == nullptr ||
+        NyBase_PostPumpMessage(m_ocrMsgPump, &message) != NYBASE_ERR_OK) {
+        delete name;
+    }
+}
+
+void MainWindow::on_preview_image()
+{
+    {
+        ImageLockGuard guard(m_imageLock);
+        if (m_scanImage != nullptr) {
+            m_view->addImage(m_scanImage);
+        }
+    }
+    updateStatusBarPixelInfo();
+}
+
+void MainWindow::on_abnormalImage(void* image, NyUInt* result)
+{
+    Dialog_AbnormalImage dialog(static_cast<NyImage>(image), this);
+    dialog.exec();
+    *result = static_cast<NyUInt>(dialog.getResult());
+}
+
+void MainWindow::on_clearRes()
+{
+    if (m_devUser != nullptr) {
+        m_devUser->Clear();
+    }
+}

@@ -1,0 +1,642 @@
+// Scanning from the real main window against the simulated scanner, as the
+// operator does it: the commands with their checks and questions, the pages
+// arriving in the page cache, the list and the view, the double-feed
+// question, a cancelled run, a device that vanishes, pages that cannot be
+// written, and the question whether to scan on.
+#include "main_window_probe.h"
+
+#include "NyImgFmt.h"
+#include "app_language.h"
+#include "cfg_value.h"
+#include "device_user.h"
+#include "modal_answerer.h"
+#include "nyimgthumb.h"
+#include "nyimgview.h"
+#include "progress_dialog_probe.h"
+#include "scan_rules.h"
+#include "std_string.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kRunMs = 60000;
+const QString kContinue =
+    QStringLiteral("This scan is complete. Do you want to continue scanning?");
+
+QStringList listedFiles(const MainWindowProbe& probe)
+{
+    QStringList names;
+    int count = 0;
+    probe.thumb()->getItemCount(&count);
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        probe.thumb()->getItemFileName(i, name);
+        names << name;
+    }
+    return names;
+}
+
+int boxesWithText(const ModalAnswerer& answerer, const QString& text)
+{
+    int seen = 0;
+    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
+        seen += box.text == text ? 1 : 0;
+    }
+    return seen;
+}
+
+NyUInt formatOnDisk(const QString& fileName)
+{
+    NyUInt type = 0;
+    NyImgFmt_GetImgFmtType(getStdString(fileName).c_str(), &type);
+    return type;
+}
+
+// Closes the progress dialog once it offers its Close button (a run that
+// ended with an error or a cancel); a normal end closes it by itself.
+bool closeProgressWhenDone(const ModalAnswerer& answerer)
+{
+    while (boxesWithText(answerer, kContinue) == 0) {
+        if (progressButtonVisible("pbtn_close")) {
+            return clickProgressButton("pbtn_close");
+        }
+        if (!QTest::qWaitFor(
+                [&] {
+                    return progressButtonVisible("pbtn_close") ||
+                           boxesWithText(answerer, kContinue) > 0;
+                },
+                kRunMs)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString receivedImagesText()
+{
+    QWidget* dialog = visibleProgressDialog();
+    auto* label = dialog != nullptr ? dialog->findChild<QLabel*>("label_imgRecived") : nullptr;
+    return label != nullptr ? label->text() : QString();
+}
+
+// Clicks the button of that text in every message box that has one.
+ModalAnswerer::Chooser clickButton(const QString& text)
+{
+    return [text](QMessageBox* box) -> QAbstractButton* {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text) {
+                return button;
+            }
+        }
+        return nullptr;
+    };
+}
+
+// Answers the continue question with Yes `times` times, then No.
+ModalAnswerer::Chooser continueTimes(int times)
+{
+    auto left = std::make_shared<int>(times);
+    return [left](QMessageBox* box) -> QAbstractButton* {
+        if (box->text() != kContinue || *left == 0) {
+            return nullptr;
+        }
+        --*left;
+        return box->button(QMessageBox::Yes);
+    };
+}
+
+// Presses a button of the double-feed question, or closes it.
+ModalAnswerer::Handler answerDoubleFeed(const char* button, int* asked)
+{
+    return [button, asked](QWidget* modal) {
+        if (qstrcmp(modal->metaObject()->className(), "Dialog_AbnormalImage") != 0) {
+            return;
+        }
+        ++*asked;
+        if (button == nullptr) {
+            modal->close();
+        } else {
+            modal->findChild<QPushButton*>(QLatin1String(button))->click();
+        }
+    };
+}
+
+} // namespace
+
+class TestScanFromWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scanFillsTheCacheTheListAndTheView();
+    void singlePageScanAndContinuing();
+    void clearQuestion_data();
+    void clearQuestion();
+    void pageTypesChooseTheCacheFormat_data();
+    void pageTypesChooseTheCacheFormat();
+    void doubleFeedAnswers_data();
+    void doubleFeedAnswers();
+    void cancelMidRunKeepsTheWrittenPages();
+    void deviceVanishingMidPage();
+    void deviceThatDoesNotAnswer_data();
+    void deviceThatDoesNotAnswer();
+    void aSecondCommandBeforeTheRunStartsIsRefused();
+    void unwritableCacheFolderStartsNothing();
+    void pagesThatCannotBeWrittenAreReported();
+    void pagesWrittenLaterJoinTheList();
+    void slowPageIntakeDoesNotStallTheWindow();
+    void deleteKeyDeletesTheSelectedPage();
+    void doubleClicksOpenFiles();
+
+private:
+    void useScenario(const QByteArray& json);
+    QString runFolder(const MainWindowProbe& probe) const;
+    QStringList runFiles(const MainWindowProbe& probe) const;
+
+    QTranslator m_qt;
+    QTranslator m_app;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_cache;
+};
+
+void TestScanFromWindow::initTestCase()
+{
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+}
+
+// Three sheets of two sides a run, unless a test says otherwise.
+void TestScanFromWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_cache = m_dir->filePath(QStringLiteral("Cache/"));
+    saveCfgValue("save", "cachePath", m_cache);
+    useScenario(R"({"sheets": 3})");
+}
+
+void TestScanFromWindow::cleanup()
+{
+    qunsetenv("TAVSANESIM_SCENARIO");
+    m_dir.reset();
+}
+
+void TestScanFromWindow::useScenario(const QByteArray& json)
+{
+    const QString scenario = m_dir->filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+}
+
+QString TestScanFromWindow::runFolder(const MainWindowProbe& probe) const
+{
+    return m_cache + probe.runId() + QStringLiteral("/");
+}
+
+QStringList TestScanFromWindow::runFiles(const MainWindowProbe& probe) const
+{
+    QStringList files;
+    for (const QString& name : QDir(runFolder(probe)).entryList(QDir::Files, QDir::Name)) {
+        files << runFolder(probe) + name;
+    }
+    return files;
+}
+
+// Six colour frames (three sheets, both sides) become six JPEG files in the
+// run's cache folder and six list items in scan order; the last one is
+// current and shown, and a cache run stores no scheme number.
+void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QAction* scan = probe.action("act_acquire");
+    QVERIFY(scan->isEnabled());
+    scan->trigger();
+    QVERIFY(probe.scanning());
+    QVERIFY(!scan->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed.size(), 6);
+    QStringList sorted = listed;
+    sorted.sort();
+    QCOMPARE(sorted, runFiles(probe));
+    for (const QString& name : listed) {
+        QVERIFY2(name.endsWith(QLatin1String(".jpg")), qPrintable(name));
+        QCOMPARE(formatOnDisk(name), NyUInt(NYIMGFMT_TYPE_JPEG));
+    }
+    QCOMPARE(probe.scanType(), int(ScanType_Scan));
+    QCOMPARE(probe.scanLastIndex(), 5);
+    QCOMPARE(probe.currIndex(), 5);
+    QCOMPARE(probe.currFilePath(), listed.last());
+    NyImage shown = nullptr;
+    probe.view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+    QVERIFY(!probe.scanning());
+    QVERIFY(scan->isEnabled());
+    QVERIFY(probe.scanIntoFiles().isEmpty());
+    QCOMPARE(getCfgValue("Default scheme", "startIndex", -7), -7);
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+}
+
+// One sheet gives its two sides; Yes starts the next single sheet without
+// any question of the command, and the pages follow each other.
+void TestScanFromWindow::singlePageScanAndContinuing()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setChooser(continueTimes(1));
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquireSingle")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
+    QTRY_VERIFY(!probe.scanning());
+
+    QCOMPARE(listedFiles(probe).size(), 4);
+    QCOMPARE(probe.scanType(), int(ScanType_SingleScan));
+    QCOMPARE(probe.currIndex(), 3);
+    QCOMPARE(answerer.seenBoxes().size(), 2);
+}
+
+void TestScanFromWindow::clearQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("listedAfter");
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("cancel") << QStringLiteral("Cancel") << 6 << false;
+    QTest::newRow("clear") << QStringLiteral("Clear and start scan") << 6 << true;
+    QTest::newRow("keep") << QStringLiteral("Do not clear and start scan") << 12 << true;
+}
+
+// A list that holds pages asks first; the cleared pages stay on disk.
+void TestScanFromWindow::clearQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(int, listedAfter);
+    QFETCH(bool, scanned);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QStringList first = listedFiles(probe);
+
+    answerer.clear();
+    answerer.setChooser(clickButton(button));
+    probe.action("act_acquire")->trigger();
+    if (scanned) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    }
+    QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Ask"));
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QStringLiteral("Image already exists in the list of images.\nClear?"));
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed.size(), listedAfter);
+    QCOMPARE(listed.mid(0, 6) == first, button != QLatin1String("Clear and start scan"));
+    QCOMPARE(runFiles(probe).size(), scanned ? 12 : 6);
+    QCOMPARE(answerer.seenBoxes().size(), scanned ? 2 : 1);
+}
+
+void TestScanFromWindow::pageTypesChooseTheCacheFormat_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<NyUInt>("format");
+    QTest::newRow("line art") << QStringLiteral("黑白") << ".bmp" << NyUInt(NYIMGFMT_TYPE_BMP);
+    QTest::newRow("gray") << QStringLiteral("256级灰度") << ".jpg" << NyUInt(NYIMGFMT_TYPE_JPEG);
+    QTest::newRow("colour") << QStringLiteral("24位彩色") << ".jpg" << NyUInt(NYIMGFMT_TYPE_JPEG);
+}
+
+// Line art is cached as BMP, gray and colour pages as JPEG, in the run's
+// folder.
+void TestScanFromWindow::pageTypesChooseTheCacheFormat()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, suffix);
+    QFETCH(NyUInt, format);
+    useScenario(QStringLiteral(R"({"sheets": 2, "start_values": {"mode": "%1", "page": "单面"}})")
+                    .arg(mode)
+                    .toUtf8());
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed.size(), 2);
+    for (const QString& name : listed) {
+        QVERIFY2(name.startsWith(runFolder(probe)) && name.endsWith(suffix), qPrintable(name));
+        QCOMPARE(formatOnDisk(name), format);
+    }
+}
+
+void TestScanFromWindow::doubleFeedAnswers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("listed");
+    // Sheet 2 is fed doubled: its first side asks. Keeping it goes on with
+    // the run; discarding drops the page and stops the run.
+    QTest::newRow("reserve") << QStringLiteral("pushButton_reserve") << 6;
+    QTest::newRow("discard") << QStringLiteral("pushButton_discard") << 2;
+    QTest::newRow("window closed") << QString() << 2;
+}
+
+void TestScanFromWindow::doubleFeedAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, listed);
+    useScenario(R"({"sheets": 3, "double_feed_sheets": [2]})");
+
+    ModalAnswerer answerer(QMessageBox::No);
+    int asked = 0;
+    const QByteArray name = button.toLatin1();
+    answerer.setHandler(answerDoubleFeed(button.isEmpty() ? nullptr : name.constData(), &asked));
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(asked == 1, kRunMs);
+    QVERIFY(closeProgressWhenDone(answerer));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(listedFiles(probe).size(), listed);
+    QCOMPARE(runFiles(probe).size(), listed);
+    QVERIFY(!probe.scanning());
+}
+
+// Pages handed over before the cancel stay written and listed; the finish
+// asks its question as after a whole run.
+void TestScanFromWindow::cancelMidRunKeepsTheWrittenPages()
+{
+    useScenario(R"({"sheets": 5, "read_delay_ms": 20})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(listedFiles(probe).size() >= 2, kRunMs);
+    QVERIFY(clickProgressButton("pbtn_cancelScan"));
+    QVERIFY(closeProgressWhenDone(answerer));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QVERIFY(listed.size() >= 2 && listed.size() < 10);
+    QCOMPARE(runFiles(probe).size(), listed.size());
+    for (const QString& file : listed) {
+        NyImage page = nullptr;
+        QCOMPARE(NyImgFmt_LoadImage(getStdString(file).c_str(), 0, nullptr, 0, 0, &page),
+                 NYBASE_ERR_OK);
+        NyBase_DestroyImage(page);
+    }
+    QCOMPARE(probe.currIndex(), listed.size() - 1);
+    QVERIFY(probe.action("act_acquire")->isEnabled());
+}
+
+// The device is lost in the third frame: the two pages before it are kept,
+// the run ends with the device's error, and the window is usable again.
+void TestScanFromWindow::deviceVanishingMidPage()
+{
+    useScenario(R"({"vanish": {"frame": 3, "after_rows": 200}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QVERIFY(closeProgressWhenDone(answerer));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(listedFiles(probe).size(), 2);
+    QCOMPARE(runFiles(probe).size(), 2);
+    QVERIFY(!probe.scanning());
+    QVERIFY(probe.deviceUser() != nullptr);
+}
+
+void TestScanFromWindow::deviceThatDoesNotAnswer_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("offlineBoxes");
+    QTest::newRow("scan") << QStringLiteral("act_acquire") << 0;
+    QTest::newRow("single page") << QStringLiteral("act_acquireSingle") << 1;
+}
+
+// A device that does not answer at the start is dropped; only the
+// single-page command says so.
+void TestScanFromWindow::deviceThatDoesNotAnswer()
+{
+    QFETCH(QString, command);
+    QFETCH(int, offlineBoxes);
+    useScenario(R"({"get_failures": ["0x8853"]})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    QVERIFY(probe.deviceUser() != nullptr);
+    probe.action(command.toLatin1().constData())->trigger();
+
+    QVERIFY(probe.deviceUser() == nullptr);
+    QCOMPARE(boxesWithText(answerer, QStringLiteral("The device is offline")), offlineBoxes);
+    QCOMPARE(answerer.seenBoxes().size(), offlineBoxes);
+    QVERIFY(!probe.scanning());
+    QVERIFY(!probe.action("act_acquire")->isEnabled());
+}
+
+// Between the start and the run's first event a second command would start
+// the device again; it is refused as during the run.
+void TestScanFromWindow::aSecondCommandBeforeTheRunStartsIsRefused()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
+    QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTest::qWait(300);
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(listedFiles(probe).size(), 6);
+}
+
+// The cache folder lies below a regular file: no folder can be made there.
+void TestScanFromWindow::unwritableCacheFolderStartsNothing()
+{
+    QFile blocker(m_dir->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_cache = blocker.fileName() + QStringLiteral("/Cache/");
+    saveCfgValue("save", "cachePath", m_cache);
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    for (const char* command : {"act_acquire", "act_acquireSingle"}) {
+        answerer.clear();
+        probe.action(command)->trigger();
+        QCOMPARE(answerer.seenBoxes().size(), 1);
+        QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Error"));
+        QVERIFY(answerer.seenBoxes().at(0).text.startsWith(
+            QStringLiteral("Unable to access the current path:%1\n").arg(m_cache)));
+        QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Critical);
+        QCOMPARE(probe.statusText(), answerer.seenBoxes().at(0).text);
+        QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(!probe.scanning());
+    }
+}
+
+// The run folder is taken by a file: no page can be written. The run goes
+// on, and the finish says how many pages were lost, in red and in a box.
+void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QDir().mkpath(m_cache));
+    QFile blocker(runFolder(probe).chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QString lost = QStringLiteral("6 scanned pages could not be written.");
+    QCOMPARE(boxesWithText(answerer, lost), 1);
+    QCOMPARE(probe.statusText(), lost);
+    QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(listedFiles(probe).isEmpty());
+}
+
+// Pages refused while the folder was blocked are written to the cache at
+// the finish, once it can be written again: nothing is lost or reported.
+void TestScanFromWindow::pagesWrittenLaterJoinTheList()
+{
+    useScenario(R"({"sheets": 3, "read_delay_ms": 10})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QDir().mkpath(m_cache));
+    const QString blockerName = runFolder(probe).chopped(1);
+    QFile blocker(blockerName);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    probe.action("act_acquire")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(receivedImagesText().contains(QLatin1String("2")), kRunMs);
+    QVERIFY(QFile::remove(blockerName));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(listedFiles(probe).size(), 6);
+    QCOMPARE(runFiles(probe).size(), 6);
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+}
+
+// Every page is encoded and written on the scan worker, and the window
+// keeps turning meanwhile: while the worker is still inside a page's intake,
+// the window answers a call queued to it.
+void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    std::atomic<int> workerPages{0};
+    std::atomic<int> answeredDuringIntake{0};
+    std::atomic<bool> onGuiThread{false};
+    std::atomic<bool> fileBeforeName{true};
+    connect(
+        probe.deviceUser(), &DeviceUser::newImage, &window,
+        [&](void*) {
+            onGuiThread = onGuiThread || QThread::currentThread() == qApp->thread();
+            ++workerPages;
+            // The window's own handler has run: the page is on disk already.
+            fileBeforeName =
+                fileBeforeName &&
+                QDir(runFolder(probe)).entryList(QDir::Files).size() == workerPages.load();
+            auto answered = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(
+                &window, [answered] { *answered = true; }, Qt::QueuedConnection);
+            for (int waited = 0; waited < 5000 && !*answered; waited += 5) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            answeredDuringIntake += *answered ? 1 : 0;
+        },
+        Qt::DirectConnection);
+
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(workerPages.load(), 6);
+    QVERIFY(!onGuiThread);
+    QVERIFY(fileBeforeName);
+    QCOMPARE(answeredDuringIntake.load(), 6);
+    QCOMPARE(listedFiles(probe).size(), 6);
+}
+
+// The list's Delete key deletes the selected page from disk, after the
+// question.
+void TestScanFromWindow::deleteKeyDeletesTheSelectedPage()
+{
+    useScenario(R"({"sheets": 1})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QStringList scanned = listedFiles(probe);
+    QCOMPARE(scanned.size(), 2);
+
+    probe.thumb()->setCurrItem(0);
+    emit probe.thumb()->keyDeleteDown();
+    QCOMPARE(listedFiles(probe), scanned);
+    QVERIFY(QFileInfo::exists(scanned[0]));
+
+    answerer.setAnswer(QMessageBox::Yes);
+    emit probe.thumb()->keyDeleteDown();
+    QCOMPARE(answerer.seenBoxes().last().text,
+             QStringLiteral("Are you sure to delete the selected file completely?"));
+    QCOMPARE(listedFiles(probe), QStringList{scanned[1]});
+    QVERIFY(!QFileInfo::exists(scanned[0]));
+}
+
+// A double click on the list or the view runs "Open...".
+void TestScanFromWindow::doubleClicksOpenFiles()
+{
+    ModalAnswerer answerer(QMessageBox::No);
+    int asked = 0;
+    answerer.setHandler([&asked](QWidget* modal) {
+        if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+            ++asked;
+            chooser->reject();
+        }
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    emit probe.thumb()->itemDoubleClicked(0);
+    QCOMPARE(asked, 1);
+    emit probe.view()->doubleClicked();
+    QCOMPARE(asked, 2);
+    QVERIFY(listedFiles(probe).isEmpty());
+}
+
+QTEST_MAIN(TestScanFromWindow)
+#include "tst_scan_from_window.moc"

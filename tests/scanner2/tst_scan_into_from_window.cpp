@@ -1,0 +1,459 @@
+// Scanning into named files from the real main window against the simulated
+// scanner: the tool bar's button with the current scheme, "Scan to..." with
+// its dialog, numbered names, date and colour folders, the odd/even filter,
+// multi-page TIFF, PDF and OFD files, "Insert from scan..." with the
+// renumbering when the scanning ends, and names that follow a move in the
+// list. Files are checked with tiffinfo, pdfinfo and unzip.
+#include "main_window_probe.h"
+
+#include "app_language.h"
+#include "cfg_value.h"
+#include "modal_answerer.h"
+#include "nyimgthumb.h"
+#include "scan_rules.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRunMs = 60000;
+const QString kContinue =
+    QStringLiteral("This scan is complete. Do you want to continue scanning?");
+const QString kScheme = QStringLiteral("Default scheme");
+
+int boxesWithText(const ModalAnswerer& answerer, const QString& text)
+{
+    int seen = 0;
+    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
+        seen += box.text == text ? 1 : 0;
+    }
+    return seen;
+}
+
+QStringList listedFiles(const MainWindowProbe& probe)
+{
+    QStringList names;
+    int count = 0;
+    probe.thumb()->getItemCount(&count);
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        probe.thumb()->getItemFileName(i, name);
+        names << name;
+    }
+    return names;
+}
+
+QStringList baseNames(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files) {
+        names << QFileInfo(file).fileName();
+    }
+    return names;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int tiffPages(const QString& file)
+{
+    return run(QStringLiteral("tiffinfo"), {file}).count(QStringLiteral("TIFF Directory"));
+}
+
+int pdfPages(const QString& file)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(run(QStringLiteral("pdfinfo"), {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+int ofdPages(const QString& file)
+{
+    QProcess test;
+    test.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), file});
+    test.waitForFinished(30000);
+    if (test.exitCode() != 0) {
+        return -1;
+    }
+    return run(QStringLiteral("unzip"), {QStringLiteral("-l"), file})
+        .count(QRegularExpression(QStringLiteral("Pages/Page_\\d+/Content.xml")));
+}
+
+// The current scheme, as the scan-into dialog stores it.
+struct Scheme
+{
+    QString folder;
+    int digit = 2; // three digits
+    int startIndex = 1;
+    int format = 0;
+    bool multiFile = false;
+    bool multiAll = true;
+    int multiPages = 1;
+    bool byTime = false;
+    bool byColour = false;
+    int evenOdd = 0;
+};
+
+void storeScheme(const Scheme& scheme)
+{
+    const QByteArray section = kScheme.toUtf8();
+    saveCfgValue("aquire", "currentKeyName", kScheme);
+    saveCfgValue(section.constData(), "aquireIntoPath", scheme.folder);
+    saveCfgValue(section.constData(), "namePrefix", QStringLiteral("DOVozu"));
+    saveCfgValue(section.constData(), "subFolderByTime", scheme.byTime);
+    saveCfgValue(section.constData(), "subFolderByBlank", false);
+    saveCfgValue(section.constData(), "subFolderByColor", scheme.byColour);
+    saveCfgValue(section.constData(), "startIndex", scheme.startIndex);
+    saveCfgValue(section.constData(), "digit", scheme.digit);
+    saveCfgValue(section.constData(), "evenOdd", scheme.evenOdd);
+    saveCfgValue(section.constData(), "format", scheme.format);
+    saveCfgValue(section.constData(), "multiFile", scheme.multiFile);
+    saveCfgValue(section.constData(), "multiAll", scheme.multiAll);
+    saveCfgValue(section.constData(), "multiPages", scheme.multiPages);
+    saveCfgValue(section.constData(), "multiCustom", !scheme.multiAll);
+}
+
+int storedStartIndex()
+{
+    return getCfgValue(kScheme.toUtf8().constData(), "startIndex", -7);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        files << folder + name;
+    }
+    return files;
+}
+
+// Picks a place in the insert dialog and accepts it.
+ModalAnswerer::Handler insertAt(const char* radio)
+{
+    return [radio](QWidget* modal) {
+        auto* choice = modal->findChild<QRadioButton*>(QLatin1String(radio));
+        if (choice == nullptr) {
+            return;
+        }
+        choice->click();
+        modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    };
+}
+
+} // namespace
+
+class TestScanIntoFromWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toolBarButtonWritesNumberedFiles();
+    void dateAndColourFoldersWithOddPages();
+    void multiPageFiles_data();
+    void multiPageFiles();
+    void scanToShowsTheDialog();
+    void insertFromScanRenumbers();
+    void movedFilesTakeTheNamesInListOrder();
+    void cacheRunAfterAScanIntoRunStoresNothing();
+
+private:
+    void useScenario(const QByteArray& json);
+    void scanAndAnswerNo(MainWindow& window, QAction* command);
+
+    QTranslator m_qt;
+    QTranslator m_app;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_into;
+    ModalAnswerer* m_answerer = nullptr;
+};
+
+void TestScanIntoFromWindow::initTestCase()
+{
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+}
+
+void TestScanIntoFromWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_into = m_dir->filePath(QStringLiteral("Into/"));
+    saveCfgValue("save", "cachePath", m_dir->filePath(QStringLiteral("Cache/")));
+    useScenario(R"({"sheets": 3})");
+}
+
+void TestScanIntoFromWindow::cleanup()
+{
+    qunsetenv("TAVSANESIM_SCENARIO");
+    m_dir.reset();
+}
+
+void TestScanIntoFromWindow::useScenario(const QByteArray& json)
+{
+    const QString scenario = m_dir->filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+}
+
+// Six pages numbered from the scheme's number; a name already on disk is
+// passed over, and the next number is stored in the scheme at the end.
+void TestScanIntoFromWindow::toolBarButtonWritesNumberedFiles()
+{
+    storeScheme(Scheme{m_into});
+    QVERIFY(QDir().mkpath(m_into));
+    QFile existing(m_into + QStringLiteral("DOVozu001.jpg"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(probe.acquireInto2()->isEnabled());
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList expected = {"DOVozu002.jpg", "DOVozu003.jpg", "DOVozu004.jpg",
+                                  "DOVozu005.jpg", "DOVozu006.jpg", "DOVozu007.jpg"};
+    QCOMPARE(baseNames(listedFiles(probe)), expected);
+    QCOMPARE(probe.scanIntoFiles(), listedFiles(probe));
+    QCOMPARE(filesIn(m_into).size(), 7);
+    QCOMPARE(storedStartIndex(), 8);
+    QCOMPARE(probe.scanType(), int(ScanType_ScanInto));
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+}
+
+// Gray pages of a run go below the date of the command and the colour
+// folder; only the odd ones are written.
+void TestScanIntoFromWindow::dateAndColourFoldersWithOddPages()
+{
+    useScenario(R"({"sheets": 3, "start_values": {"mode": "256级灰度"}})");
+    Scheme scheme{m_into};
+    scheme.byTime = true;
+    scheme.byColour = true;
+    scheme.evenOdd = 1;
+    storeScheme(scheme);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QString folder =
+        m_into + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + "/Grayscale/";
+    QCOMPARE(listedFiles(probe), filesIn(folder));
+    QCOMPARE(baseNames(listedFiles(probe)),
+             (QStringList{"DOVozu001.jpg", "DOVozu002.jpg", "DOVozu003.jpg"}));
+    QCOMPARE(storedStartIndex(), 4);
+}
+
+void TestScanIntoFromWindow::multiPageFiles_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<int>("perFile");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("TIFF of 4 pages") << 6 << false << 4 << QList<int>{4, 2};
+    QTest::newRow("TIFF of the run") << 6 << true << 1 << QList<int>{6};
+    QTest::newRow("PDF of 4 pages") << 7 << false << 4 << QList<int>{4, 2};
+    QTest::newRow("PDF of the run") << 7 << true << 1 << QList<int>{6};
+    QTest::newRow("OFD of the run") << 8 << true << 1 << QList<int>{6};
+}
+
+// A file joins the list once it is complete; the last one is completed by
+// the finish. Each complete file takes one number.
+void TestScanIntoFromWindow::multiPageFiles()
+{
+    QFETCH(int, format);
+    QFETCH(bool, all);
+    QFETCH(int, perFile);
+    QFETCH(QList<int>, pages);
+    Scheme scheme{m_into};
+    scheme.format = format;
+    scheme.multiFile = true;
+    scheme.multiAll = all;
+    scheme.multiPages = perFile;
+    storeScheme(scheme);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed, filesIn(m_into));
+    QCOMPARE(listed.size(), pages.size());
+    for (int i = 0; i < listed.size(); ++i) {
+        const int counted = format == 6   ? tiffPages(listed[i])
+                            : format == 7 ? pdfPages(listed[i])
+                                          : ofdPages(listed[i]);
+        QCOMPARE(counted, pages[i]);
+        QCOMPARE(QFileInfo(listed[i]).baseName(),
+                 QStringLiteral("DOVozu%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(storedStartIndex(), 1 + pages.size());
+}
+
+// The dialog shows the scheme; "Ok and Scan" starts the run with what it
+// shows, and the tool bar's scheme list follows what it stored.
+void TestScanIntoFromWindow::scanToShowsTheDialog()
+{
+    storeScheme(Scheme{m_into});
+    ModalAnswerer answerer(QMessageBox::No);
+    int shown = 0;
+    answerer.setHandler([&shown](QWidget* modal) {
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("pushButton_okAndScan"));
+        if (ok != nullptr) {
+            ++shown;
+            ok->click();
+        }
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquireInto")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(shown, 1);
+    QCOMPARE(baseNames(listedFiles(probe)).first(), QStringLiteral("DOVozu001.jpg"));
+    QCOMPARE(listedFiles(probe).size(), 6);
+    QCOMPARE(storedStartIndex(), 7);
+}
+
+// Three pages inserted before the second of three numbered files take the
+// names from the second on when the scanning ends; the files after them
+// move on to the next numbers; the list order stays.
+void TestScanIntoFromWindow::insertFromScanRenumbers()
+{
+    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
+    Scheme scheme{m_into};
+    scheme.digit = 1;
+    storeScheme(scheme);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QStringList first = listedFiles(probe);
+    QCOMPARE(baseNames(first), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg"}));
+    QCOMPARE(storedStartIndex(), 4);
+
+    // Each file keeps its page: the sides of one sheet are told apart by
+    // their size on disk.
+    QList<qint64> sizes;
+    for (const QString& file : first) {
+        sizes << QFileInfo(file).size();
+    }
+    probe.thumb()->setCurrItem(1);
+    answerer.clear();
+    answerer.setHandler(insertAt("rbtn_beforeCurr"));
+    probe.action("act_insertFromScanner")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(baseNames(listed), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg",
+                                             "DOVozu04.jpg", "DOVozu05.jpg", "DOVozu06.jpg"}));
+    QCOMPARE(filesIn(m_into), listed);
+    QCOMPARE(QFileInfo(listed[4]).size(), sizes[1]);
+    QCOMPARE(QFileInfo(listed[5]).size(), sizes[2]);
+    QVERIFY(probe.insertFiles().isEmpty());
+    QCOMPARE(probe.scanIntoFiles().size(), 6);
+    QCOMPARE(storedStartIndex(), 7);
+}
+
+// Moving the third file to the front gives it the first name; the others
+// follow in list order.
+void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
+{
+    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
+    Scheme scheme{m_into};
+    scheme.digit = 1;
+    storeScheme(scheme);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    const QStringList first = listedFiles(probe);
+    QList<qint64> sizes;
+    for (const QString& file : first) {
+        sizes << QFileInfo(file).size();
+    }
+
+    emit probe.thumb()->drop(probe.thumb(), QStringList{first[2]}, 0);
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(baseNames(listed), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg"}));
+    QCOMPARE(QFileInfo(listed[0]).size(), sizes[2]);
+    QCOMPARE(QFileInfo(listed[1]).size(), sizes[0]);
+    QCOMPARE(QFileInfo(listed[2]).size(), sizes[1]);
+    QCOMPARE(filesIn(m_into), listed);
+    QCOMPARE(storedStartIndex(), 4);
+
+    // Already in order: nothing is renamed or stored.
+    saveCfgValue(kScheme.toUtf8().constData(), "startIndex", 40);
+    emit probe.thumb()->drop(probe.thumb(), QStringList{listed[0]}, 0);
+    QCOMPARE(listedFiles(probe), listed);
+    QCOMPARE(storedStartIndex(), 40);
+}
+
+// A page-cache run keeps the scheme's number as the scan-into run left it.
+void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
+{
+    storeScheme(Scheme{m_into});
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setChooser([](QMessageBox* box) -> QAbstractButton* {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QLatin1String("Do not clear and start scan")) {
+                return button;
+            }
+        }
+        return nullptr;
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QCOMPARE(storedStartIndex(), 7);
+    saveCfgValue(kScheme.toUtf8().constData(), "startIndex", 3);
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
+    QCOMPARE(storedStartIndex(), 3);
+    QCOMPARE(listedFiles(probe).size(), 12);
+}
+
+QTEST_MAIN(TestScanIntoFromWindow)
+#include "tst_scan_into_from_window.moc"
