@@ -110,6 +110,7 @@ struct Scheme
     int multiPages = 1;
     bool byTime = false;
     bool byColour = false;
+    bool byBlank = false;
     int evenOdd = 0;
 };
 
@@ -120,7 +121,7 @@ void storeScheme(const Scheme& scheme)
     saveCfgValue(section.constData(), "aquireIntoPath", scheme.folder);
     saveCfgValue(section.constData(), "namePrefix", QStringLiteral("DOVozu"));
     saveCfgValue(section.constData(), "subFolderByTime", scheme.byTime);
-    saveCfgValue(section.constData(), "subFolderByBlank", false);
+    saveCfgValue(section.constData(), "subFolderByBlank", scheme.byBlank);
     saveCfgValue(section.constData(), "subFolderByColor", scheme.byColour);
     saveCfgValue(section.constData(), "startIndex", scheme.startIndex);
     saveCfgValue(section.constData(), "digit", scheme.digit);
@@ -174,6 +175,7 @@ private slots:
 
     void toolBarButtonWritesNumberedFiles();
     void dateAndColourFoldersWithOddPages();
+    void blankPagesOpenBatches();
     void multiPageFiles_data();
     void multiPageFiles();
     void scanToShowsTheDialog();
@@ -273,6 +275,30 @@ void TestScanIntoFromWindow::dateAndColourFoldersWithOddPages()
     QCOMPARE(baseNames(listedFiles(probe)),
              (QStringList{"DOVozu001.jpg", "DOVozu002.jpg", "DOVozu003.jpg"}));
     QCOMPARE(storedStartIndex(), 4);
+}
+
+// A leading blank page stays in batch 0; the pages after a blank one open
+// the next batch.
+void TestScanIntoFromWindow::blankPagesOpenBatches()
+{
+    useScenario(R"({"sheets": 5, "start_values": {"page": "单面"}, "blank_frames": [1, 3]})");
+    Scheme scheme{m_into};
+    scheme.byBlank = true;
+    storeScheme(scheme);
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    QCOMPARE(baseNames(filesIn(m_into + "batch0/")), QStringList{"DOVozu001.jpg"});
+    QCOMPARE(baseNames(filesIn(m_into + "batch1/")),
+             (QStringList{"DOVozu002.jpg", "DOVozu003.jpg"}));
+    QCOMPARE(baseNames(filesIn(m_into + "batch2/")),
+             (QStringList{"DOVozu004.jpg", "DOVozu005.jpg"}));
+    QCOMPARE(listedFiles(probe).size(), 5);
 }
 
 void TestScanIntoFromWindow::multiPageFiles_data()

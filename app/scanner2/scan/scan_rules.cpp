@@ -1,5 +1,7 @@
 #include "scan_rules.h"
 
+#include "NyImgProc.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -34,9 +36,11 @@ bool evenOddKeeps(int evenOdd, int n)
     }
 }
 
-bool pageIsBlank(NyImage)
+bool pageIsBlank(NyImage image)
 {
-    return false;
+    NyUInt blank = 0;
+    NyImgProc_ImageBlankCheck(image, nullptr, &blank);
+    return blank != 0;
 }
 
 int BlankBatches::batchOf(bool blank)

@@ -33,9 +33,8 @@ QString newUuidText();
 // the odd/even setting (0 all, 1 odd only, 2 even only).
 bool evenOddKeeps(int evenOdd, int n);
 
-// Whether a page carries nothing but noise. The image-processing library
-// that judges it is not part of the program yet: until then no page counts
-// as blank, and every page of a run goes to batch 1.
+// Whether a page carries nothing but paper, noise and the scanner's border.
+// A page the check cannot judge counts as not blank.
 bool pageIsBlank(NyImage image);
 
 // Blank-page batches: a run starts after a blank (batch 0 until the first
