@@ -71,8 +71,8 @@ struct ReadStatus
     int status = 0;
 };
 
-// The value an option has when the device is opened (and after a restore),
-// in place of the device's own.
+// The value an option has when the device is opened, and its default (what
+// a restore gives), in place of the device's own.
 struct StartValue
 {
     std::string option;

@@ -30,9 +30,9 @@ SimDevice::SimDevice(const DeviceSpec& setup, const Scenario& scenario)
             continue;
         }
         if (value.isText) {
-            option->text = option->startText = value.text;
+            option->text = option->defaultText = value.text;
         } else {
-            option->word = option->startWord = value.word;
+            option->word = option->defaultWord = value.word;
         }
     }
     m_options.updateActivity();
