@@ -518,7 +518,7 @@ void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
 
     probe.action("act_acquire")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QString lost = QStringLiteral("6 scanned pages could not be written.");
+    const QString lost = QStringLiteral("Scanned pages that could not be written: 6");
     QCOMPARE(boxesWithText(answerer, lost), 1);
     QCOMPARE(probe.statusText(), lost);
     QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -68,7 +68,7 @@ void MainWindow::saveUnwrittenPages()
     if (lost == 0) {
         return;
     }
-    const QString message = tr("%n scanned page(s) could not be written.", nullptr, lost);
+    const QString message = tr("Scanned pages that could not be written: %1").arg(lost);
     m_wndStatusBar->setDeviceStatusInfo(message, true);
     QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
 }

@@ -768,12 +768,6 @@ Are you sure to close?</source>
         <source>This scan is complete. Do you want to continue scanning?</source>
         <translation>本次扫描已完成，是否继续扫描？</translation>
     </message>
-    <message numerus="yes">
-        <source>%n scanned page(s) could not be written.</source>
-        <translation>
-            <numerusform>%n 页扫描图像未能写入。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>error</source>
         <translation>错误</translation>
@@ -842,6 +836,10 @@ Do you want to clear?</source>
         <source>aquireinto folder limit:%1</source>
         <translation>无法访问当前路径：%1
 请在[扫描到]中更改路径。</translation>
+    </message>
+    <message>
+        <source>Scanned pages that could not be written: %1</source>
+        <translation>未能写入的扫描页数：%1</translation>
     </message>
 </context>
 <context>

@@ -768,13 +768,6 @@ Are you sure you want to close?</translation>
         <source>This scan is complete. Do you want to continue scanning?</source>
         <translation>This scan is complete. Do you want to continue scanning?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n scanned page(s) could not be written.</source>
-        <translation>
-            <numerusform>%n scanned page could not be written.</numerusform>
-            <numerusform>%n scanned pages could not be written.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>error</source>
         <translation>Error</translation>
@@ -843,6 +836,10 @@ Clear?</translation>
         <source>aquireinto folder limit:%1</source>
         <translation>Unable to access the current path:%1
 Please try to change the cache path in [Scan to].</translation>
+    </message>
+    <message>
+        <source>Scanned pages that could not be written: %1</source>
+        <translation>Scanned pages that could not be written: %1</translation>
     </message>
 </context>
 <context>

@@ -768,12 +768,6 @@ Are you sure to close?</source>
         <source>This scan is complete. Do you want to continue scanning?</source>
         <translation>本次掃描已完成，是否繼續掃描？</translation>
     </message>
-    <message numerus="yes">
-        <source>%n scanned page(s) could not be written.</source>
-        <translation>
-            <numerusform>%n 頁掃描影像未能寫入。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>error</source>
         <translation>錯誤</translation>
@@ -842,6 +836,10 @@ Do you want to clear?</source>
         <source>aquireinto folder limit:%1</source>
         <translation>無法存取目前路徑：%1
 請在[掃描到]中變更路徑。</translation>
+    </message>
+    <message>
+        <source>Scanned pages that could not be written: %1</source>
+        <translation>未能寫入的掃描頁數：%1</translation>
     </message>
 </context>
 <context>
