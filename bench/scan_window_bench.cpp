@@ -4,8 +4,9 @@
 // thread's longest stall (the longest gap between two turns of its event
 // loop) and the resident memory after 10 and after all pages.
 //
-// Run from anywhere: the build's sane.d and lib folders are found from the
-// build tree. A private home is used for the configuration and the pages.
+// Run it through tests/run_with_private_home.sh, which gives it a home of its
+// own for the configuration; the build's sane.d and lib folders are found
+// from the build tree, and the pages go to a temporary folder.
 #include "main_window_probe.h"
 
 #include "app_language.h"
@@ -126,9 +127,6 @@ double scanimageSeconds(const std::filesystem::path& folder)
 int main(int argc, char** argv)
 {
     QTemporaryDir work;
-    const std::string home = work.filePath(QStringLiteral("home")).toStdString();
-    std::filesystem::create_directories(home);
-    setenv("HOME", home.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SANE_CONFIG_DIR", NY_BUILD_SANE_DIR, 0);
     const std::string libDir =
