@@ -129,6 +129,7 @@ private slots:
     void formatEnablesTheOptions();
     void okAndScanRefusesAnUnusableDestination_data();
     void okAndScanRefusesAnUnusableDestination();
+    void okAndScanNeedsADirectory();
     void folderChooser();
     void compressionOptionOpensQualityDialog();
     void cancelAndRestore();
@@ -582,6 +583,16 @@ void TestDialogAquireInto::okAndScanRefusesAnUnusableDestination()
     QCOMPARE(profile_fixture::text(), profile);
 }
 
+void TestDialogAquireInto::okAndScanNeedsADirectory()
+{
+    profile_fixture::write("[aquire]\ncurrentKeyName=default scheme\n[default scheme]\n"
+                           "aquireIntoPath=\n");
+    Dialog_AquireInto dialog(-1, nullptr);
+    QVERIFY(!child<QPushButton>(dialog, "pushButton_okAndScan")->isEnabled());
+    click(dialog, "pbtn_restore");
+    QVERIFY(child<QPushButton>(dialog, "pushButton_okAndScan")->isEnabled());
+}
+
 void TestDialogAquireInto::folderChooser()
 {
     QTemporaryDir chosen;
@@ -637,6 +648,12 @@ void TestDialogAquireInto::cancelAndRestore()
     click(dialog, "pushButton_Cancel");
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
+
+    Dialog_AquireInto escaped(-1, nullptr);
+    escaped.show();
+    QTest::keyClick(&escaped, Qt::Key_Escape);
+    QCOMPARE(escaped.result(), int(QDialog::Rejected));
+    QVERIFY(!escaped.isVisible());
     QCOMPARE(profile_fixture::text(), before);
 }
 
