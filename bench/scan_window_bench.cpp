@@ -144,10 +144,12 @@ int main(int argc, char** argv)
     QTranslator own;
     installTranslations(languageResources(QStringLiteral("english")), qt, own);
     saveCfgValue("save", "cachePath", work.filePath(QStringLiteral("Cache/")));
-    saveCfgValue("aquire", "aquireIntoPath", work.filePath(QStringLiteral("Into/")));
-    saveCfgValue("aquire", "format", 7);
-    saveCfgValue("aquire", "multiFile", true);
-    saveCfgValue("aquire", "multiAll", true);
+    // The default scheme: one PDF of the whole run.
+    saveCfgValue("aquire", "currentKeyName", QStringLiteral("Default scheme"));
+    saveCfgValue("Default scheme", "aquireIntoPath", work.filePath(QStringLiteral("Into/")));
+    saveCfgValue("Default scheme", "format", 7);
+    saveCfgValue("Default scheme", "multiFile", true);
+    saveCfgValue("Default scheme", "multiAll", true);
 
     MainWindow window(QStringLiteral("english"));
     window.show();
