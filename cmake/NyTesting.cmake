@@ -3,9 +3,19 @@
 
 set(NY_TEST_WRAPPER ${CMAKE_SOURCE_DIR}/tests/run_with_private_home.sh)
 
-# ny_register_test(<target> [LABELS l...] [ENVIRONMENT k=v...])
+# In the sanitizer build, tests that run Qt unwind their allocations whole, so
+# that what Qt keeps until the process ends can be told from our own leaks.
+if(NY_SANITIZE)
+    set(NY_QT_SANITIZER_ENVIRONMENT ASAN_OPTIONS=fast_unwind_on_malloc=0
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_leaks.supp)
+endif()
+
+# ny_register_test(<target> [QT] [LABELS l...] [ENVIRONMENT k=v...])
 function(ny_register_test target)
-    cmake_parse_arguments(ARG "" "" "LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "LABELS;ENVIRONMENT" ${ARGN})
+    if(ARG_QT)
+        list(APPEND ARG_ENVIRONMENT ${NY_QT_SANITIZER_ENVIRONMENT})
+    endif()
     add_test(NAME ${target} COMMAND ${NY_TEST_WRAPPER} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES
         LABELS "${ARG_LABELS}"
@@ -13,17 +23,22 @@ function(ny_register_test target)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
-# ny_add_gtest_dir(PREFIX <p> LIBS <libs...> [LABELS ...] [ENVIRONMENT ...])
-# One GoogleTest executable per *_test.cpp file of the calling directory.
+# ny_add_gtest_dir(PREFIX <p> LIBS <libs...> [QT] [LABELS ...] [ENVIRONMENT ...])
+# One GoogleTest executable per *_test.cpp file of the calling directory; QT
+# for those that run Qt.
 function(ny_add_gtest_dir)
-    cmake_parse_arguments(ARG "" "PREFIX" "LIBS;LABELS;ENVIRONMENT;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "PREFIX" "LIBS;LABELS;ENVIRONMENT;SOURCES" ${ARGN})
+    set(qt)
+    if(ARG_QT)
+        set(qt QT)
+    endif()
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     foreach(src IN LISTS test_sources)
         get_filename_component(name ${src} NAME_WE)
         set(target ${ARG_PREFIX}_${name})
         add_executable(${target} ${src} ${ARG_SOURCES})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
-        ny_register_test(${target} LABELS ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
+        ny_register_test(${target} ${qt} LABELS ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
     endforeach()
 endfunction()
 
@@ -32,5 +47,5 @@ function(ny_add_qtest target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt5::Test Qt5::Widgets)
-    ny_register_test(${target} LABELS gui ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
+    ny_register_test(${target} QT LABELS gui ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
 endfunction()

@@ -66,6 +66,12 @@ void OddFramesTest::frameIsRefusedOrHandedToNobody_data()
     QTest::newRow("unknown line count") << QByteArray("unknown-lines") << "status 1";
     // A backend that claims more bytes than it had room for is not trusted.
     QTest::newRow("read claims too much") << QByteArray("overreport") << "status 9";
+    // More bytes than the frame announced end the page with an error
+    // instead of reads of nothing for ever.
+    QTest::newRow("read delivers more than announced") << QByteArray("overdeliver") << "status 9";
+    QTest::newRow("format SANE does not have") << QByteArray("format77") << "status 4";
+    // Refused as out of memory before anything is reserved.
+    QTest::newRow("frame over 2 GiB") << QByteArray("huge") << "status 10";
     // 16-bit colour is read and counted but is no RGB page: the run ends
     // normally with no page handed over.
     QTest::newRow("16-bit colour") << QByteArray("rgb16") << QString();

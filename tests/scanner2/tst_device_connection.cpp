@@ -20,6 +20,9 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 const QString kSelectHint =
@@ -65,6 +68,26 @@ ModalAnswerer::Handler saveLogAs(const QString& path, int* asked)
     };
 }
 
+// Names the scenario file of the simulated scanner for the test's windows.
+void useScenario(const QTemporaryDir& folder, const QByteArray& json)
+{
+    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(json);
+    }
+    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+}
+
+bool progressDialogShown()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+        return widget->isVisible() &&
+               qstrcmp(widget->metaObject()->className(), "Dialog_progress_ui") == 0;
+    });
+}
+
 } // namespace
 
 // Receives the files that the window hands to the desktop.
@@ -102,6 +125,8 @@ private slots:
     void scanCallbacksBecomeSignals_data();
     void scanCallbacksBecomeSignals();
     void scanEventsBecomeSignals();
+    void deviceGoesDuringARun_data();
+    void deviceGoesDuringARun();
 
 private:
     QTranslator m_qt;
@@ -244,12 +269,7 @@ void TestDeviceConnection::rollerLifeThresholds()
 void TestDeviceConnection::deviceWithoutRollerLifeIsNotWarned()
 {
     QTemporaryDir folder;
-    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"get_failures": ["0x885B"]})");
-    file.close();
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+    useScenario(folder, R"({"get_failures": ["0x885B"]})");
 
     ModalAnswerer answerer;
     MainWindow window(QStringLiteral("english"));
@@ -405,6 +425,44 @@ void TestDeviceConnection::scanEventsBecomeSignals()
         DeviceUser::DeviceEventFunc(nullptr, event, &user);
     }
     QCOMPARE(seen, (QStringList{"working", "finish"}));
+}
+
+void TestDeviceConnection::deviceGoesDuringARun_data()
+{
+    QTest::addColumn<bool>("selectAnother");
+    QTest::newRow("another device is chosen") << true;
+    QTest::newRow("the window goes") << false;
+}
+
+// The run is stopped before its device is closed: the finish comes once,
+// while the device user still exists, and the progress dialog goes.
+void TestDeviceConnection::deviceGoesDuringARun()
+{
+    QFETCH(bool, selectAnother);
+    QTemporaryDir folder;
+    useScenario(folder, R"({"sheets": 3, "read_delay_ms": 5})");
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.setHandler(chooseDevice(-1, nullptr, nullptr));
+    auto window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    MainWindowProbe probe(*window);
+    window->show();
+    DeviceUser* user = probe.deviceUser();
+    QVERIFY(user != nullptr);
+    int finished = 0;
+    connect(user, &DeviceUser::scanFinishEvent, [&finished] { ++finished; });
+
+    QCOMPARE(user->StartScan(), NYBASE_ERR_OK);
+    QTRY_VERIFY(progressDialogShown());
+    QTest::qWait(300);
+    if (selectAnother) {
+        probe.action("act_selectDevice")->trigger();
+        QVERIFY(probe.deviceUser() == nullptr);
+    } else {
+        QVERIFY(window->close());
+        window.reset();
+    }
+    QCOMPARE(finished, 1);
+    QTRY_VERIFY(!progressDialogShown());
 }
 
 QTEST_MAIN(TestDeviceConnection)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 std::atomic<NySaneDeviceImpl*> NySaneDeviceImpl::m_curDevice{nullptr};
+std::mutex NySaneDeviceImpl::s_runLock;
 
 namespace {
 
@@ -35,8 +36,19 @@ void NySaneDeviceImpl::Init(const char* name, SANE_Handle handle)
 
 void NySaneDeviceImpl::Close()
 {
-    NySaneDeviceImpl* self = this;
-    m_curDevice.compare_exchange_strong(self, nullptr);
+    FinishNotice notice;
+    {
+        std::lock_guard<std::mutex> guard(s_runLock);
+        notice = endRun();
+        NySaneDeviceImpl* self = this;
+        m_curDevice.compare_exchange_strong(self, nullptr);
+    }
+    // Outside the lock: closing the dialog waits for its reports in flight,
+    // and they take the lock to find no current device.
+    if (notice.ended) {
+        close_ui(1);
+    }
+    notice.send();
     m_source->api()->close(m_handle);
     m_name.clear();
     m_handle = nullptr;

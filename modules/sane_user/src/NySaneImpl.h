@@ -89,7 +89,8 @@ public:
 
     // Keeps the open handle and applies the device's current stored scheme.
     void Init(const char* name, SANE_Handle handle);
-    // Closes the SANE handle; the device is no longer current.
+    // Ends an open run as its dialog's close would, then closes the SANE
+    // handle; the device is no longer current.
     void Close();
 
     NySaneSourceImpl* source() const { return m_source; }
@@ -138,10 +139,24 @@ private:
     void finishWithStatus(SANE_Int status);
     void finishNormally();
 
-    void closeRun();
+    // The caller's finished event of a run that was ended: taken under
+    // s_runLock and sent after it, so that the caller may start the next run
+    // or close the device on it.
+    struct FinishNotice
+    {
+        bool ended = false;
+        NySane_DeviceEventFunc func = nullptr;
+        NyPointer param = nullptr;
+        NySaneDevice device = nullptr;
+
+        void send() const;
+    };
+
+    // With s_runLock held: stops, joins and forgets the worker and restores
+    // the options; nothing ends when no run is open.
+    FinishNotice endRun();
     void cancelRun();
     void restoreOptions();
-    NyThread takeWorker(bool forget);
 
     NySaneSourceImpl* m_source;
     std::string m_name;
@@ -157,12 +172,16 @@ private:
     std::string m_savedScanMode;
     int m_savedScanCount = 0;
 
-    // From a successful start until the run is closed.
-    std::atomic<bool> m_runOpen{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_cancelled{false};
-    std::mutex m_workerLock;
+    // The run's worker, from a successful start until the run is closed;
+    // guarded by s_runLock.
     NyThread m_worker = nullptr;
+
+    // Serialises a run's start and close and a device's close, and the
+    // reporting threads' look-up of the current device: a device is never
+    // released while a dialog's report is working on it.
+    static std::mutex s_runLock;
 };
 
 #endif

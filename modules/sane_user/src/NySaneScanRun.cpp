@@ -15,6 +15,7 @@
 namespace {
 
 constexpr char kCountScanMode[] = "扫描指定张数";
+constexpr size_t kLargestRead = std::numeric_limits<SANE_Int>::max();
 
 } // namespace
 
@@ -22,19 +23,19 @@ NyResult NySaneDeviceImpl::Start(QWidget* parent, NySane_DeviceEventFunc eventFu
                                  NyPointer eventParam, NySane_DeviceImageFunc imageFunc,
                                  NyPointer imageParam, bool singleSheet)
 {
-    bool idle = false;
-    if (!m_runOpen.compare_exchange_strong(idle, true)) {
+    // A close report that arrives while the run starts waits here, and then
+    // finds the worker to stop.
+    std::lock_guard<std::mutex> guard(s_runLock);
+    if (m_worker != nullptr) {
         return NYSANE_ERR_FAIL;
     }
     const DeviceOptions device = options();
     int productId = 0;
     if (device.getInt(OPT_ID_PRODUCT_ID, &productId) != NYBASE_ERR_OK) {
-        m_runOpen = false;
         return NYSANE_ERR_DEVICEOFFLINE;
     }
     m_curDevice = this;
     if (show_progress_ui(parent, &NySaneDeviceImpl::UIResultCallback, &m_notify) != 0) {
-        m_runOpen = false;
         return NYSANE_ERR_FAIL;
     }
 
@@ -52,17 +53,12 @@ NyResult NySaneDeviceImpl::Start(QWidget* parent, NySane_DeviceEventFunc eventFu
 
     m_stop = false;
     m_cancelled = false;
-    NyResult started = NYBASE_ERR_FAIL;
-    {
-        std::lock_guard<std::mutex> guard(m_workerLock);
-        started = NyBase_OpenThread(&NySaneDeviceImpl::ThreadFunc, this, &m_worker);
-    }
-    if (started != NYBASE_ERR_OK) {
+    if (NyBase_OpenThread(&NySaneDeviceImpl::ThreadFunc, this, &m_worker) != NYBASE_ERR_OK) {
         // No worker means no finished event would ever come: undo the start.
+        m_worker = nullptr;
         NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "NySaneDeviceImpl::Start: no scan thread");
         close_ui(1);
         restoreOptions();
-        m_runOpen = false;
         return NYSANE_ERR_FAIL;
     }
     return NYBASE_ERR_OK;
@@ -196,14 +192,20 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer,
     SANE_Int status = SANE_STATUS_GOOD;
     while (status == SANE_STATUS_GOOD) {
         const size_t left = layout.bufferSize - filled;
+        // A full page still needs the backend's end of frame; one spare byte
+        // is asked for, so that a backend with more than it announced shows
+        // it instead of answering reads of nothing for ever.
+        NyByte spare = 0;
+        NyByte* target = left > 0 ? buffer.data.get() + filled : &spare;
         const SANE_Int wanted =
-            static_cast<SANE_Int>(std::min<size_t>(left, std::numeric_limits<SANE_Int>::max()));
+            static_cast<SANE_Int>(left > 0 ? std::min(left, kLargestRead) : size_t{1});
         SANE_Int got = 0;
-        status = api->read(m_handle, buffer.data.get() + filled, wanted, &got);
+        status = api->read(m_handle, target, wanted, &got);
         if (status == SANE_STATUS_GOOD) {
             // A backend that claims more than it was given room for has
-            // written past the buffer's end or lies: stop trusting it.
-            if (got < 0 || got > wanted) {
+            // written past the buffer's end or lies, and one that delivers
+            // more than the frame's size cannot be placed: stop trusting it.
+            if (got < 0 || got > wanted || (left == 0 && got > 0)) {
                 status = SANE_STATUS_IO_ERROR;
                 break;
             }
@@ -259,16 +261,6 @@ void NySaneDeviceImpl::deliverPage(NyByte* data, const SANE_Parameters& params, 
     tracker.pageHandled(startStatus, answer);
 }
 
-NyThread NySaneDeviceImpl::takeWorker(bool forget)
-{
-    std::lock_guard<std::mutex> guard(m_workerLock);
-    NyThread worker = m_worker;
-    if (forget) {
-        m_worker = nullptr;
-    }
-    return worker;
-}
-
 void NySaneDeviceImpl::restoreOptions()
 {
     const DeviceOptions device = options();
@@ -276,31 +268,37 @@ void NySaneDeviceImpl::restoreOptions()
     device.setNamedInt("scan-count", m_savedScanCount);
 }
 
-void NySaneDeviceImpl::closeRun()
+void NySaneDeviceImpl::FinishNotice::send() const
 {
-    NyThread worker = takeWorker(true);
-    if (worker == nullptr) {
-        close_ui(1);
-        return;
+    if (func != nullptr) {
+        func(device, NYSANE_EVENT_FINISH, param);
+    }
+}
+
+NySaneDeviceImpl::FinishNotice NySaneDeviceImpl::endRun()
+{
+    FinishNotice notice;
+    if (m_worker == nullptr) {
+        return notice;
     }
     m_stop = true;
     m_source->api()->cancel(m_handle);
-    NyBase_CloseThread(worker);
-    // Everything of the run is undone before the caller hears of its end:
-    // a caller may start the next run or close the device on that event.
+    NyBase_CloseThread(m_worker);
+    m_worker = nullptr;
+    // A worker stopped right at its start may have begun a frame after that
+    // cancel: the next run must find the device idle.
+    m_source->api()->cancel(m_handle);
     restoreOptions();
-    close_ui(1);
-    const NySane_DeviceEventFunc eventFunc = m_eventFunc;
-    const NyPointer eventParam = m_eventParam;
-    m_runOpen = false;
-    if (eventFunc != nullptr) {
-        eventFunc(handle(), NYSANE_EVENT_FINISH, eventParam);
-    }
+    notice.ended = true;
+    notice.func = m_eventFunc;
+    notice.param = m_eventParam;
+    notice.device = handle();
+    return notice;
 }
 
 void NySaneDeviceImpl::cancelRun()
 {
-    if (takeWorker(false) == nullptr) {
+    if (m_worker == nullptr) {
         return;
     }
     m_cancelled = true;
@@ -309,20 +307,31 @@ void NySaneDeviceImpl::cancelRun()
 
 void NySaneDeviceImpl::UIResultCallback(ui_result result)
 {
-    NySaneDeviceImpl* device = m_curDevice;
     switch (result) {
-    case UI_RESULT_CLOSE_NORMAL:
-        if (device != nullptr) {
-            device->closeRun();
-        } else {
+    case UI_RESULT_CLOSE_NORMAL: {
+        // Everything of the run is undone, its dialog included, before the
+        // caller hears of its end: a caller may start the next run or close
+        // the device on that event.
+        FinishNotice notice;
+        {
+            std::lock_guard<std::mutex> guard(s_runLock);
+            NySaneDeviceImpl* device = m_curDevice;
+            if (device != nullptr) {
+                notice = device->endRun();
+            }
             close_ui(1);
         }
+        notice.send();
         break;
-    case UI_RESULT_CLOSE_CANCEL:
+    }
+    case UI_RESULT_CLOSE_CANCEL: {
+        std::lock_guard<std::mutex> guard(s_runLock);
+        NySaneDeviceImpl* device = m_curDevice;
         if (device != nullptr) {
             device->cancelRun();
         }
         break;
+    }
     case UI_RESULT_START_SCAN:
         NyBase_WriteInfo(NYBASE_INFOTYPE_FATAL,
                          "Assertion failed: result != UI_RESULT_START_SCAN in static void "

@@ -1,19 +1,34 @@
 #include "frame_layout.h"
 
 #include <cstdint>
-#include <limits>
+#include <cstring>
 
 namespace {
 
-NyUInt imageTypeOf(const SANE_Parameters& params)
+// The format as the backend wrote it: a value outside SANE's frames must not
+// be read through the enumeration.
+int formatValue(const SANE_Parameters& params)
 {
-    if (params.format == SANE_FRAME_GRAY && params.depth == 1) {
+    int value = 0;
+    static_assert(sizeof(value) == sizeof(params.format), "SANE_Frame is an int");
+    std::memcpy(&value, &params.format, sizeof(value));
+    return value;
+}
+
+bool isSaneFrame(int format)
+{
+    return format >= SANE_FRAME_GRAY && format <= SANE_FRAME_BLUE;
+}
+
+NyUInt imageTypeOf(int format, int depth)
+{
+    if (format == SANE_FRAME_GRAY && depth == 1) {
         return NYBASE_IMGTYPE_BINARY;
     }
-    if (params.format == SANE_FRAME_GRAY && params.depth == 8) {
+    if (format == SANE_FRAME_GRAY && depth == 8) {
         return NYBASE_IMGTYPE_GRAY;
     }
-    if (params.format == SANE_FRAME_RGB && params.depth == 8) {
+    if (format == SANE_FRAME_RGB && depth == 8) {
         return NYBASE_IMGTYPE_RGB;
     }
     return 0;
@@ -30,18 +45,19 @@ FrameLayout layoutOfFrame(const SANE_Parameters& params)
         layout.refusal = SANE_STATUS_UNSUPPORTED;
         return layout;
     }
-    if (params.bytes_per_line < 0 || params.pixels_per_line < 0) {
+    const int format = formatValue(params);
+    if (!isSaneFrame(format) || params.bytes_per_line < 0 || params.pixels_per_line < 0) {
         layout.refusal = SANE_STATUS_INVAL;
         return layout;
     }
     const uint64_t size =
         static_cast<uint64_t>(params.bytes_per_line) * static_cast<uint64_t>(params.lines);
-    if (size > std::numeric_limits<size_t>::max()) {
+    if (size > kMaxFrameBytes) {
         layout.refusal = SANE_STATUS_NO_MEM;
         return layout;
     }
     layout.bufferSize = static_cast<size_t>(size);
-    layout.imageType = imageTypeOf(params);
+    layout.imageType = imageTypeOf(format, params.depth);
     layout.invertBits = layout.imageType == NYBASE_IMGTYPE_BINARY;
     return layout;
 }

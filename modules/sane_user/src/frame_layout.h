@@ -1,5 +1,5 @@
-// How a SANE frame becomes a page: its buffer size, computed in 64 bits, and
-// the image type that can wrap its bytes.
+// How a SANE frame becomes a page: its buffer size, computed in 64 bits and
+// bounded, and the image type that can wrap its bytes.
 #ifndef NYSANE_FRAME_LAYOUT_H
 #define NYSANE_FRAME_LAYOUT_H
 
@@ -9,6 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+
+// The largest page buffer a frame may ask for (2 GiB); a larger frame is
+// refused as out of memory before anything is reserved.
+constexpr uint64_t kMaxFrameBytes = uint64_t{1} << 31;
 
 struct FrameLayout
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -18,6 +19,14 @@ SANE_Parameters frame(SANE_Frame format, int depth, int pixels, int bytesPerLine
     params.bytes_per_line = bytesPerLine;
     params.lines = lines;
     params.last_frame = SANE_TRUE;
+    return params;
+}
+
+// A format value outside the enumeration, placed as a backend's bytes would
+// place it.
+SANE_Parameters withFormat(SANE_Parameters params, int format)
+{
+    std::memcpy(&params.format, &format, sizeof(format));
     return params;
 }
 
@@ -48,9 +57,19 @@ TEST(FrameLayout, ImageTypesAndRefusals)
          false, 0},
         {"negative line length", frame(SANE_FRAME_GRAY, 8, 10, -10, 5), SANE_STATUS_INVAL, 0, false,
          0},
-        {"size beyond 32 bits is computed whole",
-         frame(SANE_FRAME_RGB, 8, 0x20000000, 0x60000000, 4), SANE_STATUS_GOOD, NYBASE_IMGTYPE_RGB,
-         false, size_t{0x60000000} * 4},
+        {"size beyond 31 bits is computed whole, up to 2 GiB",
+         frame(SANE_FRAME_RGB, 8, 0x2AAAAAAA, 0x7FFFFFFE, 1), SANE_STATUS_GOOD, NYBASE_IMGTYPE_RGB,
+         false, size_t{0x7FFFFFFE}},
+        {"2 GiB exactly", frame(SANE_FRAME_GRAY, 8, 0x20000000, 0x20000000, 4), SANE_STATUS_GOOD,
+         NYBASE_IMGTYPE_GRAY, false, size_t{1} << 31},
+        {"over 2 GiB is refused before reserving",
+         frame(SANE_FRAME_RGB, 8, 0x20000000, 0x60000000, 4), SANE_STATUS_NO_MEM, 0, false, 0},
+        {"format of a later SANE", withFormat(frame(SANE_FRAME_GRAY, 8, 10, 10, 2), 0x0A),
+         SANE_STATUS_INVAL, 0, false, 0},
+        {"format SANE does not have", withFormat(frame(SANE_FRAME_RGB, 8, 10, 30, 2), 77),
+         SANE_STATUS_INVAL, 0, false, 0},
+        {"negative format", withFormat(frame(SANE_FRAME_GRAY, 8, 10, 10, 2), -1), SANE_STATUS_INVAL,
+         0, false, 0},
     };
     for (const Row& row : rows) {
         const FrameLayout layout = layoutOfFrame(row.params);
