@@ -95,6 +95,28 @@ private slots:
         saved->release();
     }
 
+    // Opening the device again gives up the library's store while the
+    // dialog is open; OK still stores into the store it opened with.
+    void okAfterTheStoreWasGivenUp()
+    {
+        SimulatedScanner scanner;
+        StoreFile file;
+        gb::scanner_cfg* store = file.reload();
+        QPointer<ny_settingdialog> dialog = openDialog(scanner, store);
+        store->release();
+        controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
+        dialog->findChild<QPushButton*>("pushButton_ok")->click();
+        QTRY_VERIFY(dialog.isNull());
+
+        gb::scanner_cfg* saved = file.reload();
+        gb::sane_config_schm* current = saved->get_scheme(nullptr);
+        SANE_Word margin = 0;
+        QVERIFY(storedWord(current, "margin", margin));
+        QCOMPARE(margin, 25);
+        current->release();
+        saved->release();
+    }
+
     // Cancel SETs every value of opening time in option order, the tone
     // curve right after its switch.
     void cancelPutsTheOpeningValuesBack()

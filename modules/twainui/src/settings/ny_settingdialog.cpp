@@ -61,6 +61,9 @@ ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI
     setIcon();
 
     if (m_store != nullptr) {
+        // Opening the device again replaces the library's store while this
+        // dialog may still save into it.
+        m_store->add_ref();
         m_curScheme = m_store->get_scheme(nullptr);
         if (m_curScheme == nullptr)
             m_curScheme = m_store->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());

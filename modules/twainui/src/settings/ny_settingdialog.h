@@ -216,6 +216,7 @@ private:
     OptionDevice m_device;
     bool m_withScan;
     std::string m_deviceName;
+    // The device's scheme store, held (add_ref) for the dialog's life.
     gb::scanner_cfg* m_store;
     gb::sane_config_schm* m_curScheme = nullptr;
     gb::sane_config_schm* m_driverDefaults = nullptr;

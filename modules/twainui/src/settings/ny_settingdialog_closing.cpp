@@ -7,6 +7,7 @@
 #include "manager/manager.h"
 
 #include "gb/sane_config_schm.h"
+#include "gb/scanner_cfg.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@ ny_settingdialog::~ny_settingdialog()
         m_curScheme->release();
     reportResult(m_scanEnded ? UI_RESULT_CLOSE_NORMAL : UI_RESULT_CLOSE_SETTING);
     m_driverDefaults->release();
+    if (m_store != nullptr)
+        m_store->release();
 }
 
 void ny_settingdialog::slot_buttonScanClicked()
