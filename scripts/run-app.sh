@@ -1,17 +1,15 @@
 #!/bin/bash
-# Installs what is missing, builds everything and starts PelmorScan with the
+# Installs what is missing, builds the program with its libraries and the
+# simulated scanner (no tests, no benchmarks) and starts PelmorScan with the
 # simulated scanner as its default device.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${NY_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmorscan-ccache}
-NY_BUILD_DIR=$root/build "$root/scripts/build.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel "$(nproc)" --target PelmorScan sane-tavsanesim
 
-app=$root/build/bin/PelmorScan
-if [ ! -x "$app" ]; then
-    echo "Everything is built; the PelmorScan program is not part of this build yet."
-    exit 0
-fi
-export SANE_CONFIG_DIR=$root/build/sane.d
-export LD_LIBRARY_PATH=$root/build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
-exec "$app" "$@"
+export SANE_CONFIG_DIR=$build/sane.d
+export LD_LIBRARY_PATH=$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+exec "$build/bin/PelmorScan" "$@"

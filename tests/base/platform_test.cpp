@@ -135,7 +135,7 @@ TEST(PlatformStubs, GiveNotImplementedAndLeaveHandlesAlone)
     auto* server = reinterpret_cast<NyNamedPipeServer>(&marker);
     auto* client = reinterpret_cast<NyNamedPipeClient>(&marker);
     NyByte data[4] = {};
-    EXPECT_EQ(NyBase_RegisterCrashFunc([](NyPointer) {}, nullptr), NYBASE_ERR_NOTIMPL);
+    EXPECT_EQ(NyBase_RegisterCrashFunc([](NyPointer, NyPointer) {}, nullptr), NYBASE_ERR_NOTIMPL);
     EXPECT_EQ(NyBase_RegisterCrashFunc(nullptr, nullptr), NYBASE_ERR_INVALIDARG);
     EXPECT_EQ(NyBase_MakeCrashFile("crash.dmp"), NYBASE_ERR_NOTIMPL);
 

@@ -6,6 +6,7 @@
 #include "admin_password.h"
 #include "app_language.h"
 #include "cfg_value.h"
+#include "debug_output_recorder.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
@@ -13,13 +14,17 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDockWidget>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
+#include <QUrl>
 
 class TestMainWindow : public QObject
 {
@@ -30,6 +35,7 @@ private slots:
     void init();
     void startsWithTheDefaultDevice();
     void buildsWithoutConnectionWarnings();
+    void printsNothingToTheTerminal();
     void toolBarAndDockAsLaidOut();
     void hiddenAndUnbuiltCommandsAreOutOfReach();
     void autoSaveIsCheckedAtEveryStart();
@@ -102,6 +108,47 @@ void TestMainWindow::buildsWithoutConnectionWarnings()
     for (const QString& warning : qAsConst(g_warnings)) {
         QVERIFY2(!warning.contains(QLatin1String("connectSlotsByName")), qPrintable(warning));
     }
+}
+
+namespace {
+
+// Drags the name of a file over a widget and away again.
+void dragOverAndAway(QWidget* widget)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/page.jpg"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+} // namespace
+
+// Start, the settings command, the list's menu, drags and the end write
+// nothing to the terminal.
+void TestMainWindow::printsNothingToTheTerminal()
+{
+    ModalAnswerer answerer;
+    DebugOutputRecorder output;
+    {
+        MainWindow window(QStringLiteral("english"));
+        MainWindowProbe probe(window);
+        window.show();
+        probe.action("act_scannerSettings")->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QApplication::activeModalWidget()->close();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+        emit probe.thumb()->contextMenuEvent(0);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QApplication::activePopupWidget()->close();
+        dragOverAndAway(probe.thumb());
+        dragOverAndAway(probe.view());
+    }
+    QCOMPARE(output.lines(), QStringList());
 }
 
 void TestMainWindow::toolBarAndDockAsLaidOut()

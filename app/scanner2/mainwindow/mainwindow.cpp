@@ -91,6 +91,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     qRegisterMetaType<NyUInt*>("NyUInt*");
 
     m_versionDll = new VersionDll();
+    // The base library answers that crash hooks are not available here.
+    NyBase_RegisterCrashFunc(&MainWindow::CrashFunc, this);
     cleanUpAtStart();
 
     setWindowIcon(QIcon(QStringLiteral(":images/image_rsc/logo/Pelmor_logo.ico")));

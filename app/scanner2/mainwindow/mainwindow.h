@@ -72,6 +72,10 @@ public:
     static void deleteOverdueLogFile(const QString& folder);
     static void deleteUpgradePkg(const QString& folder);
 
+    // The crash hook registered at start (parameter: the window): writes a
+    // dump into the log folder and reports it through the version service.
+    static void CrashFunc(NyPointer crashAddress, NyPointer parameter);
+
 signals:
     void post_new_image(QString fileName);
     void preview_image();

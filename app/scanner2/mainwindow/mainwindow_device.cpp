@@ -9,7 +9,6 @@
 #include "std_string.h"
 #include "widget_statusbar.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -91,7 +90,6 @@ void MainWindow::on_act_scannerSettings_triggered()
     if (m_devUser == nullptr) {
         return;
     }
-    qDebug() << "m_devUser->ShowSettingDlg()";
     const NyResult result = m_devUser->ShowSettingDlg();
     if (result == NYSANE_ERR_DEVICEOFFLINE) {
         QMessageBox::information(this, tr("Prompt"), tr("Device is offline"));

@@ -5,7 +5,6 @@
 #include "widget_imgproc_sidebar.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QEasingCurve>
 #include <QMenu>
 #include <QPropertyAnimation>
@@ -88,9 +87,8 @@ void MainWindow::on_m_pbtn_push_clicked()
     updateActionStatus();
 }
 
-void MainWindow::on_thumbContextMenu(int index)
+// The menu's items work on the list's selection, not on the clicked item.
+void MainWindow::on_thumbContextMenu(int /*index*/)
 {
-    qDebug("thumbnail menu index=%d", index);
     m_thumbMenu->popup(QCursor::pos());
-    qDebug("show menu");
 }

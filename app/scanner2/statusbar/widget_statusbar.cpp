@@ -1,7 +1,6 @@
 #include "widget_statusbar.h"
 #include "ui_widget_statusbar.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -31,7 +30,6 @@ Widget_StatusBar::Widget_StatusBar(QAction* zoomIn, QAction* zoomOut, QWidget* p
 
 Widget_StatusBar::~Widget_StatusBar()
 {
-    qDebug() << "~Widget_StatusBar";
     delete ui;
 }
 

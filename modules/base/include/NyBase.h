@@ -196,7 +196,7 @@ NYBASE_API NyResult NyBase_GetIntervalSeconds(uint64_t beginTick, uint64_t endTi
 
 /* Crash reports and named pipes do not exist on this platform: these give 6
  * (3 for a NULL argument) and do nothing. */
-typedef void (*NyCrashFunc)(NyPointer param);
+typedef void (*NyCrashFunc)(NyPointer crashAddress, NyPointer param);
 typedef struct NyNamedPipeServer__* NyNamedPipeServer;
 typedef struct NyNamedPipeClient__* NyNamedPipeClient;
 

@@ -4,7 +4,6 @@
 #include "nyimgthumb_lock.h"
 
 #include <QCursor>
-#include <QDebug>
 
 NyImgThumb::NyImgThumb(QWidget* parent) : QWidget(parent)
 {
@@ -33,7 +32,6 @@ NyImgThumb::~NyImgThumb()
     NyBase_DestroyLock(m_sizeLock);
     NyBase_DestroyLock(m_queueLock);
     NyBase_DestroyLock(m_itemsLock);
-    qDebug("~NyImgThumb");
 }
 
 void NyImgThumb::on_updateItem()

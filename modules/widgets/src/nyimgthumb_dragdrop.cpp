@@ -3,7 +3,6 @@
 #include "nyimgthumb.h"
 #include "nyimgthumb_lock.h"
 
-#include <QDebug>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -154,7 +153,6 @@ int NyImgThumb::getInsertPos(const QPoint& point, bool& showMarker, QPoint& line
 
 void NyImgThumb::dragEnterEvent(QDragEnterEvent* event)
 {
-    qDebug("dragEnterEvent");
     if (event->mimeData()->hasUrls()) {
         m_dragging = true;
         event->acceptProposedAction();
@@ -169,7 +167,6 @@ void NyImgThumb::dragMoveEvent(QDragMoveEvent* event)
             locateInsert(m_insertLine[0], m_insertLine[1]);
             placeContent();
         }
-        qDebug("current insert pos=%d", pos);
     }
     m_insertPos = pos;
     update();
@@ -177,7 +174,6 @@ void NyImgThumb::dragMoveEvent(QDragMoveEvent* event)
 
 void NyImgThumb::dragLeaveEvent(QDragLeaveEvent* /*event*/)
 {
-    qDebug("dragLeaveEvent");
     m_insertPos = -1;
     m_showInsert = false;
     m_dragging = false;

@@ -1,6 +1,5 @@
 #include "nyimgview.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
@@ -58,7 +57,6 @@ NyImgView::~NyImgView()
     // Dropped silently: a receiver of scaleChanged may be the parent that is
     // destroying this view.
     dropImage();
-    qDebug("~NyImgView");
 }
 
 bool NyImgView::isBusy() const

@@ -3,7 +3,6 @@
 #include "nyimgview.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -282,7 +281,6 @@ void NyImgView::leaveEvent(QEvent* /*event*/)
 
 void NyImgView::dragEnterEvent(QDragEnterEvent* event)
 {
-    qDebug("dragEnterEvent");
     if (event->mimeData()->hasUrls()) {
         m_dragging = true;
         event->acceptProposedAction();
@@ -293,7 +291,6 @@ void NyImgView::dragMoveEvent(QDragMoveEvent* /*event*/) {}
 
 void NyImgView::dragLeaveEvent(QDragLeaveEvent* /*event*/)
 {
-    qDebug("dragLeaveEvent");
     m_dragging = false;
 }
 

@@ -5,6 +5,7 @@
 #include "tools/tone_curve_session.h"
 
 #include "canvas_geometry.h"
+#include "debug_output_recorder.h"
 #include "mouse_input.h"
 
 #include <QComboBox>
@@ -62,6 +63,20 @@ class ToneCurveDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Building the dialog and moving its keys in and out print nothing.
+    void keysTravelWithoutDebugOutput()
+    {
+        DebugOutputRecorder output;
+        {
+            setPicClrTool tool(3);
+            const QList<QPoint> keys{{0, 0}, {128, 160}, {255, 255}};
+            tool.setRgbKeyPoint(keys);
+            tool.getRgbKeyPoint();
+            tool.setRgbAndColorType(1, 0);
+        }
+        QCOMPARE(output.lines(), QStringList());
+    }
+
     void greyModeOffersOnlyTheGreyChannel()
     {
         setPicClrTool tool(1);

@@ -2,7 +2,6 @@
 
 #include "ui_setpicclrtool.h"
 
-#include <QDebug>
 #include <QIntValidator>
 
 namespace {
@@ -139,15 +138,12 @@ void setPicClrTool::getRGBTable(unsigned char* table, unsigned long len)
 
 void setPicClrTool::setRgbKeyPoint(const QList<QPoint>& keys)
 {
-    qDebug() << "RGB keys" << keys;
     ui->widget->setRgbKeyPoint(keys);
 }
 
 QList<QPoint> setPicClrTool::getRgbKeyPoint() const
 {
-    const QList<QPoint> keys = ui->widget->getRgbKeyPoint();
-    qDebug() << "RGB keys" << keys;
-    return keys;
+    return ui->widget->getRgbKeyPoint();
 }
 
 void setPicClrTool::setRedKeyPoint(const QList<QPoint>& keys)

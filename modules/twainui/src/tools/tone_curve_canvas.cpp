@@ -4,7 +4,6 @@
 
 #include "ui_tone_curve_canvas.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -150,7 +149,6 @@ void Widget::initSelectColLine(const int& colorType)
     m_onCurve = false;
     m_pointGrabbed = false;
     setMouseTracking(true);
-    qDebug() << "init";
     updateCurLinePnt(colorType);
 }
 
