@@ -42,6 +42,21 @@ bool storedWord(gb::sane_config_schm* scheme, const char* name, SANE_Word& word)
     return true;
 }
 
+// The margin that the file's current scheme holds, as the next device open
+// reads it; -1 when it holds none.
+SANE_Word savedMargin(const StoreFile& file)
+{
+    gb::scanner_cfg* saved = file.reload();
+    gb::sane_config_schm* current = saved->get_scheme(nullptr);
+    SANE_Word margin = -1;
+    if (!storedWord(current, "margin", margin))
+        margin = -1;
+    if (current != nullptr)
+        current->release();
+    saved->release();
+    return margin;
+}
+
 // "SET <name>" for every value option in option order, as a cancel sends
 // them.
 QStringList everyValueOption(ScannerUnderTest& scanner)
@@ -86,13 +101,7 @@ private slots:
         QCOMPARE(*results.seen, QList<int>({UI_RESULT_CLOSE_SETTING}));
         QCOMPARE(scanner.word("margin"), 25);
 
-        gb::scanner_cfg* saved = store.reload();
-        gb::sane_config_schm* current = saved->get_scheme(nullptr);
-        SANE_Word margin = 0;
-        QVERIFY(storedWord(current, "margin", margin));
-        QCOMPARE(margin, 25);
-        current->release();
-        saved->release();
+        QCOMPARE(savedMargin(store), 25);
     }
 
     // Opening the device again gives up the library's store while the
@@ -108,13 +117,7 @@ private slots:
         dialog->findChild<QPushButton*>("pushButton_ok")->click();
         QTRY_VERIFY(dialog.isNull());
 
-        gb::scanner_cfg* saved = file.reload();
-        gb::sane_config_schm* current = saved->get_scheme(nullptr);
-        SANE_Word margin = 0;
-        QVERIFY(storedWord(current, "margin", margin));
-        QCOMPARE(margin, 25);
-        current->release();
-        saved->release();
+        QCOMPARE(savedMargin(file), 25);
     }
 
     // Cancel SETs every value of opening time in option order, the tone
