@@ -431,7 +431,7 @@ void TestDeviceConnection::deviceGoesDuringARun_data()
 {
     QTest::addColumn<bool>("selectAnother");
     QTest::newRow("another device is chosen") << true;
-    QTest::newRow("the window goes") << false;
+    QTest::newRow("the window is destroyed") << false;
 }
 
 // The run is stopped before its device is closed: the finish comes once,
@@ -458,7 +458,8 @@ void TestDeviceConnection::deviceGoesDuringARun()
         probe.action("act_selectDevice")->trigger();
         QVERIFY(probe.deviceUser() == nullptr);
     } else {
-        QVERIFY(window->close());
+        // Closing is refused while the scan runs; the window may still go.
+        QVERIFY(!window->close());
         window.reset();
     }
     QCOMPARE(finished, 1);
