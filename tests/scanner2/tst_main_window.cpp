@@ -181,11 +181,11 @@ void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
         QVERIFY2(!probe.action(name)->isVisible(), name);
     }
     for (const char* name :
-         {"act_save", "act_signIn", "act_help", "act_about", "act_autoSave", "act_previous"}) {
+         {"act_save", "act_signIn", "act_help", "act_about", "act_previous"}) {
         QVERIFY2(!probe.action(name)->isEnabled(), name);
     }
     for (const char* name : {"act_exit", "act_toolBar", "act_statusBar", "act_thumbnailBar",
-                             "act_colorInfo", "act_selectDevice", "act_open"}) {
+                             "act_colorInfo", "act_selectDevice", "act_open", "act_autoSave"}) {
         QVERIFY2(probe.action(name)->isEnabled(), name);
     }
     QVERIFY(!probe.pageEditorItem()->isVisible());

@@ -10,6 +10,7 @@
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
 #include "scan_rules.h"
+#include "output_formats.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class DeviceUser;
+class Dialog_Export;
 class DeviceUserMgr;
 class Dialog_WaitingOcr;
 class NyImgThumb;
@@ -75,6 +77,15 @@ public:
     // The crash hook registered at start (parameter: the window): writes a
     // dump into the log folder and reports it through the version service.
     static void CrashFunc(NyPointer crashAddress, NyPointer parameter);
+
+    // The message of a result code that every failure report shows; never
+    // empty.
+    static QString getLogInfo(NyResult code);
+    // Writes one image file, by the name's suffix, or through text
+    // recognition. info may be NULL for the library's defaults; fileName is
+    // UTF-8. Any thread.
+    static NyResult saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool isOcr,
+                              const char* fileName);
 
 signals:
     void post_new_image(QString fileName);
@@ -133,6 +144,11 @@ private slots:
     void on_itemDoubleClicked(int index);
     void on_viewerDblClick();
     void on_keyDeleteDown();
+    // Saving and exporting (mainwindow_save.cpp, mainwindow_export.cpp)
+    void on_act_save_triggered();
+    void on_act_saveAs_triggered();
+    void on_act_Export_triggered();
+    void on_act_autoSave_triggered();
 
     // Device commands (mainwindow_device.cpp)
     void on_act_selectDevice_triggered();
@@ -220,6 +236,15 @@ private:
     void checkRollerLife();
     void openExportedLog(const QString& result);
 
+    // Saving (mainwindow_save.cpp)
+    void saveCachedPage(NyImage image);
+    bool isListed(const QString& fileName) const;
+    QStringList listedFiles() const;
+    void reportSaveFailure(NyResult result);
+    void reportSaved();
+    // Exporting (mainwindow_export.cpp)
+    bool confirmExportTargets(const Dialog_Export& dialog, const QStringList& fileNames);
+
     // Language (mainwindow_language.cpp)
     void switchLanguage(const QString& language);
 
@@ -249,6 +274,10 @@ private:
     QPropertyAnimation* m_sideBarAnimation = nullptr;
     QPropertyAnimation* m_pushAnimation = nullptr;
     bool m_autoSave = true;
+    bool m_isAutoSaving = false;
+    QString m_lastSavePath;
+    output_formats::OutputSettings m_saveSettings;
+    bool m_isOcr = false;
     QString m_currFilePath;
     int m_currIndex = -1;
     int m_pageCount = 0;

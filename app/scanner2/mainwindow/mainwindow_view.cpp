@@ -117,10 +117,6 @@ void MainWindow::applyActionStates(const ActionStates& s)
 void MainWindow::disableUnbuiltCommands()
 {
     const QList<QAction*> unbuilt = {ui->act_insert,
-                                     ui->act_save,
-                                     ui->act_saveAs,
-                                     ui->act_Export,
-                                     ui->act_autoSave,
                                      ui->act_closeFile,
                                      ui->act_closeAll,
                                      ui->act_imageInfo,

@@ -1,0 +1,121 @@
+#include "dialog_saveas.h"
+#include "ui_dialog_saveas.h"
+
+#include "cfg_value.h"
+#include "output_formats.h"
+#include "save_target.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+Dialog_SaveAs::Dialog_SaveAs(bool isSaveAs, QWidget* parent)
+    : QDialog(parent), ui(new Ui::Dialog_SaveAs), m_isSaveAs(isSaveAs)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (!m_isSaveAs) {
+        setWindowTitle(tr("Save"));
+    }
+    ui->fileDialog->embedInto(this, output_formats::nameFilters());
+
+    selectFormat(output_formats::clampedFormatIndex(getCfgValue("saveAs", "suffix", 0)));
+    ui->fileDialog->selectNameFilter(output_formats::nameFilter(m_suffix));
+    ui->cbox_subFolder->setChecked(getCfgValue("saveAs", "subFolderByTime", false));
+    ui->label_ocrType->hide();
+    ui->comboBox_ocrType->hide();
+}
+
+Dialog_SaveAs::~Dialog_SaveAs()
+{
+    delete ui;
+}
+
+void Dialog_SaveAs::set_current_directory(const QString& dir)
+{
+    ui->fileDialog->setDirectory(dir);
+}
+
+int Dialog_SaveAs::getJpegQuality() const
+{
+    return output_formats::readOutputSettings().jpegQuality;
+}
+
+int Dialog_SaveAs::getTiffCompressionBW() const
+{
+    return output_formats::readOutputSettings().tiffCompressionBW;
+}
+
+int Dialog_SaveAs::getTiffCompression() const
+{
+    return output_formats::readOutputSettings().tiffCompression;
+}
+
+int Dialog_SaveAs::getTiffQuality() const
+{
+    return output_formats::readOutputSettings().tiffQuality;
+}
+
+bool Dialog_SaveAs::isOcr() const
+{
+    return m_suffix >= output_formats::kFormatCount;
+}
+
+void Dialog_SaveAs::selectFormat(int index)
+{
+    m_suffix = index;
+    ui->btn_option->setEnabled(output_formats::format(index).flags &
+                               output_formats::CompressionOptions);
+}
+
+void Dialog_SaveAs::on_filterSelected(const QString& filter)
+{
+    const int index = output_formats::nameFilters().indexOf(filter);
+    if (index >= 0) {
+        selectFormat(index);
+    }
+}
+
+void Dialog_SaveAs::on_currentChanged(const QString& path)
+{
+    ui->fileDialog->followCurrent(path);
+}
+
+void Dialog_SaveAs::on_editingFinished()
+{
+    auto* edit = qobject_cast<QLineEdit*>(sender());
+    if (edit != nullptr && !edit->text().isEmpty()) {
+        edit->setText(
+            output_formats::withExtension(edit->text(), output_formats::extensionOf(m_suffix)));
+    }
+}
+
+void Dialog_SaveAs::on_btn_option_clicked() {}
+
+void Dialog_SaveAs::on_dialog_accepted()
+{
+    const QString selected = ui->fileDialog->firstSelected();
+    if (QFileInfo(selected).isDir()) {
+        ui->fileDialog->setDirectory(selected);
+        return;
+    }
+    const bool dateFolder = ui->cbox_subFolder->isChecked();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString path =
+        save_target::savePath(selected, output_formats::extensionOf(m_suffix), dateFolder, now);
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (dateFolder) {
+        QDir().mkdir(folder);
+    }
+    if (!MyFileDialog::checkFolder(this, folder)) {
+        return;
+    }
+    if (QFileInfo::exists(path) && !MyFileDialog::confirmOverwrite(this)) {
+        return;
+    }
+    m_savePath = path;
+    saveCfgValue("saveAs", "suffix", m_suffix);
+    saveCfgValue("saveAs", "subFolderByTime", dateFolder);
+    accept();
+}

@@ -1,0 +1,50 @@
+// The modal "Save" and "Save As" dialog: the operator picks the file and
+// the format of the shown page, optionally in a new sub-folder named by the
+// date and time. The caller reads the chosen path and the output settings.
+#ifndef NY_DIALOG_SAVEAS_H
+#define NY_DIALOG_SAVEAS_H
+
+#include <QDialog>
+
+namespace Ui {
+class Dialog_SaveAs;
+}
+
+class Dialog_SaveAs : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // isSaveAs false gives the title "Save".
+    Dialog_SaveAs(bool isSaveAs, QWidget* parent);
+    ~Dialog_SaveAs() override;
+
+    void set_current_directory(const QString& dir);
+
+    // Valid after acceptance.
+    QString getSavePath() const { return m_savePath; }
+    // Read from the stored output settings at the call.
+    int getJpegQuality() const;
+    int getTiffCompressionBW() const;
+    int getTiffCompression() const;
+    int getTiffQuality() const;
+    // Text-recognised output; none of the offered formats is.
+    bool isOcr() const;
+
+private slots:
+    void on_dialog_accepted();
+    void on_filterSelected(const QString& filter);
+    void on_currentChanged(const QString& path);
+    void on_editingFinished();
+    void on_btn_option_clicked();
+
+private:
+    void selectFormat(int index);
+
+    Ui::Dialog_SaveAs* ui;
+    bool m_isSaveAs;
+    QString m_savePath;
+    int m_suffix = 0;
+};
+
+#endif

@@ -1,0 +1,114 @@
+#include "save_fixture.h"
+
+#include "NyImgFmt.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace save_fixture {
+
+Image makePage(int width, int height, NyUInt type, NyUInt dpi)
+{
+    NyImage raw = nullptr;
+    if (NyBase_CreateImage(static_cast<NyUInt>(width), static_cast<NyUInt>(height), type,
+                           NYBASE_IMGORIGIN_TOP, &raw) != NYBASE_ERR_OK) {
+        return nullptr;
+    }
+    Image image(raw);
+    NyBase_SetImageDpi(raw, dpi, dpi);
+    NyImageInfo info{};
+    NyByte* data = nullptr;
+    NyBase_GetImageInfo(raw, &info);
+    NyBase_GetImageData(raw, &data);
+    const int channels = type == NYBASE_IMGTYPE_GRAY ? 1 : (type >= NYBASE_IMGTYPE_BGRA ? 4 : 3);
+    for (int y = 0; y < height; ++y) {
+        NyByte* row = data + static_cast<size_t>(y) * info.widthStep;
+        std::memset(row, 0, info.widthStep);
+        for (int x = 0; x < width; ++x) {
+            const bool stripe = (x / 8 + y / 8) % 2 == 0;
+            if (type == NYBASE_IMGTYPE_BINARY) {
+                if (stripe) {
+                    row[x / 8] |= static_cast<NyByte>(0x80 >> (x % 8));
+                }
+                continue;
+            }
+            for (int c = 0; c < channels; ++c) {
+                row[x * channels + c] = static_cast<NyByte>(stripe ? 230 - 40 * c : 20 + 30 * c);
+            }
+        }
+    }
+    return image;
+}
+
+QString writePage(const QString& fileName, int width, int height, NyUInt type)
+{
+    const Image page = makePage(width, height, type);
+    if (!page) {
+        return QString();
+    }
+    return NyImgFmt_SaveImage(page.get(), 0, nullptr, fileName.toUtf8().constData()) ==
+                   NYBASE_ERR_OK
+               ? fileName
+               : QString();
+}
+
+QString writeDocument(const QString& fileName, int pages, int width, int height, NyUInt type)
+{
+    NyImgFmtWriter writer = nullptr;
+    if (NyImgFmt_OpenImageWriter(fileName.toUtf8().constData(), 0, &writer) != NYBASE_ERR_OK) {
+        return QString();
+    }
+    const Image page = makePage(width, height, type);
+    bool written = page != nullptr;
+    for (int i = 0; i < pages && written; ++i) {
+        written = NyImgFmt_SaveImageToWriter(writer, page.get(), nullptr) == NYBASE_ERR_OK;
+    }
+    const bool closed = NyImgFmt_CloseImageWriter(writer) == NYBASE_ERR_OK;
+    return written && closed ? fileName : QString();
+}
+
+QString toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int tiffPageCount(const QString& fileName)
+{
+    return toolOutput(QStringLiteral("tiffinfo"), {fileName})
+        .count(QStringLiteral("TIFF Directory at offset"));
+}
+
+QStringList tiffCompressions(const QString& fileName)
+{
+    QStringList schemes;
+    const QRegularExpression line(QStringLiteral("Compression Scheme: ([^\\n]+)"));
+    auto matches = line.globalMatch(toolOutput(QStringLiteral("tiffinfo"), {fileName}));
+    while (matches.hasNext()) {
+        schemes << matches.next().captured(1).trimmed();
+    }
+    return schemes;
+}
+
+int pdfPageCount(const QString& fileName)
+{
+    const QRegularExpression line(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = line.match(toolOutput(QStringLiteral("pdfinfo"), {fileName}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList identifyFrames(const QString& fileName, bool canvas)
+{
+    const QString format = canvas ? QStringLiteral("%W x %H\\n") : QStringLiteral("%w x %h\\n");
+    return toolOutput(QStringLiteral("identify"), {QStringLiteral("-format"), format, fileName})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace save_fixture
