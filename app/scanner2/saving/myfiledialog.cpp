@@ -37,17 +37,27 @@ void MyFileDialog::embedInto(QWidget* owner, const QStringList& filters)
     connect(this, SIGNAL(currentChanged(QString)), owner, SLOT(on_currentChanged(QString)));
 }
 
+namespace {
+
+// A text of Qt's own file dialog, translated by Qt's catalogue.
+QString qtFileDialogText(const char* text)
+{
+    return QCoreApplication::translate("QFileDialog", text);
+}
+
+} // namespace
+
 void MyFileDialog::followCurrent(const QString& path)
 {
     if (QFileInfo(path).isDir()) {
         setAcceptMode(QFileDialog::AcceptOpen);
-        setLabelText(QFileDialog::Accept, QCoreApplication::translate("QFileDialog", "&Open"));
+        setLabelText(QFileDialog::Accept, qtFileDialogText("&Open"));
         if (QLineEdit* edit = fileNameEdit()) {
             edit->clear();
         }
     } else {
         setAcceptMode(QFileDialog::AcceptSave);
-        setLabelText(QFileDialog::Accept, QCoreApplication::translate("QFileDialog", "&Save"));
+        setLabelText(QFileDialog::Accept, qtFileDialogText("&Save"));
     }
 }
 

@@ -231,6 +231,82 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Export</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Page Range</source>
+        <translation>页面范围</translation>
+    </message>
+    <message>
+        <source>Nominate Pages(example:1,3,6 or 3-6)</source>
+        <translation>指定页码(例如:1,3,6 或 3-6)</translation>
+    </message>
+    <message>
+        <source>Chosen Pages</source>
+        <translation>选中的页面</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>所有页面</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>页码:</translation>
+    </message>
+    <message>
+        <source>Input is not valid.
+Page range will be &apos;Chosen Pages&apos;.</source>
+        <translation>输入无效。
+页面范围将为“选中的页面”</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF/RTF)</source>
+        <translation>保存为多页文件(TIFF/PDF/OFD/GIF/RTF)</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR类型:</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>压缩选项</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ExportImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止导出</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>export failed: </source>
+        <translation>导出失败：</translation>
+    </message>
+    <message>
+        <source>Export stopped: %1 of %2 pages were written.</source>
+        <translation>导出已停止：已写入 %2 页中的 %1 页。</translation>
+    </message>
+    <message>
+        <source>there was no page to export</source>
+        <translation>没有可导出的页面</translation>
+    </message>
+    <message>
+        <source>export succeed</source>
+        <translation>导出完成</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -294,6 +370,52 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>压缩选项</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>使用以当前日期命名的子文件夹</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR类型:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveMessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>save, do not remind again</source>
+        <translation>保存，不再提示</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>图像已修改，是否保存？</translation>
     </message>
 </context>
 <context>
@@ -840,6 +962,117 @@ Do you want to clear?</source>
     <message>
         <source>Scanned pages that could not be written: %1</source>
         <translation>未能写入的扫描页数：%1</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture before export</source>
+        <translation>导出前请至少选择一张图片</translation>
+    </message>
+    <message>
+        <source>find savePath in thumbnail</source>
+        <translation>图像名称已存在于列表中</translation>
+    </message>
+    <message>
+        <source>%1 of the files to be written already exist, the first of them:
+%2
+Do you want to overwrite them?</source>
+        <translation>要写入的文件中有 %1 个已存在，第一个是：
+%2
+是否覆盖它们？</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Insufficient access rights</source>
+        <translation>文件访问权限不足</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Failed to load dynamic library</source>
+        <translation>加载动态库失败</translation>
+    </message>
+    <message>
+        <source>File data error</source>
+        <translation>文件数据错误</translation>
+    </message>
+    <message>
+        <source>Image format processing error</source>
+        <translation>图像格式处理错误</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>不支持的图像格式</translation>
+    </message>
+    <message>
+        <source>Image too large</source>
+        <translation>图像过大</translation>
+    </message>
+    <message>
+        <source>Failed to write the file (disk full or I/O error)</source>
+        <translation>写入文件失败(磁盘已满或读写错误)</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>读取文件失败</translation>
+    </message>
+    <message>
+        <source>Image processing failed</source>
+        <translation>图像处理失败</translation>
+    </message>
+    <message>
+        <source>Ocr init failed</source>
+        <translation>OCR初始化错误</translation>
+    </message>
+    <message>
+        <source>Ocr failed</source>
+        <translation>OCR失败</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>enabling automatic saving</source>
+        <translation>已启用自动保存</translation>
+    </message>
+    <message>
+        <source>cancel auto save</source>
+        <translation>已取消自动保存</translation>
+    </message>
+    <message>
+        <source>save image doc failed: </source>
+        <translation>保存图像失败：</translation>
+    </message>
+    <message>
+        <source>save succeed</source>
+        <translation>保存成功</translation>
+    </message>
+</context>
+<context>
+    <name>MyFileDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>The file already exists. Do you want to overwrite it?</source>
+        <translation>文件已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to:
+%1</source>
+        <translation>无法写入该文件夹：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder does not exist:
+%1</source>
+        <translation>文件夹不存在：
+%1</translation>
     </message>
 </context>
 <context>

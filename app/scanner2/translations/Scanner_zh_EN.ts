@@ -231,6 +231,82 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Export</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Page Range</source>
+        <translation>Page range</translation>
+    </message>
+    <message>
+        <source>Nominate Pages(example:1,3,6 or 3-6)</source>
+        <translation>Specific page number (For example:1,3,6 or 3-6)</translation>
+    </message>
+    <message>
+        <source>Chosen Pages</source>
+        <translation>Selected pages</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page number:</translation>
+    </message>
+    <message>
+        <source>Input is not valid.
+Page range will be &apos;Chosen Pages&apos;.</source>
+        <translation>Input invalid.
+The page range will be “selected pages”</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF/RTF)</source>
+        <translation>Save as multi-page file (TIFF/PDF/OFD/GIF/RTF)</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR type:</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>Compression options</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ExportImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop exporting</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>export failed: </source>
+        <translation>Export failed: </translation>
+    </message>
+    <message>
+        <source>Export stopped: %1 of %2 pages were written.</source>
+        <translation>Export stopped: %1 of %2 pages were written.</translation>
+    </message>
+    <message>
+        <source>there was no page to export</source>
+        <translation>There was no page to export</translation>
+    </message>
+    <message>
+        <source>export succeed</source>
+        <translation>Export completed</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -294,6 +370,52 @@
     <message>
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>Compression options</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>Use a sub-folder named by the current date</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR type:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveMessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>save, do not remind again</source>
+        <translation>Save and do not prompt again</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>Image modified, save changes?</translation>
     </message>
 </context>
 <context>
@@ -840,6 +962,117 @@ Please try to change the cache path in [Scan to].</translation>
     <message>
         <source>Scanned pages that could not be written: %1</source>
         <translation>Scanned pages that could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture before export</source>
+        <translation>Please select at least one picture before export</translation>
+    </message>
+    <message>
+        <source>find savePath in thumbnail</source>
+        <translation>Image name already exists in the list</translation>
+    </message>
+    <message>
+        <source>%1 of the files to be written already exist, the first of them:
+%2
+Do you want to overwrite them?</source>
+        <translation>%1 of the files to be written already exist, the first of them:
+%2
+Do you want to overwrite them?</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Insufficient memory</translation>
+    </message>
+    <message>
+        <source>Insufficient access rights</source>
+        <translation>Insufficient file access permissions</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Failed to load dynamic library</source>
+        <translation>Failed to load dynamic library</translation>
+    </message>
+    <message>
+        <source>File data error</source>
+        <translation>File data error</translation>
+    </message>
+    <message>
+        <source>Image format processing error</source>
+        <translation>Image format processing error</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Unsupported image format</translation>
+    </message>
+    <message>
+        <source>Image too large</source>
+        <translation>Image too large</translation>
+    </message>
+    <message>
+        <source>Failed to write the file (disk full or I/O error)</source>
+        <translation>Failed to write the file (disk full or I/O error)</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>Failed to read the file</translation>
+    </message>
+    <message>
+        <source>Image processing failed</source>
+        <translation>Image processing failed</translation>
+    </message>
+    <message>
+        <source>Ocr init failed</source>
+        <translation>OCR initialization error</translation>
+    </message>
+    <message>
+        <source>Ocr failed</source>
+        <translation>OCR failed</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>enabling automatic saving</source>
+        <translation>Automatic saving enabled</translation>
+    </message>
+    <message>
+        <source>cancel auto save</source>
+        <translation>Automatic saving cancelled</translation>
+    </message>
+    <message>
+        <source>save image doc failed: </source>
+        <translation>Failed to save image: </translation>
+    </message>
+    <message>
+        <source>save succeed</source>
+        <translation>Saved successfully</translation>
+    </message>
+</context>
+<context>
+    <name>MyFileDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The file already exists. Do you want to overwrite it?</source>
+        <translation>The file already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to:
+%1</source>
+        <translation>The folder cannot be written to:
+%1</translation>
+    </message>
+    <message>
+        <source>The folder does not exist:
+%1</source>
+        <translation>The folder does not exist:
+%1</translation>
     </message>
 </context>
 <context>

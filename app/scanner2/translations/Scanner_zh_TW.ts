@@ -231,6 +231,82 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Export</name>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Page Range</source>
+        <translation>頁面範圍</translation>
+    </message>
+    <message>
+        <source>Nominate Pages(example:1,3,6 or 3-6)</source>
+        <translation>指定頁碼(例如:1,3,6 或 3-6)</translation>
+    </message>
+    <message>
+        <source>Chosen Pages</source>
+        <translation>選取的頁面</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>所有頁面</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>頁碼:</translation>
+    </message>
+    <message>
+        <source>Input is not valid.
+Page range will be &apos;Chosen Pages&apos;.</source>
+        <translation>輸入無效。
+頁面範圍將為「選取的頁面」</translation>
+    </message>
+    <message>
+        <source>Save as multipages (TIFF/PDF/OFD/GIF/RTF)</source>
+        <translation>儲存為多頁檔案(TIFF/PDF/OFD/GIF/RTF)</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR類型:</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>壓縮選項</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ExportImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止匯出</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>export failed: </source>
+        <translation>匯出失敗：</translation>
+    </message>
+    <message>
+        <source>Export stopped: %1 of %2 pages were written.</source>
+        <translation>匯出已停止：已寫入 %2 頁中的 %1 頁。</translation>
+    </message>
+    <message>
+        <source>there was no page to export</source>
+        <translation>沒有可匯出的頁面</translation>
+    </message>
+    <message>
+        <source>export succeed</source>
+        <translation>匯出完成</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -294,6 +370,52 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Compression Option</source>
+        <translation>壓縮選項</translation>
+    </message>
+    <message>
+        <source>Use subfolder based on current date</source>
+        <translation>使用以目前日期命名的子資料夾</translation>
+    </message>
+    <message>
+        <source>Ocr type:</source>
+        <translation>OCR類型:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_SaveMessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>save, do not remind again</source>
+        <translation>儲存，不再提示</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>影像已修改，是否儲存？</translation>
     </message>
 </context>
 <context>
@@ -840,6 +962,117 @@ Do you want to clear?</source>
     <message>
         <source>Scanned pages that could not be written: %1</source>
         <translation>未能寫入的掃描頁數：%1</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture before export</source>
+        <translation>匯出前請至少選擇一張圖片</translation>
+    </message>
+    <message>
+        <source>find savePath in thumbnail</source>
+        <translation>影像名稱已存在於清單中</translation>
+    </message>
+    <message>
+        <source>%1 of the files to be written already exist, the first of them:
+%2
+Do you want to overwrite them?</source>
+        <translation>要寫入的檔案中有 %1 個已存在，第一個是：
+%2
+是否覆寫它們？</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Insufficient access rights</source>
+        <translation>檔案存取權限不足</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>Failed to load dynamic library</source>
+        <translation>載入動態程式庫失敗</translation>
+    </message>
+    <message>
+        <source>File data error</source>
+        <translation>檔案資料錯誤</translation>
+    </message>
+    <message>
+        <source>Image format processing error</source>
+        <translation>影像格式處理錯誤</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>不支援的影像格式</translation>
+    </message>
+    <message>
+        <source>Image too large</source>
+        <translation>影像過大</translation>
+    </message>
+    <message>
+        <source>Failed to write the file (disk full or I/O error)</source>
+        <translation>寫入檔案失敗(磁碟已滿或讀寫錯誤)</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>讀取檔案失敗</translation>
+    </message>
+    <message>
+        <source>Image processing failed</source>
+        <translation>影像處理失敗</translation>
+    </message>
+    <message>
+        <source>Ocr init failed</source>
+        <translation>OCR初始化錯誤</translation>
+    </message>
+    <message>
+        <source>Ocr failed</source>
+        <translation>OCR失敗</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>enabling automatic saving</source>
+        <translation>已啟用自動儲存</translation>
+    </message>
+    <message>
+        <source>cancel auto save</source>
+        <translation>已取消自動儲存</translation>
+    </message>
+    <message>
+        <source>save image doc failed: </source>
+        <translation>儲存影像失敗：</translation>
+    </message>
+    <message>
+        <source>save succeed</source>
+        <translation>儲存成功</translation>
+    </message>
+</context>
+<context>
+    <name>MyFileDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>The file already exists. Do you want to overwrite it?</source>
+        <translation>檔案已存在，是否覆寫？</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to:
+%1</source>
+        <translation>無法寫入該資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>The folder does not exist:
+%1</source>
+        <translation>資料夾不存在：
+%1</translation>
     </message>
 </context>
 <context>
