@@ -4,6 +4,11 @@
 
 #include "mainwindow.h"
 
+#include "NyImgFmt.h"
+#include "export_plan.h"
+#include "nyimgthumb.h"
+#include "nyimgview.h"
+
 #include <QAction>
 #include <QLabel>
 
@@ -27,6 +32,30 @@ public:
     void setModified(bool modified) { m_window.m_modified = modified; }
     void setCanClose(bool canClose) { m_window.m_canClose = canClose; }
     void setRunId(const QString& runId) { m_window.m_runId = runId; }
+
+    // Makes a listed file current and shows its first page, as a page
+    // switch does.
+    void showListedPage(int index)
+    {
+        QString name;
+        m_window.m_thumb->getItemFileName(index, name);
+        m_window.m_currIndex = index;
+        m_window.m_currFilePath = name;
+        m_window.m_pageCount = export_plan::pageCountOf(name);
+        m_window.m_multiIndex = 0;
+        NyImage page = nullptr;
+        if (NyImgFmt_LoadImage(name.toUtf8().constData(), 0, nullptr, 0, NYBASE_IMGORIGIN_TOP,
+                               &page) == NYBASE_ERR_OK) {
+            m_window.m_view->addImage(page);
+            NyBase_DestroyImage(page);
+        }
+        m_window.m_modified = false;
+        m_window.updateActionStatus();
+    }
+    QString currFilePath() const { return m_window.m_currFilePath; }
+    bool modified() const { return m_window.m_modified; }
+    bool autoSave() const { return m_window.m_autoSave; }
+    QString lastSavePath() const { return m_window.m_lastSavePath; }
 
     NyImgThumb* thumb() const { return m_window.m_thumb; }
     NyImgView* view() const { return m_window.m_view; }

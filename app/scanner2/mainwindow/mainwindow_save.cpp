@@ -124,10 +124,10 @@ void MainWindow::saveCachedPage(NyImage image)
     }
     if (m_autoSave) {
         m_thumb->refreshItem(m_currIndex);
-    } else {
-        m_thumb->updateItem(m_currIndex, target, true);
+    } else if (m_thumb->updateItem(m_currIndex, target, true) == NYBASE_ERR_OK) {
+        // The current file is the one the list item names.
+        m_currFilePath = target;
     }
-    m_currFilePath = target;
     m_modified = false;
     reportSaved();
 }

@@ -3,14 +3,15 @@
 // questions answered, page lists typed; with what they store in config.ini.
 #include "app_language.h"
 #include "cfg_value.h"
+#include "dialog_driving.h"
 #include "dialog_export.h"
 #include "dialog_saveas.h"
 #include "dialog_savemessagebox.h"
 #include "modal_answerer.h"
 #include "myfiledialog.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,12 +26,9 @@
 
 #include <memory>
 
-namespace {
+using namespace dialog_driving;
 
-MyFileDialog* chooserOf(QDialog& dialog)
-{
-    return dialog.findChild<MyFileDialog*>(QStringLiteral("fileDialog"));
-}
+namespace {
 
 template <typename T> T* child(QDialog& dialog, const char* name)
 {
@@ -39,40 +37,6 @@ template <typename T> T* child(QDialog& dialog, const char* name)
         qFatal("no child %s", name);
     }
     return found;
-}
-
-// Picks the format the way the chooser's type list does.
-void pickFormat(QDialog& dialog, int index)
-{
-    auto* types = chooserOf(dialog)->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    types->setCurrentIndex(index);
-    QMetaObject::invokeMethod(types, "activated", Q_ARG(int, index));
-    QMetaObject::invokeMethod(types, "activated", Q_ARG(QString, types->itemText(index)));
-}
-
-// Types a name into the chooser and leaves the field.
-void typeName(QDialog& dialog, const QString& name)
-{
-    QLineEdit* edit = chooserOf(dialog)->fileNameEdit();
-    // The chooser drops a listed file from its selection only while the
-    // field has the focus, as it has when the operator types.
-    QApplication::setActiveWindow(&dialog);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    emit edit->editingFinished();
-}
-
-void clickAccept(QDialog& dialog)
-{
-    auto* buttons = chooserOf(dialog)->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-            button->click();
-            return;
-        }
-    }
-    qFatal("the chooser has no accept button");
 }
 
 } // namespace
@@ -238,7 +202,8 @@ void TestSaveDialogs::saveAsWritesIntoADateFolder()
         QTest::qWait(1100);
     }
     QVERIFY2(QFileInfo(paths[0]).path() != QFileInfo(paths[1]).path(), qPrintable(paths[0]));
-    QVERIFY(QRegularExpression(QStringLiteral("/\\d\\d-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d/page\\.jpg$"))
+    QVERIFY(QRegularExpression(
+                QStringLiteral("/\\d\\d-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d/page\\.jpg$"))
                 .match(paths[0])
                 .hasMatch());
     QCOMPARE(getCfgValue("saveAs", "subFolderByTime", false), true);
@@ -256,7 +221,8 @@ void TestSaveDialogs::saveAsRefusesAMissingFolder()
     typeName(dialog, QStringLiteral("page"));
     clickAccept(dialog);
     QTRY_COMPARE(answerer.seenBoxes().size(), 1);
-    QVERIFY(answerer.seenBoxes().at(0).text.startsWith(QStringLiteral("The folder does not exist")));
+    QVERIFY(
+        answerer.seenBoxes().at(0).text.startsWith(QStringLiteral("The folder does not exist")));
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.getSavePath().isEmpty());
 }

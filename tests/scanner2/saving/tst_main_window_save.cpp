@@ -1,0 +1,533 @@
+// Saving, saving as, automatic saving and exporting from the real main
+// window, as an operator does after a scan: the scanned pages are files in
+// the run's cache folder, listed and shown as a finished scan leaves them.
+// Files written are checked with identify, tiffinfo and pdfinfo.
+#include "main_window_probe.h"
+
+#include "app_language.h"
+#include "cfg_value.h"
+#include "dialog_clrcache.h"
+#include "dialog_driving.h"
+#include "dialog_export.h"
+#include "dialog_saveas.h"
+#include "modal_answerer.h"
+#include "myfiledialog.h"
+#include "save_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace dialog_driving;
+using namespace save_fixture;
+
+namespace {
+
+QStringList listed(NyImgThumb* thumb)
+{
+    int count = 0;
+    thumb->getItemCount(&count);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        thumb->getItemFileName(i, name);
+        names << name;
+    }
+    return names;
+}
+
+// What a save or export dialog is answered with.
+struct Choice
+{
+    Choice(const QString& folder, int format, const QString& name, bool multiPage = false)
+        : folder(folder), format(format), name(name), multiPage(multiPage)
+    {}
+    QString folder;
+    int format;
+    QString name;
+    bool multiPage;
+    QString seenFolder; // the chooser's folder when the dialog opened
+};
+
+ModalAnswerer::Handler answerWith(Choice* choice)
+{
+    return [choice](QWidget* modal) {
+        if (qobject_cast<Dialog_SaveAs*>(modal) == nullptr &&
+            qobject_cast<Dialog_Export*>(modal) == nullptr) {
+            return; // the export writer runs by itself
+        }
+        choice->seenFolder = chooserOf(*modal)->directory().absolutePath();
+        chooserOf(*modal)->setDirectory(choice->folder);
+        pickFormat(*modal, choice->format);
+        if (auto* multi = modal->findChild<QCheckBox*>(QStringLiteral("check_saveAsMulti"))) {
+            multi->setChecked(choice->multiPage);
+        }
+        if (auto* chosen = modal->findChild<QRadioButton*>(QStringLiteral("radio_chosenPages"))) {
+            chosen->click();
+        }
+        typeName(*modal, choice->name);
+        clickAccept(*modal);
+    };
+}
+
+} // namespace
+
+class TestMainWindowSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savesAScannedPage_data();
+    void savesAScannedPage();
+    void nextSaveStartsInTheLastFolder();
+    void aListedTargetIsRefused();
+    void automaticSavingRewritesTheCacheFileUnasked();
+    void anOpenedFileIsSavedOverItself();
+    void aFailedSaveIsReportedAndChangesNothing();
+    void saveAsLeavesTheListAlone();
+    void exportsTheSelectedPages_data();
+    void exportsTheSelectedPages();
+    void exportNeedsASelection();
+    void exportAsksOnceAboutExistingFiles();
+    void exportRefusesToWriteOverItsSources();
+    void resultMessagesInThreeLanguages_data();
+    void resultMessagesInThreeLanguages();
+
+private:
+    // Three scanned pages of the run, listed, the first one shown; automatic
+    // saving as asked.
+    void scanThreePages(bool autoSave);
+
+    std::unique_ptr<QTranslator> m_qt;
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowProbe> m_probe;
+    QStringList m_pages;
+};
+
+void TestMainWindowSave::initTestCase()
+{
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+}
+
+void TestMainWindowSave::init()
+{
+    m_out = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_out->isValid());
+    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    m_probe = std::make_unique<MainWindowProbe>(*m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowSave::cleanup()
+{
+    m_probe->setCanClose(true);
+    m_probe.reset();
+    m_window->hide();
+    m_window.reset();
+    QDir(Dialog_ClrCache::getCachePath()).removeRecursively();
+}
+
+void TestMainWindowSave::scanThreePages(bool autoSave)
+{
+    const QString run = Dialog_ClrCache::getCachePath() + m_probe->runId() + "/";
+    QVERIFY(QDir().mkpath(run));
+    m_pages = QStringList{writePage(run + "p1.bmp", 64, 48, NYBASE_IMGTYPE_BINARY),
+                          writePage(run + "p2.jpg", 64, 48, NYBASE_IMGTYPE_GRAY),
+                          writePage(run + "p3.jpg", 64, 48, NYBASE_IMGTYPE_RGB)};
+    QCOMPARE(m_probe->thumb()->addItems(m_pages, false), NyResult(NYBASE_ERR_OK));
+    m_probe->showListedPage(0);
+    // Automatic saving is on at every start; switching it off and on again
+    // is stored each time.
+    QAction* autoSaveAction = m_probe->action("act_autoSave");
+    autoSaveAction->trigger();
+    if (autoSave) {
+        autoSaveAction->trigger();
+    }
+    QCOMPARE(m_probe->autoSave(), autoSave);
+    QCOMPARE(getCfgValue("save", "autoSave", !autoSave), autoSave);
+    QCOMPARE(m_probe->statusText(), autoSave ? QStringLiteral("Automatic saving enabled")
+                                             : QStringLiteral("Automatic saving cancelled"));
+}
+
+void TestMainWindowSave::savesAScannedPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("compressionBW");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("png") << 2 << 2 << 1 << 1 << "page.png"
+                         << "64 x 48";
+    QTest::newRow("tiff g4") << 0 << 6 << 2 << 1 << "page.tif"
+                             << "CCITT Group 4";
+    QTest::newRow("tiff lzw") << 1 << 6 << 2 << 1 << "page.tif"
+                              << "LZW";
+    QTest::newRow("tiff jpeg") << 2 << 6 << 2 << 2 << "page.tif"
+                               << "JPEG";
+    QTest::newRow("pdf") << 1 << 7 << 1 << 1 << "page.pdf"
+                         << "1 page";
+}
+
+void TestMainWindowSave::savesAScannedPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, format);
+    QFETCH(int, compressionBW);
+    QFETCH(int, compression);
+    QFETCH(QString, file);
+    QFETCH(QString, check);
+    saveCfgValue("saveParam", "tiffCompBW", compressionBW);
+    saveCfgValue("saveParam", "tiffCompClr", compression);
+    scanThreePages(false);
+    m_probe->showListedPage(page);
+    m_probe->setModified(true);
+
+    Choice choice{m_out->path(), format, QStringLiteral("page")};
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.setHandler(answerWith(&choice));
+    QVERIFY(m_probe->action("act_save")->isEnabled());
+    m_probe->action("act_save")->trigger();
+
+    const QString target = m_out->filePath(file);
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Saved successfully"));
+    if (file.endsWith(".tif")) {
+        QCOMPARE(tiffCompressions(target), QStringList{check});
+    } else if (file.endsWith(".pdf")) {
+        QCOMPARE(pdfPageCount(target), 1);
+    } else {
+        QCOMPARE(identifyFrames(target), QStringList{check});
+    }
+    QStringList expected = m_pages;
+    expected[page] = target;
+    QCOMPARE(listed(m_probe->thumb()), expected);
+    QCOMPARE(m_probe->currFilePath(), target);
+    QVERIFY(!m_probe->modified());
+    // The cache file stays until the window closes.
+    QVERIFY(QFileInfo::exists(m_pages[page]));
+}
+
+void TestMainWindowSave::nextSaveStartsInTheLastFolder()
+{
+    scanThreePages(false);
+    const QString sub = m_out->filePath(QStringLiteral("sub"));
+    QVERIFY(QDir().mkpath(sub));
+    Choice choice{sub, 0, QStringLiteral("first")};
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.setHandler(answerWith(&choice));
+    m_probe->action("act_save")->trigger();
+    QCOMPARE(m_probe->lastSavePath(), sub + "/first.jpg");
+
+    m_probe->showListedPage(1);
+    choice.name = QStringLiteral("second");
+    m_probe->action("act_save")->trigger();
+    QCOMPARE(choice.seenFolder, sub);
+    QCOMPARE(listed(m_probe->thumb()).mid(0, 2),
+             (QStringList{sub + "/first.jpg", sub + "/second.jpg"}));
+}
+
+void TestMainWindowSave::aListedTargetIsRefused()
+{
+    scanThreePages(false);
+    const QString opened = writePage(m_out->filePath("opened.jpg"), 20, 10, NYBASE_IMGTYPE_GRAY);
+    QCOMPARE(m_probe->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
+    m_probe->setModified(true);
+
+    Choice choice{m_out->path(), 0, QStringLiteral("opened")};
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.setHandler(answerWith(&choice));
+    m_probe->action("act_save")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 2); // the overwrite question, then the refusal
+    QCOMPARE(answerer.seenBoxes().at(1).text,
+             QStringLiteral("Image name already exists in the list"));
+    QCOMPARE(identifyFrames(opened), QStringList{"20 x 10"});
+    QCOMPARE(listed(m_probe->thumb()).front(), m_pages.front());
+    QVERIFY(m_probe->modified());
+}
+
+void TestMainWindowSave::automaticSavingRewritesTheCacheFileUnasked()
+{
+    scanThreePages(true);
+    m_probe->showListedPage(2);
+    QFile::resize(m_pages[2], 0);
+    m_probe->setModified(true);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_probe->action("act_save")->trigger();
+    QTest::qWait(50);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+    QCOMPARE(identifyFrames(m_pages[2]), QStringList{"64 x 48"});
+    QCOMPARE(listed(m_probe->thumb()), m_pages);
+    QVERIFY(!m_probe->modified());
+}
+
+void TestMainWindowSave::anOpenedFileIsSavedOverItself()
+{
+    const QString opened = writePage(m_out->filePath("opened.png"), 20, 10, NYBASE_IMGTYPE_GRAY);
+    QCOMPARE(m_probe->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
+    m_probe->showListedPage(0);
+    m_probe->action("act_autoSave")->trigger();
+    QFile::resize(opened, 0);
+    m_probe->setModified(true);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_probe->action("act_save")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Saved successfully"));
+    QCOMPARE(identifyFrames(opened), QStringList{"20 x 10"});
+    QVERIFY(!m_probe->modified());
+}
+
+void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
+{
+    const QString folder = m_out->filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString page = writePage(folder + "/page.png", 20, 10, NYBASE_IMGTYPE_GRAY);
+    QCOMPARE(m_probe->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
+    m_probe->showListedPage(0);
+    m_probe->setModified(true);
+    QVERIFY(QDir(folder).removeRecursively());
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_probe->action("act_save")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
+    QVERIFY2(answerer.seenBoxes().at(0).text.startsWith(QStringLiteral("Failed to save image: ")),
+             qPrintable(answerer.seenBoxes().at(0).text));
+    QCOMPARE(m_probe->statusText(), answerer.seenBoxes().at(0).text);
+    QVERIFY(m_probe->modified());
+    QCOMPARE(listed(m_probe->thumb()), QStringList{page});
+}
+
+void TestMainWindowSave::saveAsLeavesTheListAlone()
+{
+    scanThreePages(false);
+    m_probe->setModified(true);
+    Choice choice{m_out->path(), 6, QStringLiteral("copy")};
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.setHandler(answerWith(&choice));
+    m_probe->action("act_saveAs")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(tiffPageCount(m_out->filePath("copy.tif")), 1);
+    QCOMPARE(listed(m_probe->thumb()), m_pages);
+    QCOMPARE(m_probe->currFilePath(), m_pages.front());
+    QVERIFY(m_probe->modified());
+}
+
+void TestMainWindowSave::exportsTheSelectedPages_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("multiPage");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("one pdf") << 7 << true << QStringList{"doc.pdf"} << 3;
+    QTest::newRow("numbered jpegs")
+        << 0 << false << QStringList{"doc001.jpg", "doc002.jpg", "doc003.jpg"} << 1;
+    QTest::newRow("animated gif") << 9 << true << QStringList{"doc.gif"} << 3;
+}
+
+void TestMainWindowSave::exportsTheSelectedPages()
+{
+    QFETCH(int, format);
+    QFETCH(bool, multiPage);
+    QFETCH(QStringList, files);
+    QFETCH(int, frames);
+    scanThreePages(false);
+    for (int i = 0; i < 3; ++i) {
+        m_probe->thumb()->selectItem(i, true);
+    }
+    Choice choice{m_out->path(), format, QStringLiteral("doc"), multiPage};
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.setHandler(answerWith(&choice));
+    QVERIFY(m_probe->action("act_Export")->isEnabled());
+    m_probe->action("act_Export")->trigger();
+
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Export completed"));
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& file : files) {
+        const QString path = m_out->filePath(file);
+        QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
+    }
+    QCOMPARE(listed(m_probe->thumb()), m_pages);
+}
+
+void TestMainWindowSave::exportNeedsASelection()
+{
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_window->findChild<QAction*>(QStringLiteral("act_Export"))->trigger();
+    QVERIFY(answerer.seenBoxes().isEmpty()); // an empty list exports nothing
+
+    scanThreePages(false);
+    for (int i = 0; i < 3; ++i) {
+        m_probe->thumb()->selectItem(i, false);
+    }
+    answerer.setHandler([](QWidget* modal) { modal->close(); });
+    m_probe->action("act_Export")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QStringLiteral("Please select at least one picture before export"));
+}
+
+void TestMainWindowSave::exportAsksOnceAboutExistingFiles()
+{
+    scanThreePages(false);
+    for (int i = 0; i < 3; ++i) {
+        m_probe->thumb()->selectItem(i, true);
+    }
+    const QString second = writePage(m_out->filePath("doc002.png"), 5, 5, NYBASE_IMGTYPE_GRAY);
+    const QString third = writePage(m_out->filePath("doc003.png"), 5, 5, NYBASE_IMGTYPE_GRAY);
+    Choice choice{m_out->path(), 2, QStringLiteral("doc")};
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setHandler(answerWith(&choice));
+    m_probe->action("act_Export")->trigger();
+
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Question);
+    QVERIFY2(answerer.seenBoxes().at(0).text.startsWith(
+                 QStringLiteral("2 of the files to be written already exist")),
+             qPrintable(answerer.seenBoxes().at(0).text));
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"doc002.png", "doc003.png"}));
+    QCOMPARE(identifyFrames(second), QStringList{"5 x 5"});
+
+    answerer.clear();
+    answerer.setAnswer(QMessageBox::Yes);
+    m_probe->action("act_Export")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 2);
+    QCOMPARE(answerer.seenBoxes().at(1).text, QStringLiteral("Export completed"));
+    QCOMPARE(identifyFrames(third), QStringList{"64 x 48"});
+}
+
+void TestMainWindowSave::exportRefusesToWriteOverItsSources()
+{
+    const QStringList sources{writePage(m_out->filePath("doc001.png"), 9, 9, NYBASE_IMGTYPE_GRAY),
+                              writePage(m_out->filePath("doc002.png"), 9, 9, NYBASE_IMGTYPE_RGB)};
+    QCOMPARE(m_probe->thumb()->addItems(sources, false), NyResult(NYBASE_ERR_OK));
+    m_probe->thumb()->selectItem(0, true);
+    m_probe->thumb()->selectItem(1, true);
+    Choice choice{m_out->path(), 2, QStringLiteral("doc")};
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.setHandler(answerWith(&choice));
+    QFile source(sources[1]);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray content = source.readAll();
+    source.close();
+    m_probe->action("act_Export")->trigger();
+
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QStringLiteral("Image name already exists in the list"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(source.readAll(), content);
+}
+
+void TestMainWindowSave::resultMessagesInThreeLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    // Codes 2, 4, 9, 10, 11, 0x2001, 0x2002, 0x2004, 0x2005, 0x2006, 0x3001,
+    // 0x3002, 0x3003, then 0, 1, 3, 0x4001 (all "Failed"), then the save
+    // messages.
+    QTest::newRow("english") << "english"
+                             << QStringList{"Insufficient memory",
+                                            "Insufficient file access permissions",
+                                            "File does not exist",
+                                            "Failed to load dynamic library",
+                                            "File data error",
+                                            "Image format processing error",
+                                            "Unsupported image format",
+                                            "Image too large",
+                                            "Failed to write the file (disk full or I/O error)",
+                                            "Failed to read the file",
+                                            "Image processing failed",
+                                            "OCR initialization error",
+                                            "OCR failed",
+                                            "Failed",
+                                            "Failed",
+                                            "Failed",
+                                            "Failed",
+                                            "Failed to save image: ",
+                                            "Saved successfully",
+                                            "Image name already exists in the list"};
+    QTest::newRow("simplified") << "chinese"
+                                << QStringList{"内存不足",
+                                               "文件访问权限不足",
+                                               "文件不存在",
+                                               "加载动态库失败",
+                                               "文件数据错误",
+                                               "图像格式处理错误",
+                                               "不支持的图像格式",
+                                               "图像过大",
+                                               "写入文件失败(磁盘已满或读写错误)",
+                                               "读取文件失败",
+                                               "图像处理失败",
+                                               "OCR初始化错误",
+                                               "OCR失败",
+                                               "失败",
+                                               "失败",
+                                               "失败",
+                                               "失败",
+                                               "保存图像失败：",
+                                               "保存成功",
+                                               "图像名称已存在于列表中"};
+    QTest::newRow("traditional") << "chinese-trad"
+                                 << QStringList{"記憶體不足",
+                                                "檔案存取權限不足",
+                                                "檔案不存在",
+                                                "載入動態程式庫失敗",
+                                                "檔案資料錯誤",
+                                                "影像格式處理錯誤",
+                                                "不支援的影像格式",
+                                                "影像過大",
+                                                "寫入檔案失敗(磁碟已滿或讀寫錯誤)",
+                                                "讀取檔案失敗",
+                                                "影像處理失敗",
+                                                "OCR初始化錯誤",
+                                                "OCR失敗",
+                                                "失敗",
+                                                "失敗",
+                                                "失敗",
+                                                "失敗",
+                                                "儲存影像失敗：",
+                                                "儲存成功",
+                                                "影像名稱已存在於清單中"};
+}
+
+void TestMainWindowSave::resultMessagesInThreeLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
+    QStringList shown;
+    for (const NyResult code : {0x2u, 0x4u, 0x9u, 0xAu, 0xBu, 0x2001u, 0x2002u, 0x2004u, 0x2005u,
+                                0x2006u, 0x3001u, 0x3002u, 0x3003u, 0x0u, 0x1u, 0x3u, 0x4001u}) {
+        shown << MainWindow::getLogInfo(code);
+    }
+    shown << MainWindow::tr("save image doc failed: ") << MainWindow::tr("save succeed")
+          << MainWindow::tr("find savePath in thumbnail");
+    QCOMPARE(shown, texts);
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+}
+
+QTEST_MAIN(TestMainWindowSave)
+#include "tst_main_window_save.moc"
