@@ -9,8 +9,8 @@
 #include "NyBase.h"
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
+#include "output_quality.h"
 #include "scan_rules.h"
-#include "output_formats.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -276,7 +276,7 @@ private:
     bool m_autoSave = true;
     bool m_isAutoSaving = false;
     QString m_lastSavePath;
-    output_formats::OutputSettings m_saveSettings;
+    OutputQuality m_saveSettings;
     bool m_isOcr = false;
     QString m_currFilePath;
     int m_currIndex = -1;

@@ -102,9 +102,9 @@ void MainWindow::saveCachedPage(NyImage image)
         }
         m_lastSavePath = target = dialog.getSavePath();
         m_isOcr = ocr = dialog.isOcr();
-        m_saveSettings = output_formats::readOutputSettings();
+        m_saveSettings = readOutputQuality();
     } else if (m_lastSavePath.isEmpty()) {
-        m_saveSettings = output_formats::readOutputSettings();
+        m_saveSettings = readOutputQuality();
     }
 
     if (m_autoSave && m_isAutoSaving) {
@@ -116,7 +116,7 @@ void MainWindow::saveCachedPage(NyImage image)
     }
     NyImageInfo info{};
     NyBase_GetImageInfo(image, &info);
-    const NyImgFmtSaveInfo saveInfo = output_formats::saveInfoFor(info.type, m_saveSettings);
+    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(m_saveSettings, info.type);
     const NyResult result = saveImage(image, &saveInfo, ocr, getStdString(target).c_str());
     if (result != NYBASE_ERR_OK) {
         reportSaveFailure(result);
@@ -150,10 +150,9 @@ void MainWindow::on_act_saveAs_triggered()
     }
     NyImageInfo info{};
     NyBase_GetImageInfo(image, &info);
-    const output_formats::OutputSettings settings{
-        dialog.getJpegQuality(), dialog.getTiffCompressionBW(), dialog.getTiffCompression(),
-        dialog.getTiffQuality()};
-    const NyImgFmtSaveInfo saveInfo = output_formats::saveInfoFor(info.type, settings);
+    const OutputQuality settings{dialog.getJpegQuality(), dialog.getTiffCompressionBW(),
+                                 dialog.getTiffCompression(), dialog.getTiffQuality()};
+    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(settings, info.type);
     const NyResult result =
         saveImage(image, &saveInfo, dialog.isOcr(), getStdString(target).c_str());
     if (result != NYBASE_ERR_OK) {

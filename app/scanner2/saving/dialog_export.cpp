@@ -2,7 +2,9 @@
 #include "ui_dialog_export.h"
 
 #include "cfg_value.h"
+#include "dialog_writesettings.h"
 #include "output_formats.h"
+#include "output_quality.h"
 #include "page_list.h"
 #include "std_string.h"
 
@@ -59,22 +61,22 @@ bool Dialog_Export::isSaveAsMultiPage() const
 
 int Dialog_Export::getJpegQuality() const
 {
-    return output_formats::readOutputSettings().jpegQuality;
+    return readOutputQuality().jpegQuality;
 }
 
 int Dialog_Export::getTiffCompressionBW() const
 {
-    return output_formats::readOutputSettings().tiffCompressionBW;
+    return readOutputQuality().tiffCompressionBW;
 }
 
 int Dialog_Export::getTiffCompression() const
 {
-    return output_formats::readOutputSettings().tiffCompression;
+    return readOutputQuality().tiffCompressionColor;
 }
 
 int Dialog_Export::getTiffQuality() const
 {
-    return output_formats::readOutputSettings().tiffQuality;
+    return readOutputQuality().tiffQuality;
 }
 
 bool Dialog_Export::isOcr() const
@@ -134,7 +136,11 @@ void Dialog_Export::on_lineEdit_nominatePages_textChanged(const QString& text)
     ui->lab_warning->setVisible(!isNominatedPagesLegal(text));
 }
 
-void Dialog_Export::on_btn_option_clicked() {}
+void Dialog_Export::on_btn_option_clicked()
+{
+    Dialog_WriteSettings settings(m_suffix, this);
+    settings.exec();
+}
 
 void Dialog_Export::makeSaveIndexs()
 {

@@ -2,7 +2,9 @@
 #include "ui_dialog_saveas.h"
 
 #include "cfg_value.h"
+#include "dialog_writesettings.h"
 #include "output_formats.h"
+#include "output_quality.h"
 #include "save_target.h"
 
 #include <QDateTime>
@@ -39,22 +41,22 @@ void Dialog_SaveAs::set_current_directory(const QString& dir)
 
 int Dialog_SaveAs::getJpegQuality() const
 {
-    return output_formats::readOutputSettings().jpegQuality;
+    return readOutputQuality().jpegQuality;
 }
 
 int Dialog_SaveAs::getTiffCompressionBW() const
 {
-    return output_formats::readOutputSettings().tiffCompressionBW;
+    return readOutputQuality().tiffCompressionBW;
 }
 
 int Dialog_SaveAs::getTiffCompression() const
 {
-    return output_formats::readOutputSettings().tiffCompression;
+    return readOutputQuality().tiffCompressionColor;
 }
 
 int Dialog_SaveAs::getTiffQuality() const
 {
-    return output_formats::readOutputSettings().tiffQuality;
+    return readOutputQuality().tiffQuality;
 }
 
 bool Dialog_SaveAs::isOcr() const
@@ -91,7 +93,11 @@ void Dialog_SaveAs::on_editingFinished()
     }
 }
 
-void Dialog_SaveAs::on_btn_option_clicked() {}
+void Dialog_SaveAs::on_btn_option_clicked()
+{
+    Dialog_WriteSettings settings(m_suffix, this);
+    settings.exec();
+}
 
 void Dialog_SaveAs::on_dialog_accepted()
 {

@@ -107,8 +107,7 @@ Outcome writeSingleFiles(const Request& request, PageWalk& walk)
     const int firstPages = request.pageCounts.empty() ? 0 : request.pageCounts.front();
     const bool numbered = export_plan::isNumbered(request.fileNames.size(), firstPages);
     return walk.walk([&](NyImage image, int n) {
-        const NyImgFmtSaveInfo info =
-            output_formats::saveInfoFor(imageTypeOf(image), request.settings);
+        const NyImgFmtSaveInfo info = pageSaveInfo(request.settings, imageTypeOf(image));
         const QString target = export_plan::pageFileName(request.target, numbered, n);
         return MainWindow::saveImage(image, &info, request.ocr, getStdString(target).c_str());
     });
@@ -137,8 +136,7 @@ Outcome writeDocument(const Request& request, PageWalk& walk)
         return outcome;
     }
     outcome = walk.walk([&](NyImage image, int) {
-        const NyImgFmtSaveInfo info =
-            output_formats::saveInfoFor(imageTypeOf(image), request.settings);
+        const NyImgFmtSaveInfo info = pageSaveInfo(request.settings, imageTypeOf(image));
         return NyImgFmt_SaveImageToWriter(writer, image, &info);
     });
     return finishDocument(outcome, NyImgFmt_CloseImageWriter(writer));

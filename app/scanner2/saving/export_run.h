@@ -7,7 +7,7 @@
 
 #include "NyBase.h"
 #include "export_plan.h"
-#include "output_formats.h"
+#include "output_quality.h"
 
 #include <QStringList>
 
@@ -22,7 +22,7 @@ struct Request
     export_plan::Target target;
     bool multiPage = false;
     bool ocr = false;
-    output_formats::OutputSettings settings;
+    OutputQuality settings;
     QStringList fileNames;
     std::vector<int> pageCounts; // of fileNames, counted beforehand
 };

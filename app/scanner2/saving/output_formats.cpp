@@ -1,7 +1,5 @@
 #include "output_formats.h"
 
-#include "cfg_value.h"
-
 #include <QtGlobal>
 
 #include <iterator>
@@ -24,11 +22,6 @@ const OutputFormat kFormats[kFormatCount] = {
 };
 
 const char* const kTextRecognitionExtensions[] = {".pdf", ".ofd", ".rtf"};
-
-int quality(int stored)
-{
-    return qBound(0, stored, 100);
-}
 
 } // namespace
 
@@ -78,38 +71,6 @@ int formatIndexOrFirst(int stored)
 QString withExtension(const QString& name, const QString& extension)
 {
     return name.endsWith(extension, Qt::CaseSensitive) ? name : name + extension;
-}
-
-OutputSettings readOutputSettings()
-{
-    OutputSettings s;
-    s.jpegQuality = quality(getCfgValue("saveParam", "jpegQuality", s.jpegQuality));
-    s.tiffCompressionBW = getCfgValue("saveParam", "tiffCompBW", s.tiffCompressionBW);
-    s.tiffCompression = getCfgValue("saveParam", "tiffCompClr", s.tiffCompression);
-    s.tiffQuality = quality(getCfgValue("saveParam", "tiffQuality", s.tiffQuality));
-    return s;
-}
-
-NyUInt tiffCompressionFor(NyUInt imageType, const OutputSettings& settings)
-{
-    const bool bilevel = imageType == NYBASE_IMGTYPE_BINARY;
-    switch (bilevel ? settings.tiffCompressionBW : settings.tiffCompression) {
-    case 1:
-        return NYIMGFMT_TIFF_LZW;
-    case 2:
-        return bilevel ? NYIMGFMT_TIFF_CCITT_G4 : NYIMGFMT_TIFF_JPEG;
-    default:
-        return NYIMGFMT_TIFF_NONE;
-    }
-}
-
-NyImgFmtSaveInfo saveInfoFor(NyUInt imageType, const OutputSettings& settings)
-{
-    NyImgFmtSaveInfo info{};
-    info.jpegQuality = static_cast<NyUInt>(settings.jpegQuality);
-    info.tiffCompression = tiffCompressionFor(imageType, settings);
-    info.tiffJpegQuality = static_cast<NyUInt>(settings.tiffQuality);
-    return info;
 }
 
 NyUInt resaveTiffCompression(NyUInt fileCompression, NyUInt imageType)

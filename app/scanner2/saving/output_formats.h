@@ -1,6 +1,5 @@
 // The formats a page can be saved or exported to, in the order of the
-// save-as and export choosers (a format's index is its position), and the
-// output settings the writers take from section saveParam of config.ini.
+// save-as and export choosers (a format's index is its position).
 #ifndef NY_OUTPUT_FORMATS_H
 #define NY_OUTPUT_FORMATS_H
 
@@ -48,23 +47,6 @@ int formatIndexOrFirst(int stored);
 // The name with the extension appended unless it already ends with it
 // (case-sensitive: "scan.JPG" becomes "scan.JPG.jpg").
 QString withExtension(const QString& name, const QString& extension);
-
-// The settings of the quality dialog: compression indexes 0 none, 1 LZW,
-// 2 CCITT G4 (bilevel pages) or JPEG (other pages).
-struct OutputSettings
-{
-    int jpegQuality = 80;
-    int tiffCompressionBW = 1;
-    int tiffCompression = 1;
-    int tiffQuality = 80;
-};
-
-// Section saveParam of config.ini, qualities held to 0..100.
-OutputSettings readOutputSettings();
-
-// The TIFF Compression value for a page of the given image type.
-NyUInt tiffCompressionFor(NyUInt imageType, const OutputSettings& settings);
-NyImgFmtSaveInfo saveInfoFor(NyUInt imageType, const OutputSettings& settings);
 
 // Compression of a TIFF file saved over itself: the file's own, as long as
 // it suits the page (G4 only for bilevel pages, JPEG never for them);

@@ -84,7 +84,7 @@ TEST_F(ExportRun, MultiPageTiffCompressesByPageType)
                             writePage(dir() + "colour.png", 64, 32, NYBASE_IMGTYPE_RGB)};
     export_run::Request r = request("doc", ".tif", true, files);
     r.settings.tiffCompressionBW = 2;
-    r.settings.tiffCompression = 2;
+    r.settings.tiffCompressionColor = 2;
     const export_run::Outcome outcome = run(r);
     EXPECT_EQ(outcome.code, NYBASE_ERR_OK);
     EXPECT_EQ(outcome.written, 2);

@@ -3,6 +3,7 @@
 // export's targets and the checks made on them, and the save path.
 #include "export_plan.h"
 #include "output_formats.h"
+#include "output_quality.h"
 #include "page_list.h"
 #include "save_target.h"
 
@@ -42,12 +43,12 @@ TEST(OutputFormats, TiffCompressionFollowsThePageType)
         {NYBASE_IMGTYPE_RGBA, 0, 2, NYIMGFMT_TIFF_JPEG},
     };
     for (const Row& row : rows) {
-        output_formats::OutputSettings settings;
+        OutputQuality settings;
         settings.tiffCompressionBW = row.bw;
-        settings.tiffCompression = row.colour;
+        settings.tiffCompressionColor = row.colour;
         settings.jpegQuality = 55;
         settings.tiffQuality = 66;
-        const NyImgFmtSaveInfo info = output_formats::saveInfoFor(row.type, settings);
+        const NyImgFmtSaveInfo info = pageSaveInfo(settings, row.type);
         EXPECT_EQ(info.tiffCompression, row.expected)
             << "type " << row.type << ", indexes " << row.bw << "/" << row.colour;
         EXPECT_EQ(info.jpegQuality, 55u);

@@ -52,6 +52,7 @@ private slots:
     void saveAsTitles();
     void saveAsStoredFormatIsBrought();
     void saveAsCompressionOptionFollowsTheFormat();
+    void compressionOptionEditsTheStoredSettings();
     void saveAsAppendsTheExtension();
     void saveAsAcceptsAndStoresItsChoice();
     void saveAsEntersAFolderInsteadOfClosing();
@@ -120,6 +121,29 @@ void TestSaveDialogs::saveAsCompressionOptionFollowsTheFormat()
         pickFormat(dialog, index);
         QVERIFY2(option->isEnabled() == enabled[index], qPrintable(QString::number(index)));
     }
+}
+
+void TestSaveDialogs::compressionOptionEditsTheStoredSettings()
+{
+    saveCfgValue("saveParam", "tiffCompBW", 1);
+    ModalAnswerer answerer;
+    QStringList seen;
+    answerer.setHandler([&seen](QWidget* modal) {
+        seen << modal->metaObject()->className();
+        modal->findChild<QComboBox*>(QStringLiteral("cbox_tif_bw"))->setCurrentIndex(2);
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Dialog_SaveAs saveAs(true, nullptr);
+    pickFormat(saveAs, 6);
+    child<QPushButton>(saveAs, "btn_option")->click();
+    QCOMPARE(saveAs.getTiffCompressionBW(), 2);
+
+    saveCfgValue("saveParam", "tiffCompBW", 0);
+    Dialog_Export exportDialog(2, {0}, nullptr);
+    pickFormat(exportDialog, 6);
+    child<QPushButton>(exportDialog, "btn_option")->click();
+    QCOMPARE(exportDialog.getTiffCompressionBW(), 2);
+    QCOMPARE(seen, (QStringList{"Dialog_WriteSettings", "Dialog_WriteSettings"}));
 }
 
 void TestSaveDialogs::saveAsAppendsTheExtension()
