@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "NyImgProc.h"
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
 #include "dialog_saveas.h"
@@ -51,10 +52,17 @@ QString MainWindow::getLogInfo(NyResult code)
 NyResult MainWindow::saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool isOcr,
                                const char* fileName)
 {
-    if (isOcr) {
-        return NYBASE_ERR_NOTIMPL;
+    if (!isOcr) {
+        return NyImgFmt_SaveImage(image, 0, info, fileName);
     }
-    return NyImgFmt_SaveImage(image, 0, info, fileName);
+    NyOCRMgr manager = nullptr;
+    const NyResult created = NyImgProc_CreateOCRMgr(NYIMGPROC_OCR_UPRIGHT, &manager);
+    if (created != NYBASE_ERR_OK) {
+        return created;
+    }
+    const NyResult written = NyImgProc_ImageOCRToFile(manager, image, 0, fileName);
+    NyImgProc_DestroyOCRMgr(manager);
+    return written;
 }
 
 void MainWindow::on_act_save_triggered()

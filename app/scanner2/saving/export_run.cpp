@@ -1,6 +1,7 @@
 #include "export_run.h"
 
 #include "NyImgFmt.h"
+#include "NyImgProc.h"
 #include "mainwindow.h"
 #include "std_string.h"
 
@@ -184,6 +185,30 @@ Outcome writeGif(const Request& request, PageWalk& walk)
     return finishDocument(outcome, NyImgFmt_CloseGifWriter(writer));
 }
 
+// Every page is queued for recognition, and the queue (the pages so far,
+// after a stop) goes into one document; a page that cannot be read or
+// queued leaves no document.
+Outcome writeTextDocument(const Request& request, PageWalk& walk)
+{
+    NyOCRMgr manager = nullptr;
+    Outcome outcome;
+    outcome.code = NyImgProc_CreateOCRMgr(NYIMGPROC_OCR_ORIENT, &manager);
+    if (outcome.code != NYBASE_ERR_OK) {
+        return outcome;
+    }
+    outcome =
+        walk.walk([&](NyImage image, int) { return NyImgProc_AddToImageOCRList(manager, image); });
+    if (outcome.code == NYBASE_ERR_OK && outcome.written > 0) {
+        const std::string target = getStdString(export_plan::documentFileName(request.target));
+        outcome.code = NyImgProc_ImageListOCRToFile(manager, 0, target.c_str(), 0, 0);
+        if (outcome.code != NYBASE_ERR_OK) {
+            outcome.written = 0;
+        }
+    }
+    NyImgProc_DestroyOCRMgr(manager);
+    return outcome;
+}
+
 } // namespace
 
 Outcome run(const Request& request, const std::atomic<bool>& stop, const Progress& progress)
@@ -198,9 +223,7 @@ Outcome run(const Request& request, const std::atomic<bool>& stop, const Progres
         return writeSingleFiles(request, walk);
     }
     if (request.ocr) {
-        Outcome outcome;
-        outcome.code = NYBASE_ERR_NOTIMPL;
-        return outcome;
+        return writeTextDocument(request, walk);
     }
     if (request.target.extension == QLatin1String(".gif")) {
         return writeGif(request, walk);

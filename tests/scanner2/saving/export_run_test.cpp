@@ -4,6 +4,7 @@
 // identify.
 #include "export_run.h"
 #include "in_place_save.h"
+#include "mainwindow.h"
 #include "save_fixture.h"
 
 #include "NyImgFmt.h"
@@ -160,6 +161,26 @@ TEST_F(ExportRun, AnUnreadableSourceEndsTheRunWithItsFailure)
             << "completed with the page before the failure";
         QFile::remove(out() + "doc" + extension);
     }
+}
+
+TEST_F(ExportRun, TextRecognisedDocumentsHoldEveryPage)
+{
+    const QStringList files{writeDocument(dir() + "two.tif", 2, 200, 120, NYBASE_IMGTYPE_GRAY)};
+    export_run::Request r = request("text", ".pdf", true, files);
+    r.ocr = true;
+    const export_run::Outcome outcome = run(r);
+    EXPECT_EQ(outcome.code, NYBASE_ERR_OK);
+    EXPECT_EQ(outcome.written, 2);
+    EXPECT_EQ(pdfPageCount(out() + "text.pdf"), 2);
+
+    r.target.name = "stopped";
+    EXPECT_TRUE(run(r, 0).stopped);
+    EXPECT_FALSE(QFileInfo::exists(out() + "stopped.pdf")) << "no document without a page";
+
+    const Image page = makePage(200, 120, NYBASE_IMGTYPE_RGB);
+    EXPECT_EQ(MainWindow::saveImage(page.get(), nullptr, true, (out() + "one.pdf").toUtf8()),
+              NYBASE_ERR_OK);
+    EXPECT_EQ(pdfPageCount(out() + "one.pdf"), 1);
 }
 
 TEST_F(ExportRun, AnUnusableFolderWritesNothing)
