@@ -38,11 +38,11 @@ QString MainWindow::getLogInfo(NyResult code)
         return tr("Failed to write the file (disk full or I/O error)");
     case NYIMGFMT_ERR_READ:
         return tr("Failed to read the file");
-    case 0x3001:
+    case NYIMGPROC_ERR_PROCESS:
         return tr("Image processing failed");
-    case 0x3002:
+    case NYIMGPROC_ERR_OCRINIT:
         return tr("Ocr init failed");
-    case 0x3003:
+    case NYIMGPROC_ERR_OCR:
         return tr("Ocr failed");
     default:
         return tr("Failed");
