@@ -52,7 +52,6 @@ public:
         m_window.m_modified = false;
         m_window.updateActionStatus();
     }
-    QString currFilePath() const { return m_window.m_currFilePath; }
     bool modified() const { return m_window.m_modified; }
     bool autoSave() const { return m_window.m_autoSave; }
     QString lastSavePath() const { return m_window.m_lastSavePath; }

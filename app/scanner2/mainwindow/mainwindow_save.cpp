@@ -122,9 +122,7 @@ void MainWindow::saveCachedPage(NyImage image)
         QMessageBox::information(this, tr("tips"), tr("find savePath in thumbnail"));
         return;
     }
-    NyImageInfo info{};
-    NyBase_GetImageInfo(image, &info);
-    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(m_saveSettings, info.type);
+    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(m_saveSettings, imageTypeOf(image));
     const NyResult result = saveImage(image, &saveInfo, ocr, getStdString(target).c_str());
     if (result != NYBASE_ERR_OK) {
         reportSaveFailure(result);
@@ -156,11 +154,9 @@ void MainWindow::on_act_saveAs_triggered()
         QMessageBox::information(this, tr("tips"), tr("find savePath in thumbnail"));
         return;
     }
-    NyImageInfo info{};
-    NyBase_GetImageInfo(image, &info);
     const OutputQuality settings{dialog.getJpegQuality(), dialog.getTiffCompressionBW(),
                                  dialog.getTiffCompression(), dialog.getTiffQuality()};
-    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(settings, info.type);
+    const NyImgFmtSaveInfo saveInfo = pageSaveInfo(settings, imageTypeOf(image));
     const NyResult result =
         saveImage(image, &saveInfo, dialog.isOcr(), getStdString(target).c_str());
     if (result != NYBASE_ERR_OK) {

@@ -3,6 +3,7 @@
 #include "NyImgFmt.h"
 #include "NyImgProc.h"
 #include "mainwindow.h"
+#include "scan_rules.h"
 #include "std_string.h"
 
 #include <algorithm>
@@ -36,13 +37,6 @@ NyResult openReader(const QString& fileName, ReaderHolder* holder, int* pageCoun
     NyImgFmt_GetImagePageCount(reader, &count);
     *pageCount = static_cast<int>(count);
     return NYBASE_ERR_OK;
-}
-
-NyUInt imageTypeOf(NyImage image)
-{
-    NyImageInfo info{};
-    NyBase_GetImageInfo(image, &info);
-    return info.type;
 }
 
 // Walks every page of every file in order, with the stop flag tested before
