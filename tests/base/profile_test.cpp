@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -164,7 +166,7 @@ TEST_F(ProfileTest, MissingIntegerKeyGivesTheDefault)
     EXPECT_EQ(number, INT32_MIN);
 }
 
-TEST_F(ProfileTest, RewriteNormalisesTheFile)
+TEST_F(ProfileTest, RewriteNormalisesTheEntries)
 {
     const struct
     {
@@ -172,8 +174,7 @@ TEST_F(ProfileTest, RewriteNormalisesTheFile)
         const char* before;
         const char* after;
     } cases[] = {
-        {"comments, blanks and leading lines go", "x=0\n; note\n\n[s]\n\na=1\n#h=2\n",
-         "[s]\na=1\n#h=2\nk=v\n"},
+
         {"flag gets an equals sign", "[s]\nflag\n", "[s]\nflag=\nk=v\n"},
         {"windows line ends become line feeds", "[s]\r\na=1\r\n", "[s]\na=1\nk=v\n"},
         {"existing key keeps its place", "[s]\nk=old\nz=1\n", "[s]\nk=v\nz=1\n"},
@@ -225,8 +226,8 @@ TEST_F(ProfileTest, RemoveAndRenameEditTheFirstMatch)
          [](const char* f) { return NyBase_RenameProfileSection(f, "a", "b"); },
          "[a]\nx=1\n[b]\ny=2\n", "[b]\nx=1\n[b]\ny=2\n"},
         {"rename of a missing section rewrites",
-         [](const char* f) { return NyBase_RenameProfileSection(f, "q", "r"); }, ";c\n[a]\n",
-         "[a]\n"},
+         [](const char* f) { return NyBase_RenameProfileSection(f, "q", "r"); }, "[a]\r\nx\n",
+         "[a]\nx=\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,11 +246,180 @@ TEST_F(ProfileTest, RenamedDuplicateIsFoundFirst)
     EXPECT_EQ(NyBase_SearchProfileConfig(profile.c_str(), "a", "x"), NYBASE_ERR_FAIL);
 }
 
-TEST_F(ProfileTest, RemoveOnAMissingFileCreatesItEmpty)
+// Lines the store does not own survive every kind of change byte for byte;
+// only the entry or header that the change is about differs.
+TEST_F(ProfileTest, RewriteKeepsCommentsBlankLinesAndLeadingText)
 {
-    ASSERT_EQ(NyBase_RemoveProfileConfig(profile.c_str(), "s", "a"), NYBASE_ERR_OK);
-    EXPECT_TRUE(nytest::exists(profile));
-    EXPECT_EQ(nytest::readFile(profile), "");
+    const std::string before = "# written by hand\nlead=not an entry\n; note\r\n\n"
+                               "[a]\n; about x\nx=1\n\n; about the next section\n"
+                               "[b]\ny=2\n\x01raw\n";
+    const struct
+    {
+        const char* name;
+        std::function<NyResult(const char*)> change;
+        std::string after;
+    } cases[] = {
+        {"set an existing key",
+         [](const char* f) { return NyBase_SetProfileString(f, "a", "x", "9"); },
+         "# written by hand\nlead=not an entry\n; note\r\n\n"
+         "[a]\n; about x\nx=9\n\n; about the next section\n[b]\ny=2\n\x01raw\n"},
+        {"new key goes after the last entry",
+         [](const char* f) { return NyBase_SetProfileString(f, "a", "z", "3"); },
+         "# written by hand\nlead=not an entry\n; note\r\n\n"
+         "[a]\n; about x\nx=1\nz=3\n\n; about the next section\n[b]\ny=2\n\x01raw\n"},
+        {"new section goes last",
+         [](const char* f) { return NyBase_SetProfileInt(f, "c", "n", 4); }, before + "[c]\nn=4\n"},
+        {"remove a key", [](const char* f) { return NyBase_RemoveProfileConfig(f, "a", "x"); },
+         "# written by hand\nlead=not an entry\n; note\r\n\n"
+         "[a]\n; about x\n\n; about the next section\n[b]\ny=2\n\x01raw\n"},
+        {"rename a section", [](const char* f) { return NyBase_RenameProfileSection(f, "b", "B"); },
+         "# written by hand\nlead=not an entry\n; note\r\n\n"
+         "[a]\n; about x\nx=1\n\n; about the next section\n[B]\ny=2\n\x01raw\n"},
+        {"removed section leaves its comments behind",
+         [](const char* f) { return NyBase_RemoveProfileSection(f, "a"); },
+         "# written by hand\nlead=not an entry\n; note\r\n\n"
+         "; about x\n\n; about the next section\n[b]\ny=2\n\x01raw\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nytest::writeFile(profile, before);
+        ASSERT_EQ(c.change(profile.c_str()), NYBASE_ERR_OK);
+        EXPECT_EQ(nytest::readFile(profile), c.after);
+    }
+}
+
+TEST_F(ProfileTest, LargeCommentedFileGrowsOnlyByTheNewEntry)
+{
+    std::string before = "[info]\nlevel=1\n";
+    for (int line = 0; line < 2000; ++line) {
+        before += "; explanation number " + std::to_string(line) + " of the settings below\n";
+        before += line % 10 == 0 ? "\n" : "";
+    }
+    before += "[app]\nlang=en\n";
+    nytest::writeFile(profile, before);
+    ASSERT_EQ(NyBase_SetProfileString(profile.c_str(), "app", "theme", "dark"), NYBASE_ERR_OK);
+    EXPECT_EQ(nytest::readFile(profile), before + "theme=dark\n");
+}
+
+// A text that would end its line or start a line of another kind is refused
+// before anything is read or written, so no caller can plant entries.
+TEST_F(ProfileTest, TextsThatWouldWriteOtherEntriesAreRefused)
+{
+    const std::string before = "; admin\n[login]\npassword=digest\n[s]\nk=1\n";
+    const struct
+    {
+        const char* name;
+        std::function<NyResult(const char*)> change;
+    } cases[] = {
+        {"value with a section",
+         [](const char* f) {
+             return NyBase_SetProfileString(f, "s", "k", "v\n[login]\npassword=x");
+         }},
+        {"value with a carriage return",
+         [](const char* f) { return NyBase_SetProfileString(f, "s", "k", "v\rpassword=x"); }},
+        {"key with a line break",
+         [](const char* f) { return NyBase_SetProfileString(f, "s", "k\npassword", "x"); }},
+        {"key with an equals sign",
+         [](const char* f) { return NyBase_SetProfileString(f, "s", "password=x;k", "v"); }},
+        {"key opening a section",
+         [](const char* f) { return NyBase_SetProfileString(f, "s", "[login]", "v"); }},
+        {"key starting a comment",
+         [](const char* f) { return NyBase_SetProfileInt(f, "s", ";k", 1); }},
+        {"section with a line break",
+         [](const char* f) { return NyBase_SetProfileInt(f, "s]\n[login", "password", 0); }},
+        {"removed key with a line break",
+         [](const char* f) { return NyBase_RemoveProfileConfig(f, "s", "k\n"); }},
+        {"removed section with a line break",
+         [](const char* f) { return NyBase_RemoveProfileSection(f, "login\r"); }},
+        {"new section name with a line break",
+         [](const char* f) {
+             return NyBase_RenameProfileSection(f, "s", "s]\n[login]\npassword=x\n[t");
+         }},
+        {"old section name with a line break",
+         [](const char* f) { return NyBase_RenameProfileSection(f, "s\n", "t"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nytest::writeFile(profile, before);
+        EXPECT_EQ(c.change(profile.c_str()), NYBASE_ERR_INVALIDARG);
+        EXPECT_EQ(nytest::readFile(profile), before);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"config.ini"});
+    }
+}
+
+TEST_F(ProfileTest, NearlyForbiddenTextsAreStoredAndReadBack)
+{
+    const struct
+    {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"k[1]", "a=b"}, {"#k", "[x]"}, {"k;", ";v"}, {" [k", "v\t"}, {"", "empty key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        nytest::writeFile(profile, "[s]\n");
+        ASSERT_EQ(NyBase_SetProfileString(profile.c_str(), "s", c.key, c.value), NYBASE_ERR_OK);
+        EXPECT_EQ(read("s", c.key), c.value);
+        EXPECT_EQ(nytest::readFile(profile), std::string("[s]\n") + c.key + "=" + c.value + "\n");
+    }
+}
+
+TEST_F(ProfileTest, ChangesThatFindNothingCreateNoFile)
+{
+    EXPECT_EQ(NyBase_RemoveProfileConfig(profile.c_str(), "s", "a"), NYBASE_ERR_OK);
+    EXPECT_EQ(NyBase_RemoveProfileSection(profile.c_str(), "s"), NYBASE_ERR_OK);
+    EXPECT_EQ(NyBase_RenameProfileSection(profile.c_str(), "s", "t"), NYBASE_ERR_OK);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+// A profile kept elsewhere and linked in stays linked: the change lands in
+// the link's target, written beside it through a temporary file.
+TEST_F(ProfileTest, SymbolicLinkIsWrittenThroughToItsTarget)
+{
+    nytest::TempFolder elsewhere;
+    const std::string target = elsewhere.file("shared.ini");
+    const struct
+    {
+        const char* name;
+        std::string link;
+        bool targetExists;
+    } cases[] = {
+        {"absolute link", target, true},
+        {"relative link",
+         "../" + elsewhere.path().substr(elsewhere.path().rfind('/') + 1) + "/shared.ini", true},
+        {"link to a missing file", target, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(profile.c_str());
+        ::unlink(target.c_str());
+        if (c.targetExists) {
+            nytest::writeFile(target, "; kept\n[s]\na=1\n");
+        }
+        ASSERT_EQ(::symlink(c.link.c_str(), profile.c_str()), 0);
+        ASSERT_EQ(NyBase_SetProfileString(profile.c_str(), "s", "b", "2"), NYBASE_ERR_OK);
+
+        struct stat info = {};
+        ASSERT_EQ(::lstat(profile.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        EXPECT_EQ(nytest::readFile(target),
+                  c.targetExists ? "; kept\n[s]\na=1\nb=2\n" : "[s]\nb=2\n");
+        EXPECT_EQ(elsewhere.entries(), std::vector<std::string>{"shared.ini"});
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"config.ini"});
+    }
+}
+
+TEST_F(ProfileTest, LinkLoopGivesFourAndWritesNothing)
+{
+    const std::string other = dir.file("other.ini");
+    ASSERT_EQ(::symlink(other.c_str(), profile.c_str()), 0);
+    ASSERT_EQ(::symlink(profile.c_str(), other.c_str()), 0);
+    EXPECT_EQ(NyBase_SetProfileString(profile.c_str(), "s", "a", "1"), NYBASE_ERR_ACCESSDENIED);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"config.ini", "other.ini"}));
+    struct stat info = {};
+    ASSERT_EQ(::lstat(profile.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)

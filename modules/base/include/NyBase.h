@@ -124,7 +124,11 @@ NYBASE_API NyResult NyBase_ImageRotateRightMirror(NyImage image, NyImage dst);
 
 /* ---- Profile store ---- */
 /* INI files read whole on every call and rewritten through a temporary file
- * on every change. Lookups take the first matching section and key. */
+ * on every change (through to the target of a symbolic link); comments,
+ * blank lines and lines above the first section are written back as read.
+ * Lookups take the first matching section and key. A change gives 3 for a
+ * section, key or value that holds a line break, or a key that holds '=' or
+ * starts with '[' or ';': such texts would write other entries. */
 NYBASE_API NyResult NyBase_GetProfileString(const NyChar* fileName, const NyChar* section,
                                             const NyChar* key, const NyChar* defaultValue,
                                             NyChar* value, NyUInt capacity);

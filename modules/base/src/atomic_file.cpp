@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,31 @@ std::string temporaryTemplate(const std::string& target)
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     return dir + "." + name + ".XXXXXX";
+}
+
+// The file that a name stands for once its symbolic links are followed, so
+// that a replacement lands on the link's target and the link stays a link.
+// 0, or ELOOP for a chain that does not end.
+int followLinks(std::string& path)
+{
+    constexpr int kMaxLinks = 40; // the kernel's own limit
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length < 0) {
+            return 0; // no link: the name itself, existing or not
+        }
+        if (static_cast<size_t>(length) == sizeof target) {
+            return ENAMETOOLONG;
+        }
+        std::string next(target, static_cast<size_t>(length));
+        if (!next.empty() && next.front() != '/') {
+            const auto slash = path.rfind('/');
+            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+        }
+        path = std::move(next);
+    }
+    return ELOOP;
 }
 
 int writeAll(int fd, const std::string& contents)
@@ -69,7 +95,11 @@ FileText readWholeFile(const char* fileName)
 
 int replaceFile(const char* fileName, const std::string& contents, mode_t mode)
 {
-    std::string temporary = temporaryTemplate(fileName);
+    std::string target = fileName;
+    if (const int error = followLinks(target)) {
+        return error;
+    }
+    std::string temporary = temporaryTemplate(target);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return errno;
@@ -84,7 +114,7 @@ int replaceFile(const char* fileName, const std::string& contents, mode_t mode)
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
-    if (error == 0 && ::rename(temporary.c_str(), fileName) != 0) {
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {

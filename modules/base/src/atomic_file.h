@@ -24,7 +24,8 @@ struct FileText
 FileText readWholeFile(const char* fileName);
 
 // Writes the contents to a new file in the target's folder, flushes it to
-// disk and renames it over the target. Returns 0 or the errno of the step
+// disk and renames it over the target. A symbolic link is followed: its
+// target is replaced and the link kept. Returns 0 or the errno of the step
 // that failed; the target is untouched on failure.
 int replaceFile(const char* fileName, const std::string& contents, mode_t mode);
 

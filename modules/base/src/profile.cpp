@@ -65,7 +65,8 @@ NyResult readValue(const char* fileName, const char* section, const char* key,
 }
 
 // Loads the profile for a change; a missing file is an empty profile, an
-// unreadable one is never replaced.
+// unreadable one is never replaced, and a missing one that stays empty is not
+// created.
 template <typename Change> NyResult changeProfile(const char* fileName, Change change)
 {
     LoadedProfile loaded = loadProfile(fileName);
@@ -73,12 +74,19 @@ template <typename Change> NyResult changeProfile(const char* fileName, Change c
         return NYBASE_ERR_ACCESSDENIED;
     }
     change(loaded.model);
+    if (loaded.status == nybase::ReadStatus::Missing && loaded.model.empty()) {
+        return NYBASE_ERR_OK;
+    }
     return saveProfile(fileName, loaded.model);
 }
 
 NyResult writeValue(const char* fileName, const char* section, const char* key,
                     const std::string& value)
 {
+    if (!nybase::isProfileName(section) || !nybase::isProfileKey(key) ||
+        !nybase::isProfileValue(value)) {
+        return NYBASE_ERR_INVALIDARG;
+    }
     return changeProfile(fileName,
                          [&](nybase::ProfileModel& model) { model.setValue(section, key, value); });
 }
@@ -148,37 +156,31 @@ NYBASE_API NyResult NyBase_SearchProfileConfig(const NyChar* fileName, const NyC
 NYBASE_API NyResult NyBase_RemoveProfileConfig(const NyChar* fileName, const NyChar* section,
                                                const NyChar* key)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr) {
+    if (fileName == nullptr || section == nullptr || key == nullptr ||
+        !nybase::isProfileName(section) || !nybase::isProfileKey(key)) {
         return NYBASE_ERR_INVALIDARG;
     }
     return changeProfile(fileName, [&](nybase::ProfileModel& model) {
-        nybase::ProfileSection* found = model.findSection(section);
-        if (found == nullptr) {
-            return;
-        }
-        if (const nybase::ProfileEntry* entry = found->findEntry(key)) {
-            found->entries.erase(found->entries.begin() + (entry - found->entries.data()));
+        if (nybase::ProfileSection* found = model.findSection(section)) {
+            found->removeEntry(key);
         }
     });
 }
 
 NYBASE_API NyResult NyBase_RemoveProfileSection(const NyChar* fileName, const NyChar* section)
 {
-    if (fileName == nullptr || section == nullptr) {
+    if (fileName == nullptr || section == nullptr || !nybase::isProfileName(section)) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return changeProfile(fileName, [&](nybase::ProfileModel& model) {
-        const auto found = model.findSectionPosition(section);
-        if (found != model.sections.end()) {
-            model.sections.erase(found);
-        }
-    });
+    return changeProfile(fileName,
+                         [&](nybase::ProfileModel& model) { model.removeSection(section); });
 }
 
 NYBASE_API NyResult NyBase_RenameProfileSection(const NyChar* fileName, const NyChar* oldSection,
                                                 const NyChar* newSection)
 {
-    if (fileName == nullptr || oldSection == nullptr || newSection == nullptr) {
+    if (fileName == nullptr || oldSection == nullptr || newSection == nullptr ||
+        !nybase::isProfileName(oldSection) || !nybase::isProfileName(newSection)) {
         return NYBASE_ERR_INVALIDARG;
     }
     return changeProfile(fileName, [&](nybase::ProfileModel& model) {
