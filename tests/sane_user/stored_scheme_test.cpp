@@ -4,6 +4,7 @@
 #include "NySaneImpl.h"
 #include "sim_session.h"
 
+#include "gb/base64.h"
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +58,47 @@ TEST(StoredScheme, CurrentSchemeIsAppliedOnOpen)
     ASSERT_EQ(session.openDevice(0), NYBASE_ERR_OK);
     ASSERT_TRUE(session.options().getNamedText("mode", mode));
     EXPECT_EQ(mode, "24位彩色");
+}
+
+// The previous release kept every device's schemes in "scanner.schm" under
+// the device's old title, which carries the product id (0x600) in decimal.
+TEST(StoredScheme, LegacySchemesAreAppliedAfterMigration)
+{
+    SimScenario scenario;
+    const std::string folder = configFolder();
+    const std::string json =
+        R"({"澄石川扫描仪—G1536":[{"cur_sel":0},)"
+        R"({"scheme":"gray pages","opts":[{"name":"颜色模式","value":"256级灰度"}]}]})";
+    const std::string legacy = folder + "/scanner.schm";
+    {
+        FILE* file = std::fopen(legacy.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string text = gb::base64().encode(json.data(), json.size());
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+
+    SimSession session;
+    ASSERT_EQ(NySane_CreateManager(&session.manager), NYBASE_ERR_OK);
+    ASSERT_EQ(NySane_OpenDefaultSource(session.manager, &session.source), NYBASE_ERR_OK);
+    ASSERT_EQ(session.openDevice(0), NYBASE_ERR_OK);
+    std::string mode;
+    ASSERT_TRUE(session.options().getNamedText("mode", mode));
+    EXPECT_EQ(mode, "256级灰度");
+
+    // The device's own file holds the schemes now, also for the next open.
+    const std::string own = folder + "/TavScan-S600 600.cfg";
+    EXPECT_EQ(::access(own.c_str(), F_OK), 0);
+    EXPECT_NE(::access((folder + "/PELMORSCAN G53S - 1536.cfg").c_str(), F_OK), 0);
+    EXPECT_EQ(::access((legacy + "_bk").c_str(), F_OK), 0);
+    session.closeDevice();
+    ASSERT_EQ(session.openDevice(1), NYBASE_ERR_OK);
+    ASSERT_TRUE(session.options().getNamedText("mode", mode));
+    EXPECT_EQ(mode, "256级灰度");
+
+    session.closeDevice();
+    std::remove(own.c_str());
+    std::remove((legacy + "_bk").c_str());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "scheme/default_store.h"
 #include "scheme/scheme_apply.h"
 
+#include "gb/base64.h"
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
 
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -246,6 +250,90 @@ TEST_F(DeviceOpenTest, DeviceWithoutRestoreGetsOnlyTheStoredValues)
     apply_given_config(text.c_str(), this, &api);
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0].option, fake_device::kResolution);
+}
+
+// The old single-file store as the previous release wrote it: devices whose
+// titles carry the product id in decimal, each with one current scheme.
+std::string legacyStoreText(const std::vector<std::string>& titles)
+{
+    std::string json;
+    for (const std::string& title : titles) {
+        json += (json.empty() ? "{\"" : ",\"") + title +
+                "\":[{\"cur_sel\":0},{\"scheme\":\"Night\",\"opts\":[{\"name\":\"分辨率\","
+                "\"value\":\"300\"}]}]";
+    }
+    json += "}";
+    return gb::base64().encode(json.data(), json.size());
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> configFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(expectedConfigDir()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Id 0x139 is 313 in the old titles; the migration names its file after the
+// vendor's model, the device open after the device name and the hex id.
+TEST_F(DeviceOpenTest, MigratedSchemesAreTakenOverByTheDevice)
+{
+    const std::string own = "Model 139.cfg";
+    const std::string migrated = "PELMORSCAN G13S - 313.cfg";
+    const std::string ownText = storeText({{"Own", {{"resolution", word(150), false}}}});
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> legacyTitles;
+        int productId;
+        bool ownFileExists;
+        const char* applied;
+        std::vector<std::string> files;
+    } rows[] = {
+        {"one migrated file", {"澄石川扫描仪—G313"}, 0x139, false, "Night", {own}},
+        {"own file is kept", {"澄石川扫描仪—G313"}, 0x139, true, "Own", {own, migrated}},
+        {"two vendors share the id",
+         {"澄石川扫描仪—G313", "岱衡扫描仪—G313"},
+         0x139,
+         false,
+         "默认设置",
+         {"DUNVELSCAN G300 - 313.cfg", migrated}},
+        {"other product id",
+         {"澄石川扫描仪—G314"},
+         0x139,
+         false,
+         "默认设置",
+         {"PELMORSCAN G14S - 314.cfg"}},
+        {"device without product id",
+         {"澄石川扫描仪—G0"},
+         0,
+         false,
+         "默认设置",
+         {"PELMORSCAN G.cfg"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        fake_device::state().productId = row.productId;
+        writeFile(expectedConfigDir() + "scanner.schm", legacyStoreText(row.legacyTitles));
+        if (row.ownFileExists)
+            writeFile(expectedConfigDir() + own, ownText);
+
+        EXPECT_EQ(open("Model X 200"), row.applied);
+        std::vector<std::string> expected = row.files;
+        expected.push_back("scanner.schm_bk");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(configFiles(), expected);
+        if (row.ownFileExists)
+            EXPECT_EQ(readFile(expectedConfigDir() + own), ownText);
+    }
 }
 
 TEST(DefaultStore, ValuesRoundTripThroughDefaultIni)

@@ -11,6 +11,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -135,6 +136,21 @@ TEST(LegacyTitles, DeviceTitlesBecomeModelNames)
     };
     for (const row& r : rows) {
         EXPECT_EQ(updater::scanner_chinese_name_2_model(r.title), r.model) << r.title;
+    }
+}
+
+// A device open finds the migrated file of its product id among these names,
+// so every old title that carries the id in decimal must convert to one.
+TEST(LegacyTitles, ModelsOfAProductIdCoverEveryVendorsTitle)
+{
+    for (const unsigned id : {139u, 313u, 1234u, 1536u, 7010u, 1201u, 2001u, 5u}) {
+        const std::vector<std::string> models = updater::models_of_product_id(id);
+        for (const char* vendor : {"岱衡", "屿峦", "澄石川", "澄石川 "}) {
+            const std::string title = std::string(vendor) + "扫描仪—G" + std::to_string(id);
+            const std::string model = updater::scanner_chinese_name_2_model(title.c_str());
+            EXPECT_NE(std::find(models.begin(), models.end(), model), models.end())
+                << title << " gives " << model;
+        }
     }
 }
 
@@ -321,7 +337,10 @@ TEST_F(LegacyMigration, SelectionRecordsAndDuplicateNames)
         R"({"ONLY-SEL":[{"cur_sel":0}],"EMPTY":[],)"
         R"("DUP":[{"cur_sel":2},{"scheme":"A","opts":[]},{"scheme":"B","opts":[]},)"
         R"({"scheme":"A","opts":[{"name":"分辨率","value":"1"}]}],)"
-        R"("NO-SEL":["not json",{"scheme":"默认设置","opts":[{"name":"分辨率","value":"2"}]}]})");
+        R"("NO-SEL":["not json",{"scheme":"默认设置","opts":[{"name":"分辨率","value":"2"}]}],)"
+        R"("SEL-DEF":[{"cur_sel":1},{"scheme":"A","opts":[]},)"
+        R"({"scheme":"默认设置","opts":[{"name":"分辨率","value":"3"}]},)"
+        R"({"scheme":"默认设置","opts":[{"name":"分辨率","value":"4"}]},{"scheme":"B","opts":[]}]})");
     EXPECT_TRUE(migrate(legacy()));
 
     EXPECT_EQ(scheme_file_text(file("ONLY-SEL.cfg")),
@@ -338,6 +357,13 @@ TEST_F(LegacyMigration, SelectionRecordsAndDuplicateNames)
     std::string value;
     ASSERT_TRUE(fallback->get_config("resolution", value));
     EXPECT_EQ(value, word(2));
+
+    // Selected, it stays the current scheme: the file lists no scheme under
+    // the default's name that a later load would take out of the list.
+    EXPECT_EQ(scheme_file_text(file("SEL-DEF.cfg")),
+              "{\"global\":{\"ver\":\"4.52\",\"cur\":-1},\"41\":{},\"42\":{},"
+              "\"E9BB98E8AEA4E8AEBEE7BDAE\":{\"resolution\":\"" +
+                  hex(word(3)) + "\"}}");
 }
 
 TEST_F(LegacyMigration, UnreadableOrDamagedLegacyFiles)

@@ -193,7 +193,7 @@ TEST(SchemeStore, AddingRefusesEmptyGlobalAndTakenNames)
     const auto other = named_scheme("other");
     EXPECT_TRUE(store->add_scheme(other.get(), "renamed"));
     EXPECT_EQ(other->get_scheme_name(), "renamed");
-    for (const char* refused : {"", "global", "own", "renamed"}) {
+    for (const char* refused : {"", "global", "默认设置", "own", "renamed"}) {
         const auto scheme = named_scheme("x");
         EXPECT_FALSE(store->add_scheme(scheme.get(), refused)) << refused;
     }
@@ -231,6 +231,46 @@ TEST(SchemeStore, SelectRenameAndCopy)
     EXPECT_EQ(store->copy_scheme(nullptr), nullptr);
     const counted<sane_config_schm> default_copy(store->copy_scheme("默认设置"));
     EXPECT_TRUE(default_copy);
+}
+
+// A listed scheme under the default's name would become the default at the
+// next load, and the old default a listed scheme; "global" is the key of the
+// global object.
+TEST(SchemeStore, RenamingRefusesReservedAndTakenNames)
+{
+    const std::string text = std::string("{\"global\":{\"ver\":\"4.52\",\"cur\":0},") +
+                             "\"41\":{\"k\":\"01\"},\"42\":{},\"" + default_key +
+                             "\":{\"k\":\"02\"}}";
+    for (const char* refused : {"", "global", "默认设置", "B"}) {
+        const auto store = store_from(text);
+        EXPECT_FALSE(store->rename_scheme("A", refused)) << refused;
+        EXPECT_EQ(store->to_text(false), text) << refused;
+    }
+    const auto store = store_from(text);
+    ASSERT_TRUE(store->rename_scheme("A", "Global"));
+    const auto reloaded = store_from(store->to_text(false));
+    std::vector<std::string> names;
+    reloaded->get_all_schemes(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"default_setting", "Global", "B"}));
+    const counted<sane_config_schm> fallback(reloaded->get_scheme("默认设置"));
+    std::string value;
+    ASSERT_TRUE(fallback->get_config("k", value));
+    EXPECT_EQ(value, "\x02");
+}
+
+// A "global" that is no object is replaced by a fresh one: writing the store
+// again and again gives one and the same text.
+TEST(SchemeStore, GlobalThatIsNoObjectIsRepairedOnLoad)
+{
+    const std::string repaired = std::string("{\"global\":{\"ver\":\"4.52\",\"cur\":-1},") +
+                                 "\"41\":{},\"" + default_key + "\":{}}";
+    for (const char* global : {"[]", "[{\"cur\":0}]", "5", "\"text\"", "null", "true"}) {
+        const auto store = store_from(std::string("{\"global\":") + global + ",\"41\":{}}");
+        EXPECT_EQ(store->to_text(false), repaired) << global;
+        const auto again = store_from(store->to_text(false));
+        EXPECT_EQ(again->to_text(false), repaired) << global;
+        EXPECT_EQ(scheme_name(*again, nullptr), "默认设置") << global;
+    }
 }
 
 TEST(SchemeStore, RemoveAllAndClear)

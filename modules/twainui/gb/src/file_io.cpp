@@ -156,6 +156,11 @@ int write_file_atomically(const std::string& path, const std::string& data, bool
     return error;
 }
 
+int move_file_without_replacing(const std::string& from, const std::string& to)
+{
+    return move_into_place(from, to, false);
+}
+
 std::string safe_file_name(std::string_view name)
 {
     if (name.size() > max_name_bytes) {

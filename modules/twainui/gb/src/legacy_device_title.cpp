@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater {
 namespace {
@@ -109,6 +110,16 @@ std::string scanner_chinese_name_2_model(const char* title)
         return std::string(maker.product) + maker.rule(id);
     }
     return std::string();
+}
+
+std::vector<std::string> models_of_product_id(unsigned product_id)
+{
+    const std::string id = std::to_string(product_id);
+    std::vector<std::string> models;
+    for (const vendor& maker : vendors) {
+        models.push_back(std::string(maker.product) + maker.rule(id));
+    }
+    return models;
 }
 
 } // namespace updater

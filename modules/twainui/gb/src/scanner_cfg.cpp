@@ -122,7 +122,10 @@ int scanner_cfg::load_text(const std::string& text, bool base64, const std::stri
         }
         const std::string key = member->string == nullptr ? std::string() : member->string;
         if (key == global_name_) {
-            m_global->attach_text(printed.c_str());
+            // A "global" of another type would collect unnamed members on every write.
+            if (cJSON_IsObject(member)) {
+                m_global->attach_text(printed.c_str());
+            }
             continue;
         }
         auto* scheme = new sane_config_schm();
@@ -254,9 +257,18 @@ bool scanner_cfg::remove_scheme(const char* name)
     return true;
 }
 
+// The name of a listed scheme: "global" is the key of the global object,
+// and a listed scheme under the default's name would be taken for the
+// default at the next load.
+bool scanner_cfg::is_listable_name(const std::string& name) const
+{
+    return !name.empty() && name != global_name_ && name != default_setting_name_ &&
+           std::find(m_schemes.begin(), m_schemes.end(), name) == m_schemes.end();
+}
+
 bool scanner_cfg::rename_scheme(const char* from, const char* to)
 {
-    if (to == nullptr || find_listed(to) != m_schemes.end()) {
+    if (to == nullptr || !is_listable_name(to)) {
         return false;
     }
     const auto found = find_listed(from);
@@ -301,7 +313,7 @@ bool scanner_cfg::add_scheme(sane_config_schm* scheme, const char* name)
         return false;
     }
     const std::string used = name != nullptr ? std::string(name) : scheme->get_scheme_name();
-    if (used.empty() || used == global_name_ || find_listed(used.c_str()) != m_schemes.end()) {
+    if (!is_listable_name(used)) {
         return false;
     }
     m_schemes.push_back({used, scheme});

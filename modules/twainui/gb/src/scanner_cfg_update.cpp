@@ -156,6 +156,7 @@ bool migrate_device(const device_entry& entry)
 
     const counted_ptr<scanner_cfg> store(new scanner_cfg());
     std::vector<std::string> extras;
+    bool default_filled = false;
     int index = 0;
     for (const cJSON* node = selection_node->next; node != nullptr; node = node->next, ++index) {
         const cjson_ptr record = parse_record(node);
@@ -164,9 +165,18 @@ bool migrate_device(const device_entry& entry)
         if (scheme_name == nullptr || options == nullptr) {
             return false;
         }
-        const counted_ptr<sane_config_schm> scheme(new sane_config_schm());
+        // An old scheme under the default's name becomes the default; the
+        // store lists no scheme under that name.
+        const bool fills_default =
+            !default_filled && scanner_cfg::user_default_scheme_name() == scheme_name;
+        const counted_ptr<sane_config_schm> scheme(fills_default ? store->get_scheme(scheme_name)
+                                                                 : new sane_config_schm());
         add_options(scheme.get(), options, entry, extras);
-        store->add_scheme(scheme.get(), scheme_name);
+        if (fills_default) {
+            default_filled = true;
+        } else {
+            store->add_scheme(scheme.get(), scheme_name);
+        }
         if (index == selected) {
             store->select_scheme(scheme_name);
         }

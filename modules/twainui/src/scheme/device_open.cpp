@@ -4,6 +4,7 @@
 
 #include "entry/manager_thread.h"
 #include "scheme/config_dir.h"
+#include "scheme/migrated_scheme_file.h"
 #include "scheme/scheme_store.h"
 #include "settings/ny_settingdialog.h"
 
@@ -77,8 +78,10 @@ char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
     if (scanner_cfg_ != nullptr)
         scanner_cfg_->release();
     scanner_cfg_ = new gb::scanner_cfg;
-    if (!dir.empty())
+    if (!dir.empty()) {
+        adoptMigratedSchemeFile(dir, deviceName, productId);
         scanner_cfg_->load_file((dir + schemeFileName(deviceName, productId)).c_str());
+    }
 
     gb::sane_config_schm* scheme = scanner_cfg_->get_scheme(nullptr);
     ny_settingdialog::apply_scheme(handle, api, scheme);

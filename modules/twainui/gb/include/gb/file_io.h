@@ -14,6 +14,10 @@ int load_mini_file(const char* file, std::string& content);
 // kept and EEXIST answered. 0, or the system error number.
 int write_file_atomically(const std::string& path, const std::string& data, bool replace = true);
 
+// Gives the file at from the name to, unless a file of that name exists
+// (EEXIST). 0, or the system error number.
+int move_file_without_replacing(const std::string& from, const std::string& to);
+
 // One file-name component made from a device title or name: no '/', no
 // control characters, never "", "." or "..", at most 200 bytes of whole
 // UTF-8 characters.

@@ -69,6 +69,7 @@ private:
     int load_text(const std::string& text, bool base64, const std::string& dump_dir);
     int current_index() const;
     std::vector<_cfg_schm>::iterator find_listed(const char* name);
+    bool is_listable_name(const std::string& name) const;
     void replace_user_default(sane_config_schm* scheme);
     void release_listed();
 
