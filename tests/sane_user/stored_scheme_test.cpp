@@ -38,6 +38,22 @@ void storeCurrentScheme(const std::string& file, const char* option, const std::
     store->release();
 }
 
+// Opens device index of the default source and reads its colour mode.
+std::string modeAfterOpen(SimSession& session, NyUInt index)
+{
+    std::string mode;
+    if (session.manager == nullptr &&
+        (NySane_CreateManager(&session.manager) != NYBASE_ERR_OK ||
+         NySane_OpenDefaultSource(session.manager, &session.source) != NYBASE_ERR_OK)) {
+        return "<no source>";
+    }
+    if (session.openDevice(index) != NYBASE_ERR_OK)
+        return "<not opened>";
+    if (!session.options().getNamedText("mode", mode))
+        return "<no mode>";
+    return mode;
+}
+
 TEST(StoredScheme, CurrentSchemeIsAppliedOnOpen)
 {
     SimScenario scenario;
@@ -45,19 +61,12 @@ TEST(StoredScheme, CurrentSchemeIsAppliedOnOpen)
     storeCurrentScheme(file, "mode", "256级灰度");
 
     SimSession session;
-    ASSERT_EQ(NySane_CreateManager(&session.manager), NYBASE_ERR_OK);
-    ASSERT_EQ(NySane_OpenDefaultSource(session.manager, &session.source), NYBASE_ERR_OK);
-    ASSERT_EQ(session.openDevice(1), NYBASE_ERR_OK);
-    std::string mode;
-    ASSERT_TRUE(session.options().getNamedText("mode", mode));
-    EXPECT_EQ(mode, "256级灰度");
+    EXPECT_EQ(modeAfterOpen(session, 1), "256级灰度");
 
     // Without a stored scheme the device keeps a fresh device's values.
     session.closeDevice();
     std::remove(file.c_str());
-    ASSERT_EQ(session.openDevice(0), NYBASE_ERR_OK);
-    ASSERT_TRUE(session.options().getNamedText("mode", mode));
-    EXPECT_EQ(mode, "24位彩色");
+    EXPECT_EQ(modeAfterOpen(session, 0), "24位彩色");
 }
 
 // The previous release kept every device's schemes in "scanner.schm" under
@@ -79,12 +88,7 @@ TEST(StoredScheme, LegacySchemesAreAppliedAfterMigration)
     }
 
     SimSession session;
-    ASSERT_EQ(NySane_CreateManager(&session.manager), NYBASE_ERR_OK);
-    ASSERT_EQ(NySane_OpenDefaultSource(session.manager, &session.source), NYBASE_ERR_OK);
-    ASSERT_EQ(session.openDevice(0), NYBASE_ERR_OK);
-    std::string mode;
-    ASSERT_TRUE(session.options().getNamedText("mode", mode));
-    EXPECT_EQ(mode, "256级灰度");
+    EXPECT_EQ(modeAfterOpen(session, 0), "256级灰度");
 
     // The device's own file holds the schemes now, also for the next open.
     const std::string own = folder + "/TavScan-S600 600.cfg";
@@ -92,9 +96,7 @@ TEST(StoredScheme, LegacySchemesAreAppliedAfterMigration)
     EXPECT_NE(::access((folder + "/PELMORSCAN G53S - 1536.cfg").c_str(), F_OK), 0);
     EXPECT_EQ(::access((legacy + "_bk").c_str(), F_OK), 0);
     session.closeDevice();
-    ASSERT_EQ(session.openDevice(1), NYBASE_ERR_OK);
-    ASSERT_TRUE(session.options().getNamedText("mode", mode));
-    EXPECT_EQ(mode, "256级灰度");
+    EXPECT_EQ(modeAfterOpen(session, 1), "256级灰度");
 
     session.closeDevice();
     std::remove(own.c_str());
