@@ -147,6 +147,16 @@ QStringList filesIn(const QString& folder)
     return files;
 }
 
+// Each file's size on disk: tells the pages of one run apart after renames.
+QList<qint64> fileSizes(const QStringList& files)
+{
+    QList<qint64> sizes;
+    for (const QString& file : files) {
+        sizes << QFileInfo(file).size();
+    }
+    return sizes;
+}
+
 // Picks a place in the insert dialog and accepts it.
 ModalAnswerer::Handler insertAt(const char* radio)
 {
@@ -185,6 +195,7 @@ private slots:
 
 private:
     void useScenario(const QByteArray& json);
+    void useThreeOneSidedSheetsWithOneDigit();
     void scanAndAnswerNo(MainWindow& window, QAction* command);
 
     QTranslator m_qt;
@@ -221,6 +232,15 @@ void TestScanIntoFromWindow::useScenario(const QByteArray& json)
     file.write(json);
     file.close();
     qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+}
+
+// Three one-sided sheets into a scheme whose numbers have one digit.
+void TestScanIntoFromWindow::useThreeOneSidedSheetsWithOneDigit()
+{
+    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
+    Scheme scheme{m_into};
+    scheme.digit = 1;
+    storeScheme(scheme);
 }
 
 // Six pages numbered from the scheme's number; a name already on disk is
@@ -380,10 +400,7 @@ void TestScanIntoFromWindow::scanToShowsTheDialog()
 // move on to the next numbers; the list order stays.
 void TestScanIntoFromWindow::insertFromScanRenumbers()
 {
-    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
-    Scheme scheme{m_into};
-    scheme.digit = 1;
-    storeScheme(scheme);
+    useThreeOneSidedSheetsWithOneDigit();
 
     ModalAnswerer answerer(QMessageBox::No);
     MainWindow window(QStringLiteral("english"));
@@ -397,10 +414,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
 
     // Each file keeps its page: the sides of one sheet are told apart by
     // their size on disk.
-    QList<qint64> sizes;
-    for (const QString& file : first) {
-        sizes << QFileInfo(file).size();
-    }
+    const QList<qint64> sizes = fileSizes(first);
     probe.thumb()->setCurrItem(1);
     answerer.clear();
     answerer.setHandler(insertAt("rbtn_beforeCurr"));
@@ -422,10 +436,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
 // follow in list order.
 void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
 {
-    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
-    Scheme scheme{m_into};
-    scheme.digit = 1;
-    storeScheme(scheme);
+    useThreeOneSidedSheetsWithOneDigit();
 
     ModalAnswerer answerer(QMessageBox::No);
     MainWindow window(QStringLiteral("english"));
@@ -434,10 +445,7 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
     const QStringList first = listedFiles(probe);
-    QList<qint64> sizes;
-    for (const QString& file : first) {
-        sizes << QFileInfo(file).size();
-    }
+    const QList<qint64> sizes = fileSizes(first);
 
     emit probe.thumb()->drop(probe.thumb(), QStringList{first[2]}, 0);
     const QStringList listed = listedFiles(probe);
