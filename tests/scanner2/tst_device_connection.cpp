@@ -6,6 +6,7 @@
 #include "app_language.h"
 #include "device_user.h"
 #include "modal_answerer.h"
+#include "sim_scenario.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -66,17 +67,6 @@ ModalAnswerer::Handler saveLogAs(const QString& path, int* asked)
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     };
-}
-
-// Names the scenario file of the simulated scanner for the test's windows.
-void useScenario(const QTemporaryDir& folder, const QByteArray& json)
-{
-    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(json);
-    }
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
 }
 
 bool progressDialogShown()
@@ -167,12 +157,7 @@ void TestDeviceConnection::withoutABackendNothingIsSaid()
 void TestDeviceConnection::aBackendWithoutDevicesSaysSo()
 {
     QTemporaryDir folder;
-    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"devices": []})");
-    file.close();
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+    QVERIFY(useSimScenario(folder.path(), R"({"devices": []})"));
 
     ModalAnswerer answerer;
     MainWindow window(QStringLiteral("english"));
@@ -269,7 +254,7 @@ void TestDeviceConnection::rollerLifeThresholds()
 void TestDeviceConnection::deviceWithoutRollerLifeIsNotWarned()
 {
     QTemporaryDir folder;
-    useScenario(folder, R"({"get_failures": ["0x885B"]})");
+    QVERIFY(useSimScenario(folder.path(), R"({"get_failures": ["0x885B"]})"));
 
     ModalAnswerer answerer;
     MainWindow window(QStringLiteral("english"));
@@ -334,12 +319,8 @@ void TestDeviceConnection::logExportRefusedByTheDevice()
     QFETCH(QString, command);
     QFETCH(QString, option);
     QTemporaryDir folder;
-    const QString scenario = folder.filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"get_failures": ["%1"]})").arg(option).toUtf8());
-    file.close();
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+    QVERIFY(useSimScenario(folder.path(),
+                           QStringLiteral(R"({"get_failures": ["%1"]})").arg(option).toUtf8()));
 
     ModalAnswerer answerer;
     MainWindow window(QStringLiteral("english"));
@@ -440,7 +421,7 @@ void TestDeviceConnection::deviceGoesDuringARun()
 {
     QFETCH(bool, selectAnother);
     QTemporaryDir folder;
-    useScenario(folder, R"({"sheets": 3, "read_delay_ms": 5})");
+    QVERIFY(useSimScenario(folder.path(), R"({"sheets": 3, "read_delay_ms": 5})"));
     ModalAnswerer answerer(QMessageBox::Yes);
     answerer.setHandler(chooseDevice(-1, nullptr, nullptr));
     auto window = std::make_unique<MainWindow>(QStringLiteral("english"));

@@ -4,6 +4,7 @@
 
 #include "app_language.h"
 #include "modal_answerer.h"
+#include "sim_scenario.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -80,14 +81,7 @@ void TestRollerLife::cleanup()
 
 bool TestRollerLife::useScenario(const QJsonObject& scenario)
 {
-    const QString path = m_folder.filePath(QStringLiteral("scenario.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    file.write(QJsonDocument(scenario).toJson());
-    file.close();
-    return qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(path));
+    return useSimScenario(m_folder.path(), QJsonDocument(scenario).toJson());
 }
 
 void TestRollerLife::warningAtStart_data()

@@ -4,6 +4,7 @@
 // question, a cancelled run, a device that vanishes, pages that cannot be
 // written, and the question whether to scan on.
 #include "main_window_probe.h"
+#include "sim_scenario.h"
 
 #include "NyImgFmt.h"
 #include "app_language.h"
@@ -199,12 +200,7 @@ void TestScanFromWindow::cleanup()
 
 void TestScanFromWindow::useScenario(const QByteArray& json)
 {
-    const QString scenario = m_dir->filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    file.close();
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+    QVERIFY(useSimScenario(m_dir->path(), json));
 }
 
 QString TestScanFromWindow::runFolder(const MainWindowProbe& probe) const

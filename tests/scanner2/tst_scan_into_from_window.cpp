@@ -5,6 +5,7 @@
 // renumbering when the scanning ends, and names that follow a move in the
 // list. Files are checked with tiffinfo, pdfinfo and unzip.
 #include "main_window_probe.h"
+#include "sim_scenario.h"
 
 #include "app_language.h"
 #include "cfg_value.h"
@@ -226,12 +227,7 @@ void TestScanIntoFromWindow::cleanup()
 
 void TestScanIntoFromWindow::useScenario(const QByteArray& json)
 {
-    const QString scenario = m_dir->filePath(QStringLiteral("scenario.json"));
-    QFile file(scenario);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    file.close();
-    qputenv("TAVSANESIM_SCENARIO", QFile::encodeName(scenario));
+    QVERIFY(useSimScenario(m_dir->path(), json));
 }
 
 // Three one-sided sheets into a scheme whose numbers have one digit.
