@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test; then the
-# library tests (those of the Qt libraries too) again under AddressSanitizer
+# library tests (those of the Qt libraries too, without the program) again under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,5 +12,5 @@ NY_BUILD_DIR=$root/build "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 NY_BUILD_DIR=$root/build-sanitize "$root/scripts/build.sh" \
-    -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_APP=OFF -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -L library)
