@@ -5,6 +5,7 @@
 // colour, as it never makes JPEG). tiffcp encodes uncompressed TIFF pages as
 // the library does.
 #include "NyImgFmt.h"
+#include "image_ptr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +29,7 @@ constexpr NyUInt kDpi = 300;
 constexpr int kPages = 50;
 constexpr NyUInt kJpegQuality = 85;
 
-struct ImageDeleter
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using ImagePtr = std::unique_ptr<NyImage__, ImageDeleter>;
+using ImagePtr = nybase::ImagePtr;
 
 // Something like a printed page: paper that is not quite white, lines of
 // dark "words" with gaps, a coloured band as a letterhead.

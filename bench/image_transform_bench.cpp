@@ -1,6 +1,7 @@
 // Transforms and conversions of an A4 page at 300 dpi, each beside a plain
 // memcpy of the same pixel memory.
 #include "NyBase.h"
+#include "image_ptr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,12 +15,7 @@ namespace {
 constexpr NyUInt pageWidth = 2480;
 constexpr NyUInt pageHeight = 3508;
 
-struct ImageDeleter
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-
-using ImagePtr = std::unique_ptr<NyImage__, ImageDeleter>;
+using ImagePtr = nybase::ImagePtr;
 
 ImagePtr makePage(NyUInt width, NyUInt height, NyUInt type)
 {

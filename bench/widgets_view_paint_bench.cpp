@@ -1,5 +1,6 @@
 // Paint time of the image view: an A4 page at 300 dpi in a 1280 x 900 view,
 // fitted (the goal is under 16 ms a frame) and after zoom-in steps.
+#include "image_ptr.h"
 #include "nyimgview.h"
 
 #include <QApplication>
@@ -27,13 +28,8 @@ QApplication& application()
     return *app;
 }
 
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-
 // A page with text-like stripes, so that scaling has detail to work on.
-std::unique_ptr<NyImage__, ImageDestroyer> makePage()
+nybase::ImagePtr makePage()
 {
     NyImage image = nullptr;
     NyBase_CreateImage(kPageWidth, kPageHeight, NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &image);
@@ -51,7 +47,7 @@ std::unique_ptr<NyImage__, ImageDestroyer> makePage()
             pixel[2] = static_cast<NyByte>(level - 10);
         }
     }
-    return std::unique_ptr<NyImage__, ImageDestroyer>(image);
+    return nybase::ImagePtr(image);
 }
 
 void paintFrames(benchmark::State& state, NyImgView& view)

@@ -3,6 +3,7 @@
 #define NYBASE_IMAGE_TEST_SUPPORT_H
 
 #include "NyBase.h"
+#include "image_ptr.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,7 @@ inline void PrintTo(const NyImagePixel& p, std::ostream* os)
 
 namespace imagetest {
 
-struct ImageDeleter
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-
-using ImagePtr = std::unique_ptr<NyImage__, ImageDeleter>;
+using ImagePtr = nybase::ImagePtr;
 
 inline constexpr std::array<NyUInt, 6> allTypes = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY,
                                                    NYBASE_IMGTYPE_BGR,    NYBASE_IMGTYPE_RGB,

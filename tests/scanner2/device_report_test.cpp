@@ -1,6 +1,8 @@
 #include "cfg_value.h"
 #include "mqtt.h"
 
+#include "cjson_ptr.h"
+
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
@@ -9,11 +11,7 @@
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using Json = std::unique_ptr<cJSON, JsonDeleter>;
+using Json = nybase::CjsonPtr;
 
 Json parsed(const std::string& payload)
 {

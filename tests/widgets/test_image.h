@@ -4,17 +4,14 @@
 #define NY_TEST_IMAGE_H
 
 #include "NyBase.h"
+#include "image_ptr.h"
 
 #include <QRgb>
 
 #include <functional>
 #include <memory>
 
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using ImageHolder = std::unique_ptr<NyImage__, ImageDestroyer>;
+using ImageHolder = nybase::ImagePtr;
 
 using PixelColour = std::function<QRgb(int x, int y)>;
 

@@ -3,17 +3,15 @@
 #include "cfg_value.h"
 #include "std_string.h"
 
+#include "cjson_ptr.h"
+
 #include <cjson/cJSON.h>
 
 #include <memory>
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonPtr = nybase::CjsonPtr;
 
 std::string profileText(const char* key, const char* defaultValue)
 {

@@ -1,6 +1,7 @@
 // Base64 with the standard alphabet and '=' padding (RFC 4648), no line
 // breaks. The decoder checks nothing: only the last group honours '='.
 #include "NyBase.h"
+#include "c_api_guard.h"
 
 #include <array>
 #include <cstddef>
@@ -74,57 +75,61 @@ extern "C" {
 NYBASE_API NyResult NyBase_Base64Encode(const NyByte* data, NyUInt size, NyChar* text,
                                         NyUInt* length)
 {
-    if (data == nullptr || size == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (text != nullptr) {
-        NyChar* out = text;
-        NyUInt i = 0;
-        for (; i + 3 <= size; i += 3) {
-            const NyUInt triple = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
-            *out++ = kAlphabet[triple >> 18 & 63];
-            *out++ = kAlphabet[triple >> 12 & 63];
-            *out++ = kAlphabet[triple >> 6 & 63];
-            *out++ = kAlphabet[triple & 63];
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (data == nullptr || size == 0) {
+            return NYBASE_ERR_INVALIDARG;
         }
-        if (size - i == 1) {
-            *out++ = kAlphabet[data[i] >> 2];
-            *out++ = kAlphabet[(data[i] & 3) << 4];
-            *out++ = '=';
-            *out++ = '=';
-        } else if (size - i == 2) {
-            *out++ = kAlphabet[data[i] >> 2];
-            *out++ = kAlphabet[(data[i] & 3) << 4 | data[i + 1] >> 4];
-            *out++ = kAlphabet[(data[i + 1] & 15) << 2];
-            *out++ = '=';
+        if (text != nullptr) {
+            NyChar* out = text;
+            NyUInt i = 0;
+            for (; i + 3 <= size; i += 3) {
+                const NyUInt triple = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+                *out++ = kAlphabet[triple >> 18 & 63];
+                *out++ = kAlphabet[triple >> 12 & 63];
+                *out++ = kAlphabet[triple >> 6 & 63];
+                *out++ = kAlphabet[triple & 63];
+            }
+            if (size - i == 1) {
+                *out++ = kAlphabet[data[i] >> 2];
+                *out++ = kAlphabet[(data[i] & 3) << 4];
+                *out++ = '=';
+                *out++ = '=';
+            } else if (size - i == 2) {
+                *out++ = kAlphabet[data[i] >> 2];
+                *out++ = kAlphabet[(data[i] & 3) << 4 | data[i + 1] >> 4];
+                *out++ = kAlphabet[(data[i + 1] & 15) << 2];
+                *out++ = '=';
+            }
         }
-    }
-    if (length != nullptr) {
-        *length = 4 * (size / 3) + (size % 3 != 0 ? 4 : 0);
-    }
-    return NYBASE_ERR_OK;
+        if (length != nullptr) {
+            *length = 4 * (size / 3) + (size % 3 != 0 ? 4 : 0);
+        }
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_Base64Decode(const NyChar* text, NyUInt length, NyByte* data,
                                         NyUInt* size)
 {
-    if (text == nullptr || length == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const NyUInt fullGroups = (length - 1) / 4;
-    for (size_t g = 0; g < fullGroups; ++g) {
-        decodeGroup(text + 4 * g, 4, data, 3 * g);
-    }
-    const NyChar* last = text + size_t{4} * fullGroups;
-    const NyUInt lastCount = length - 4 * fullGroups;
-    const NyUInt lastBytes = lastGroupBytes(last, lastCount);
-    if (lastBytes > 0) {
-        decodeGroup(last, lastBytes + 1, data, size_t{3} * fullGroups);
-    }
-    if (size != nullptr) {
-        *size = 3 * fullGroups + lastBytes;
-    }
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (text == nullptr || length == 0) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        const NyUInt fullGroups = (length - 1) / 4;
+        for (size_t g = 0; g < fullGroups; ++g) {
+            decodeGroup(text + 4 * g, 4, data, 3 * g);
+        }
+        const NyChar* last = text + size_t{4} * fullGroups;
+        const NyUInt lastCount = length - 4 * fullGroups;
+        const NyUInt lastBytes = lastGroupBytes(last, lastCount);
+        if (lastBytes > 0) {
+            decodeGroup(last, lastBytes + 1, data, size_t{3} * fullGroups);
+        }
+        if (size != nullptr) {
+            *size = 3 * fullGroups + lastBytes;
+        }
+        return NYBASE_ERR_OK;
+    });
 }
 
 } // extern "C"

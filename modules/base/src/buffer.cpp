@@ -1,5 +1,6 @@
 // Byte buffers that either own their bytes or wrap the caller's.
 #include "NyBase.h"
+#include "c_api_guard.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -38,69 +39,83 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_CreateBuffer(uint64_t size, NyBuffer* buffer)
 {
-    if (size == 0 || buffer == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return makeOwned(nullptr, size, buffer);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (size == 0 || buffer == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return makeOwned(nullptr, size, buffer);
+    });
 }
 
 NYBASE_API NyResult NyBase_CreateBufferFromData(const NyByte* data, uint64_t size, NyBuffer* buffer)
 {
-    if (data == nullptr || size == 0 || buffer == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return makeOwned(data, size, buffer);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (data == nullptr || size == 0 || buffer == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return makeOwned(data, size, buffer);
+    });
 }
 
 NYBASE_API NyResult NyBase_CreateBufferWithData(NyByte* data, uint64_t size, NyBuffer* buffer)
 {
-    if (data == nullptr || size == 0 || buffer == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    auto* created = new (std::nothrow) NyBuffer__{data, size, 0};
-    if (created == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    *buffer = created;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (data == nullptr || size == 0 || buffer == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        auto* created = new (std::nothrow) NyBuffer__{data, size, 0};
+        if (created == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        *buffer = created;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_CloneBuffer(NyBuffer buffer, NyBuffer* clone)
 {
-    if (buffer == nullptr || clone == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return makeOwned(buffer->data, buffer->size, clone);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (buffer == nullptr || clone == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return makeOwned(buffer->data, buffer->size, clone);
+    });
 }
 
 NYBASE_API NyResult NyBase_DestroyBuffer(NyBuffer buffer)
 {
-    if (buffer == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (buffer->ownsData != 0) {
-        std::free(buffer->data);
-    }
-    delete buffer;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (buffer == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (buffer->ownsData != 0) {
+            std::free(buffer->data);
+        }
+        delete buffer;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetBufferData(NyBuffer buffer, NyByte** data)
 {
-    if (buffer == nullptr || data == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *data = buffer->data;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (buffer == nullptr || data == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *data = buffer->data;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetBufferSize(NyBuffer buffer, uint64_t* size)
 {
-    if (buffer == nullptr || size == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *size = buffer->size;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (buffer == nullptr || size == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *size = buffer->size;
+        return NYBASE_ERR_OK;
+    });
 }
 
 } // extern "C"

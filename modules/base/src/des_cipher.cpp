@@ -1,4 +1,5 @@
 #include "des_cipher.h"
+#include "c_api_guard.h"
 
 #include <utility>
 
@@ -196,12 +197,14 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_DesEncrypt(NyByte* data, NyUInt length, const NyByte* key)
 {
-    return cryptInPlace(data, length, key, false);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return cryptInPlace(data, length, key, false); });
 }
 
 NYBASE_API NyResult NyBase_DesDecrypt(NyByte* data, NyUInt length, const NyByte* key)
 {
-    return cryptInPlace(data, length, key, true);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return cryptInPlace(data, length, key, true); });
 }
 
 } // extern "C"

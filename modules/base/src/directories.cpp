@@ -1,5 +1,6 @@
 // Creating and removing directories and files.
 #include "NyBase.h"
+#include "c_api_guard.h"
 #include "data_dirs.h"
 
 #include <cerrno>
@@ -57,42 +58,48 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_CreateDir(const NyChar* path)
 {
-    if (path == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const std::string target = path;
-    if (target.empty()) {
-        return NYBASE_ERR_OK;
-    }
-    const mode_t mode = modeFor(target);
-    for (size_t end = target.find('/', 1);; end = target.find('/', end + 1)) {
-        const std::string dir = target.substr(0, end);
-        const int error = ensureDirectory(dir, mode);
-        if (error != 0) {
-            NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "NyBase_CreateDir: mkdir fail, %s errno=%d",
-                             path, error);
-            return NYBASE_ERR_ACCESSDENIED;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (path == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
         }
-        if (end == std::string::npos) {
+        const std::string target = path;
+        if (target.empty()) {
             return NYBASE_ERR_OK;
         }
-    }
+        const mode_t mode = modeFor(target);
+        for (size_t end = target.find('/', 1);; end = target.find('/', end + 1)) {
+            const std::string dir = target.substr(0, end);
+            const int error = ensureDirectory(dir, mode);
+            if (error != 0) {
+                NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "NyBase_CreateDir: mkdir fail, %s errno=%d",
+                                 path, error);
+                return NYBASE_ERR_ACCESSDENIED;
+            }
+            if (end == std::string::npos) {
+                return NYBASE_ERR_OK;
+            }
+        }
+    });
 }
 
 NYBASE_API NyResult NyBase_DeleteDir(const NyChar* path)
 {
-    if (path == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return ::rmdir(path) == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (path == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return ::rmdir(path) == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
+    });
 }
 
 NYBASE_API NyResult NyBase_DeleteFile(const NyChar* path)
 {
-    if (path == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return ::unlink(path) == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (path == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return ::unlink(path) == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
+    });
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 // Events that one thread sets and others wait for. Timed waits run on the
 // monotonic clock, so changing the system time does not move their end.
 #include "NyBase.h"
+#include "c_api_guard.h"
 
 #include <cerrno>
 #include <ctime>
@@ -61,108 +62,121 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_CreateEvent(NyUInt manualReset, NyUInt initialState, NyEvent* event)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    auto* created = new (std::nothrow) NyEvent__{};
-    if (created == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    created->signalled = initialState != 0 ? 1 : 0;
-    created->manualReset = manualReset != 0 ? 1 : 0;
-    if (::pthread_mutex_init(&created->mutex, nullptr) != 0) {
-        delete created;
-        return NYBASE_ERR_FAIL;
-    }
-    if (!initCondition(&created->condition)) {
-        ::pthread_mutex_destroy(&created->mutex);
-        delete created;
-        return NYBASE_ERR_FAIL;
-    }
-    *event = created;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        auto* created = new (std::nothrow) NyEvent__{};
+        if (created == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        created->signalled = initialState != 0 ? 1 : 0;
+        created->manualReset = manualReset != 0 ? 1 : 0;
+        if (::pthread_mutex_init(&created->mutex, nullptr) != 0) {
+            delete created;
+            return NYBASE_ERR_FAIL;
+        }
+        if (!initCondition(&created->condition)) {
+            ::pthread_mutex_destroy(&created->mutex);
+            delete created;
+            return NYBASE_ERR_FAIL;
+        }
+        *event = created;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_DestroyEvent(NyEvent event)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    ::pthread_cond_destroy(&event->condition);
-    ::pthread_mutex_destroy(&event->mutex);
-    delete event;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        ::pthread_cond_destroy(&event->condition);
+        ::pthread_mutex_destroy(&event->mutex);
+        delete event;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_SetEvent(NyEvent event)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (::pthread_mutex_lock(&event->mutex) != 0) {
-        return NYBASE_ERR_FAIL;
-    }
-    event->signalled = 1;
-    const int woken = event->manualReset != 0 ? ::pthread_cond_broadcast(&event->condition)
-                                              : ::pthread_cond_signal(&event->condition);
-    return unlockWith(event, woken == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (::pthread_mutex_lock(&event->mutex) != 0) {
+            return NYBASE_ERR_FAIL;
+        }
+        event->signalled = 1;
+        const int woken = event->manualReset != 0 ? ::pthread_cond_broadcast(&event->condition)
+                                                  : ::pthread_cond_signal(&event->condition);
+        return unlockWith(event, woken == 0 ? NYBASE_ERR_OK : NYBASE_ERR_FAIL);
+    });
 }
 
 NYBASE_API NyResult NyBase_ResetEvent(NyEvent event)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (::pthread_mutex_lock(&event->mutex) != 0) {
-        return NYBASE_ERR_FAIL;
-    }
-    event->signalled = 0;
-    return unlockWith(event, NYBASE_ERR_OK);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (::pthread_mutex_lock(&event->mutex) != 0) {
+            return NYBASE_ERR_FAIL;
+        }
+        event->signalled = 0;
+        return unlockWith(event, NYBASE_ERR_OK);
+    });
 }
 
 NYBASE_API NyResult NyBase_WaitEvent(NyEvent event)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (::pthread_mutex_lock(&event->mutex) != 0) {
-        return NYBASE_ERR_FAIL;
-    }
-    while (event->signalled == 0) {
-        if (::pthread_cond_wait(&event->condition, &event->mutex) != 0) {
-            ::pthread_mutex_unlock(&event->mutex);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (::pthread_mutex_lock(&event->mutex) != 0) {
             return NYBASE_ERR_FAIL;
         }
-    }
-    consumeSignal(event);
-    return unlockWith(event, NYBASE_ERR_OK);
+        while (event->signalled == 0) {
+            if (::pthread_cond_wait(&event->condition, &event->mutex) != 0) {
+                ::pthread_mutex_unlock(&event->mutex);
+                return NYBASE_ERR_FAIL;
+            }
+        }
+        consumeSignal(event);
+        return unlockWith(event, NYBASE_ERR_OK);
+    });
 }
 
 NYBASE_API NyResult NyBase_WaitEventTimeout(NyEvent event, NyUInt milliseconds)
 {
-    if (event == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const timespec deadline = deadlineAfter(milliseconds);
-    if (::pthread_mutex_lock(&event->mutex) != 0) {
-        return NYBASE_ERR_FAIL;
-    }
-    // Wake-ups without a set flag, spurious or taken by another waiter of an
-    // auto-reset event, go back to waiting for the same deadline.
-    while (event->signalled == 0) {
-        const int waited = milliseconds == 0 ? ETIMEDOUT
-                                             : ::pthread_cond_timedwait(&event->condition,
-                                                                        &event->mutex, &deadline);
-        if (waited == ETIMEDOUT && event->signalled == 0) {
-            return unlockWith(event, NYBASE_ERR_TIMEOUT);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (event == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
         }
-        if (waited != 0 && waited != ETIMEDOUT) {
-            ::pthread_mutex_unlock(&event->mutex);
+        const timespec deadline = deadlineAfter(milliseconds);
+        if (::pthread_mutex_lock(&event->mutex) != 0) {
             return NYBASE_ERR_FAIL;
         }
-    }
-    consumeSignal(event);
-    return unlockWith(event, NYBASE_ERR_OK);
+        // Wake-ups without a set flag, spurious or taken by another waiter of an
+        // auto-reset event, go back to waiting for the same deadline.
+        while (event->signalled == 0) {
+            const int waited =
+                milliseconds == 0
+                    ? ETIMEDOUT
+                    : ::pthread_cond_timedwait(&event->condition, &event->mutex, &deadline);
+            if (waited == ETIMEDOUT && event->signalled == 0) {
+                return unlockWith(event, NYBASE_ERR_TIMEOUT);
+            }
+            if (waited != 0 && waited != ETIMEDOUT) {
+                ::pthread_mutex_unlock(&event->mutex);
+                return NYBASE_ERR_FAIL;
+            }
+        }
+        consumeSignal(event);
+        return unlockWith(event, NYBASE_ERR_OK);
+    });
 }
 
 } // extern "C"

@@ -1,5 +1,6 @@
 // Copying regions between images of any two types and origins, cloning, and
 // copying caller memory into a new image.
+#include "c_api_guard.h"
 #include "image_impl.h"
 #include "image_simd.h"
 
@@ -182,66 +183,72 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_CopyImage(NyImage src, NyImage dst)
 {
-    const NyImageImpl* source = toImpl(src);
-    NyImageImpl* destination = toImpl(dst);
-    if (source == nullptr || destination == nullptr || source == destination) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (roiWidth(*source) != roiWidth(*destination) ||
-        roiHeight(*source) != roiHeight(*destination)) {
-        return NYBASE_ERR_INVALIDDATA;
-    }
-    copyRegion(*source, *destination);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* source = toImpl(src);
+        NyImageImpl* destination = toImpl(dst);
+        if (source == nullptr || destination == nullptr || source == destination) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (roiWidth(*source) != roiWidth(*destination) ||
+            roiHeight(*source) != roiHeight(*destination)) {
+            return NYBASE_ERR_INVALIDDATA;
+        }
+        copyRegion(*source, *destination);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_CloneImage(NyImage src, NyUInt type, NyUInt origin, NyImage* clone)
 {
-    const NyImageImpl* source = toImpl(src);
-    if (source == nullptr || clone == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const NyUInt cloneType = type == 0 ? source->m_type : type;
-    const NyUInt cloneOrigin = origin == 0 ? source->origin : origin;
-    NyImage created = nullptr;
-    NyResult result =
-        NyBase_CreateImage(roiWidth(*source), roiHeight(*source), cloneType, cloneOrigin, &created);
-    if (result != NYBASE_ERR_OK) {
-        return result;
-    }
-    ImageHolder holder(toImpl(created));
-    // The copy writes no alpha when the source has none: make it opaque
-    // rather than leave uninitialised memory in the picture.
-    if (channelCount(cloneType) == 4 && channelCount(source->m_type) != 4) {
-        std::memset(holder->data, 0xFF, holder->size);
-    }
-    result = NyBase_CopyImage(src, created);
-    if (result != NYBASE_ERR_OK) {
-        return result;
-    }
-    holder->xDpi = source->xDpi;
-    holder->yDpi = source->yDpi;
-    *clone = toHandle(holder.release());
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* source = toImpl(src);
+        if (source == nullptr || clone == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        const NyUInt cloneType = type == 0 ? source->m_type : type;
+        const NyUInt cloneOrigin = origin == 0 ? source->origin : origin;
+        NyImage created = nullptr;
+        NyResult result = NyBase_CreateImage(roiWidth(*source), roiHeight(*source), cloneType,
+                                             cloneOrigin, &created);
+        if (result != NYBASE_ERR_OK) {
+            return result;
+        }
+        ImageHolder holder(toImpl(created));
+        // The copy writes no alpha when the source has none: make it opaque
+        // rather than leave uninitialised memory in the picture.
+        if (channelCount(cloneType) == 4 && channelCount(source->m_type) != 4) {
+            std::memset(holder->data, 0xFF, holder->size);
+        }
+        result = NyBase_CopyImage(src, created);
+        if (result != NYBASE_ERR_OK) {
+            return result;
+        }
+        holder->xDpi = source->xDpi;
+        holder->yDpi = source->yDpi;
+        *clone = toHandle(holder.release());
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_CreateImageFromData(NyByte* data, const NyImageInfo* info,
                                                const NyImageRoi* roi, NyUInt type, NyUInt origin,
                                                NyImage* image)
 {
-    NyImage wrapped = nullptr;
-    NyResult result = NyBase_CreateImageWithData(data, info, &wrapped);
-    if (result != NYBASE_ERR_OK) {
-        return result;
-    }
-    const ImageHolder wrapper(toImpl(wrapped));
-    if (roi != nullptr) {
-        result = NyBase_SetImageROI(wrapped, roi);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImage wrapped = nullptr;
+        NyResult result = NyBase_CreateImageWithData(data, info, &wrapped);
         if (result != NYBASE_ERR_OK) {
             return result;
         }
-    }
-    return NyBase_CloneImage(wrapped, type, origin, image);
+        const ImageHolder wrapper(toImpl(wrapped));
+        if (roi != nullptr) {
+            result = NyBase_SetImageROI(wrapped, roi);
+            if (result != NYBASE_ERR_OK) {
+                return result;
+            }
+        }
+        return NyBase_CloneImage(wrapped, type, origin, image);
+    });
 }
 
 } // extern "C"

@@ -1,4 +1,5 @@
 // The image object: creation, wrapping, inspection, region and resolution.
+#include "c_api_guard.h"
 #include "image_impl.h"
 
 #include <cstdint>
@@ -62,81 +63,91 @@ extern "C" {
 NYBASE_API NyResult NyBase_CreateImage(NyUInt width, NyUInt height, NyUInt type, NyUInt origin,
                                        NyImage* image)
 {
-    if (image == nullptr || width == 0 || height == 0 || !isValidOrigin(origin) ||
-        !isValidType(type)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const uint64_t widthStep = paddedWidthStep(width, type);
-    if (widthStep > UINT32_MAX) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    // Left uninitialised on purpose: every caller writes the pixels it uses.
-    auto* data = static_cast<NyByte*>(std::malloc(static_cast<size_t>(widthStep * height)));
-    if (data == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    NyImageImpl* impl =
-        newImageRecord(data, static_cast<NyUInt>(widthStep), width, height, type, origin, true);
-    if (impl == nullptr) {
-        std::free(data);
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    *image = toHandle(impl);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (image == nullptr || width == 0 || height == 0 || !isValidOrigin(origin) ||
+            !isValidType(type)) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        const uint64_t widthStep = paddedWidthStep(width, type);
+        if (widthStep > UINT32_MAX) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        // Left uninitialised on purpose: every caller writes the pixels it uses.
+        auto* data = static_cast<NyByte*>(std::malloc(static_cast<size_t>(widthStep * height)));
+        if (data == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        NyImageImpl* impl =
+            newImageRecord(data, static_cast<NyUInt>(widthStep), width, height, type, origin, true);
+        if (impl == nullptr) {
+            std::free(data);
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        *image = toHandle(impl);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_CreateImageWithData(NyByte* data, const NyImageInfo* info,
                                                NyImage* image)
 {
-    if (data == nullptr || info == nullptr || image == nullptr || info->width == 0 ||
-        info->height == 0 || !isValidOrigin(info->origin) || !isValidType(info->type) ||
-        info->widthStep < minimalWidthStep(info->width, info->type)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NyImageImpl* impl = newImageRecord(data, info->widthStep, info->width, info->height, info->type,
-                                       info->origin, false);
-    if (impl == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    *image = toHandle(impl);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (data == nullptr || info == nullptr || image == nullptr || info->width == 0 ||
+            info->height == 0 || !isValidOrigin(info->origin) || !isValidType(info->type) ||
+            info->widthStep < minimalWidthStep(info->width, info->type)) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NyImageImpl* impl = newImageRecord(data, info->widthStep, info->width, info->height,
+                                           info->type, info->origin, false);
+        if (impl == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        *image = toHandle(impl);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_DestroyImage(NyImage image)
 {
-    NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (impl->ownsData) {
-        std::free(impl->data);
-    }
-    delete impl;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (impl->ownsData) {
+            std::free(impl->data);
+        }
+        delete impl;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetImageData(NyImage image, NyByte** data)
 {
-    const NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr || data == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *data = impl->data;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr || data == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *data = impl->data;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetImageInfo(NyImage image, NyImageInfo* info)
 {
-    const NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr || info == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    info->width = impl->width;
-    info->height = impl->height;
-    info->type = impl->m_type;
-    info->widthStep = impl->widthStep;
-    info->origin = impl->origin;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr || info == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        info->width = impl->width;
+        info->height = impl->height;
+        info->type = impl->m_type;
+        info->widthStep = impl->widthStep;
+        info->origin = impl->origin;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetImagePixel(NyImage image, NyUInt x, NyUInt y, NyImagePixel* pixel)
@@ -179,61 +190,71 @@ NYBASE_API NyResult NyBase_GetImagePixel(NyImage image, NyUInt x, NyUInt y, NyIm
 
 NYBASE_API NyResult NyBase_GetImageROI(NyImage image, NyImageRoi* roi)
 {
-    const NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr || roi == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *roi = {impl->roiLeft, impl->roiTop, impl->roiRight, impl->roiBottom};
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr || roi == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *roi = {impl->roiLeft, impl->roiTop, impl->roiRight, impl->roiBottom};
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_SetImageROI(NyImage image, const NyImageRoi* roi)
 {
-    NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr || roi == nullptr || roi->left >= roi->right || roi->top >= roi->bottom ||
-        roi->right > impl->width || roi->bottom > impl->height) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    impl->roiLeft = roi->left;
-    impl->roiTop = roi->top;
-    impl->roiRight = roi->right;
-    impl->roiBottom = roi->bottom;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr || roi == nullptr || roi->left >= roi->right ||
+            roi->top >= roi->bottom || roi->right > impl->width || roi->bottom > impl->height) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        impl->roiLeft = roi->left;
+        impl->roiTop = roi->top;
+        impl->roiRight = roi->right;
+        impl->roiBottom = roi->bottom;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_ResetImageROI(NyImage image)
 {
-    NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    impl->roiLeft = 0;
-    impl->roiTop = 0;
-    impl->roiRight = impl->width;
-    impl->roiBottom = impl->height;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        impl->roiLeft = 0;
+        impl->roiTop = 0;
+        impl->roiRight = impl->width;
+        impl->roiBottom = impl->height;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetImageDpi(NyImage image, NyUInt* xDpi, NyUInt* yDpi)
 {
-    const NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr || xDpi == nullptr || yDpi == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *xDpi = impl->xDpi;
-    *yDpi = impl->yDpi;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        const NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr || xDpi == nullptr || yDpi == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *xDpi = impl->xDpi;
+        *yDpi = impl->yDpi;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_SetImageDpi(NyImage image, NyUInt xDpi, NyUInt yDpi)
 {
-    NyImageImpl* impl = toImpl(image);
-    if (impl == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    impl->xDpi = xDpi;
-    impl->yDpi = yDpi;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* impl = toImpl(image);
+        if (impl == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        impl->xDpi = xDpi;
+        impl->yDpi = yDpi;
+        return NYBASE_ERR_OK;
+    });
 }
 
 } // extern "C"

@@ -1,5 +1,6 @@
 // Mirror, flip, half and quarter turns, grayscale and negative of a region of
 // interest, in place or into the region of a distinct destination.
+#include "c_api_guard.h"
 #include "image_impl.h"
 #include "image_simd.h"
 
@@ -351,67 +352,82 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_ImageMirror(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::Mirror);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return transform(image, dst, Geometry::Mirror); });
 }
 
 NYBASE_API NyResult NyBase_ImageFlip(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::Flip);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return transform(image, dst, Geometry::Flip); });
 }
 
 NYBASE_API NyResult NyBase_ImageRotate180(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::HalfTurn);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return transform(image, dst, Geometry::HalfTurn); });
 }
 
 NYBASE_API NyResult NyBase_ImageRotateLeft(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::QuarterLeft);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return transform(image, dst, Geometry::QuarterLeft);
+    });
 }
 
 NYBASE_API NyResult NyBase_ImageRotateRight(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::QuarterRight);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return transform(image, dst, Geometry::QuarterRight);
+    });
 }
 
 NYBASE_API NyResult NyBase_ImageRotateLeftMirror(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::QuarterLeftMirror);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return transform(image, dst, Geometry::QuarterLeftMirror);
+    });
 }
 
 NYBASE_API NyResult NyBase_ImageRotateRightMirror(NyImage image, NyImage dst)
 {
-    return transform(image, dst, Geometry::QuarterRightMirror);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return transform(image, dst, Geometry::QuarterRightMirror);
+    });
 }
 
 NYBASE_API NyResult NyBase_ImageGrayscale(NyImage image, NyImage dst)
 {
-    NyImageImpl* src = toImpl(image);
-    NyImageImpl* destination = toImpl(dst);
-    const NyResult checked = checkTransform(src, destination, false);
-    if (checked != NYBASE_ERR_OK) {
-        return checked;
-    }
-    const bool alreadyGray =
-        src->m_type == NYBASE_IMGTYPE_BINARY || src->m_type == NYBASE_IMGTYPE_GRAY;
-    if (!alreadyGray) {
-        grayscaleColour(*src, *destination);
-    } else if (destination != src) {
-        copyRegion(*src, *destination);
-    }
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* src = toImpl(image);
+        NyImageImpl* destination = toImpl(dst);
+        const NyResult checked = checkTransform(src, destination, false);
+        if (checked != NYBASE_ERR_OK) {
+            return checked;
+        }
+        const bool alreadyGray =
+            src->m_type == NYBASE_IMGTYPE_BINARY || src->m_type == NYBASE_IMGTYPE_GRAY;
+        if (!alreadyGray) {
+            grayscaleColour(*src, *destination);
+        } else if (destination != src) {
+            copyRegion(*src, *destination);
+        }
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_ReverseImage(NyImage image, NyImage dst)
 {
-    NyImageImpl* src = toImpl(image);
-    NyImageImpl* destination = toImpl(dst);
-    const NyResult checked = checkTransform(src, destination, false);
-    if (checked != NYBASE_ERR_OK) {
-        return checked;
-    }
-    invertRegion(*src, *destination);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyImageImpl* src = toImpl(image);
+        NyImageImpl* destination = toImpl(dst);
+        const NyResult checked = checkTransform(src, destination, false);
+        if (checked != NYBASE_ERR_OK) {
+            return checked;
+        }
+        invertRegion(*src, *destination);
+        return NYBASE_ERR_OK;
+    });
 }
 
 } // extern "C"

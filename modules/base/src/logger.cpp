@@ -1,5 +1,6 @@
 #include "logger.h"
 
+#include "c_api_guard.h"
 #include "data_dirs.h"
 
 #include <cstdarg>
@@ -248,14 +249,18 @@ NYBASE_API NyResult NyBase_WriteInfo(NyUInt type, const NyChar* format, ...)
 
 NYBASE_API NyResult NyBase_EnableInfo(void)
 {
-    NyInfoImpl* logger = g_infoImpl.load();
-    return logger != nullptr ? nybase::enableLogger(*logger) : NYBASE_ERR_FAIL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyInfoImpl* logger = g_infoImpl.load();
+        return logger != nullptr ? nybase::enableLogger(*logger) : NYBASE_ERR_FAIL;
+    });
 }
 
 NYBASE_API NyResult NyBase_DisableInfo(void)
 {
-    NyInfoImpl* logger = g_infoImpl.load();
-    return logger != nullptr ? nybase::disableLogger(*logger) : NYBASE_ERR_FAIL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        NyInfoImpl* logger = g_infoImpl.load();
+        return logger != nullptr ? nybase::disableLogger(*logger) : NYBASE_ERR_FAIL;
+    });
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 #include "md5.h"
 
 #include "NyBase.h"
+#include "c_api_guard.h"
 
 #include <cstring>
 
@@ -135,14 +136,16 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_MakeMd5(const NyByte* data, NyUInt size, NyByte* digest)
 {
-    if (data == nullptr || digest == nullptr || size == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    nybase::MD5_CTX context{};
-    nybase::md5Init(context);
-    nybase::md5Update(context, data, size);
-    nybase::md5Final(context, digest);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (data == nullptr || digest == nullptr || size == 0) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        nybase::MD5_CTX context{};
+        nybase::md5Init(context);
+        nybase::md5Update(context, data, size);
+        nybase::md5Final(context, digest);
+        return NYBASE_ERR_OK;
+    });
 }
 
 } // extern "C"

@@ -1,5 +1,6 @@
 // First-in first-out message queues drained by one thread.
 #include "NyBase.h"
+#include "c_api_guard.h"
 #include "invariant.h"
 
 #include <cstddef>
@@ -67,76 +68,86 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_CreateMsgPump(NyMsgPump* pump)
 {
-    if (pump == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    auto* created = new (std::nothrow) NyMsgPump__{};
-    if (created == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    if (NyBase_CreateEvent(1, 0, &created->event) != NYBASE_ERR_OK ||
-        NyBase_CreateLock(&created->lock) != NYBASE_ERR_OK) {
-        releasePump(created);
-        return NYBASE_ERR_FAIL;
-    }
-    *pump = created;
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (pump == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        auto* created = new (std::nothrow) NyMsgPump__{};
+        if (created == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        if (NyBase_CreateEvent(1, 0, &created->event) != NYBASE_ERR_OK ||
+            NyBase_CreateLock(&created->lock) != NYBASE_ERR_OK) {
+            releasePump(created);
+            return NYBASE_ERR_FAIL;
+        }
+        *pump = created;
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_DestroyMsgPump(NyMsgPump pump)
 {
-    if (pump == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    releasePump(pump);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (pump == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        releasePump(pump);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NYBASE_API NyResult NyBase_PostPumpMessage(NyMsgPump pump, const NyMsg* msg)
 {
-    if (pump == nullptr || msg == nullptr || msg->id == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NyBase_EnterLock(pump->lock);
-    const NyResult result = pump->accepting != 0 ? enqueue(pump, *msg) : NYBASE_ERR_FAIL;
-    NyBase_LeaveLock(pump->lock);
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (pump == nullptr || msg == nullptr || msg->id == 0) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NyBase_EnterLock(pump->lock);
+        const NyResult result = pump->accepting != 0 ? enqueue(pump, *msg) : NYBASE_ERR_FAIL;
+        NyBase_LeaveLock(pump->lock);
+        return result;
+    });
 }
 
 NYBASE_API NyResult NyBase_ExitMsgPump(NyMsgPump pump)
 {
-    if (pump == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NyBase_EnterLock(pump->lock);
-    NyResult result = NYBASE_ERR_FAIL;
-    if (pump->accepting != 0) {
-        result = enqueue(pump, NyMsg{0, nullptr});
-        if (result == NYBASE_ERR_OK) {
-            pump->accepting = 0;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (pump == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
         }
-    }
-    NyBase_LeaveLock(pump->lock);
-    return result;
+        NyBase_EnterLock(pump->lock);
+        NyResult result = NYBASE_ERR_FAIL;
+        if (pump->accepting != 0) {
+            result = enqueue(pump, NyMsg{0, nullptr});
+            if (result == NYBASE_ERR_OK) {
+                pump->accepting = 0;
+            }
+        }
+        NyBase_LeaveLock(pump->lock);
+        return result;
+    });
 }
 
 NYBASE_API NyResult NyBase_RunMsgPump(NyMsgPump pump, NyMsgPumpFunc func, NyPointer param)
 {
-    if (pump == nullptr || func == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    for (;;) {
-        NyBase_WaitEvent(pump->event);
-        NyMsg msg{};
-        if (!takeMessage(pump, msg)) {
-            continue;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (pump == nullptr || func == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
         }
-        if (msg.id == 0) {
-            NY_ASSERT(NULL == msg.data);
-            return NYBASE_ERR_OK;
+        for (;;) {
+            NyBase_WaitEvent(pump->event);
+            NyMsg msg{};
+            if (!takeMessage(pump, msg)) {
+                continue;
+            }
+            if (msg.id == 0) {
+                NY_ASSERT(NULL == msg.data);
+                return NYBASE_ERR_OK;
+            }
+            func(pump, &msg, param);
         }
-        func(pump, &msg, param);
-    }
+    });
 }
 
 } // extern "C"

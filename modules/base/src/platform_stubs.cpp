@@ -2,6 +2,7 @@
 // The pipe calls never produce a handle, so they never free one either: a
 // handle passed in belongs to the caller.
 #include "NyBase.h"
+#include "c_api_guard.h"
 
 namespace {
 
@@ -16,64 +17,81 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_RegisterCrashFunc(NyCrashFunc func, NyPointer /*param*/)
 {
-    return notImplemented(func != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return notImplemented(func != nullptr); });
 }
 
 NYBASE_API NyResult NyBase_MakeCrashFile(const NyChar* /*fileName*/)
 {
-    return NYBASE_ERR_NOTIMPL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult { return NYBASE_ERR_NOTIMPL; });
 }
 
 NYBASE_API NyResult NyBase_OpenNamedPipeServer(const NyChar* name, NyNamedPipeServer* server)
 {
-    return notImplemented(name != nullptr && server != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(name != nullptr && server != nullptr);
+    });
 }
 
 NYBASE_API NyResult NyBase_CloseNamedPipeServer(NyNamedPipeServer server)
 {
-    return notImplemented(server != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return notImplemented(server != nullptr); });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeServerRead(NyNamedPipeServer server, NyByte* data, NyUInt size)
 {
-    return notImplemented(server != nullptr && data != nullptr && size != 0);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(server != nullptr && data != nullptr && size != 0);
+    });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeServerWrite(NyNamedPipeServer server, const NyByte* data,
                                                 NyUInt size)
 {
-    return notImplemented(server != nullptr && data != nullptr && size != 0);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(server != nullptr && data != nullptr && size != 0);
+    });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeServerStop(NyNamedPipeServer server)
 {
-    return notImplemented(server != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return notImplemented(server != nullptr); });
 }
 
 NYBASE_API NyResult NyBase_OpenNamedPipeClient(const NyChar* name, NyNamedPipeClient* client)
 {
-    return notImplemented(name != nullptr && client != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(name != nullptr && client != nullptr);
+    });
 }
 
 NYBASE_API NyResult NyBase_CloseNamedPipeClient(NyNamedPipeClient client)
 {
-    return notImplemented(client != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return notImplemented(client != nullptr); });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeClientRead(NyNamedPipeClient client, NyByte* data, NyUInt size)
 {
-    return notImplemented(client != nullptr && data != nullptr && size != 0);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(client != nullptr && data != nullptr && size != 0);
+    });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeClientWrite(NyNamedPipeClient client, const NyByte* data,
                                                 NyUInt size)
 {
-    return notImplemented(client != nullptr && data != nullptr && size != 0);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        return notImplemented(client != nullptr && data != nullptr && size != 0);
+    });
 }
 
 NYBASE_API NyResult NyBase_NamedPipeClientStop(NyNamedPipeClient client)
 {
-    return notImplemented(client != nullptr);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return notImplemented(client != nullptr); });
 }
 
 } // extern "C"

@@ -3,6 +3,7 @@
 // leaves a short profile.
 #include "NyBase.h"
 #include "atomic_file.h"
+#include "c_api_guard.h"
 #include "decimal_text.h"
 #include "profile_model.h"
 #include "text_result.h"
@@ -99,94 +100,111 @@ NYBASE_API NyResult NyBase_GetProfileString(const NyChar* fileName, const NyChar
                                             const NyChar* key, const NyChar* defaultValue,
                                             NyChar* value, NyUInt capacity)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr || defaultValue == nullptr ||
-        value == nullptr || capacity == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    std::string text;
-    const NyResult result = readValue(fileName, section, key, defaultValue, text);
-    if (nybase::copyText(text, value, capacity) != NYBASE_ERR_OK) {
-        return NYBASE_ERR_FAIL;
-    }
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr ||
+            defaultValue == nullptr || value == nullptr || capacity == 0) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        std::string text;
+        const NyResult result = readValue(fileName, section, key, defaultValue, text);
+        if (nybase::copyText(text, value, capacity) != NYBASE_ERR_OK) {
+            return NYBASE_ERR_FAIL;
+        }
+        return result;
+    });
 }
 
 NYBASE_API NyResult NyBase_GetProfileInt(const NyChar* fileName, const NyChar* section,
                                          const NyChar* key, int32_t defaultValue, int32_t* value)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr || value == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    std::string text;
-    const NyResult result =
-        readValue(fileName, section, key, nybase::decimalText(defaultValue).c_str(), text);
-    *value = result == NYBASE_ERR_OK ? nybase::leadingInt32(text) : defaultValue;
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr || value == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        std::string text;
+        const NyResult result =
+            readValue(fileName, section, key, nybase::decimalText(defaultValue).c_str(), text);
+        *value = result == NYBASE_ERR_OK ? nybase::leadingInt32(text) : defaultValue;
+        return result;
+    });
 }
 
 NYBASE_API NyResult NyBase_SetProfileString(const NyChar* fileName, const NyChar* section,
                                             const NyChar* key, const NyChar* value)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr || value == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return writeValue(fileName, section, key, value);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr || value == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return writeValue(fileName, section, key, value);
+    });
 }
 
 NYBASE_API NyResult NyBase_SetProfileInt(const NyChar* fileName, const NyChar* section,
                                          const NyChar* key, int32_t value)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return writeValue(fileName, section, key, nybase::decimalText(value));
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return writeValue(fileName, section, key, nybase::decimalText(value));
+    });
 }
 
 NYBASE_API NyResult NyBase_SearchProfileConfig(const NyChar* fileName, const NyChar* section,
                                                const NyChar* key)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    LoadedProfile loaded = loadProfile(fileName);
-    nybase::ProfileSection* found = loaded.model.findSection(section);
-    return found != nullptr && found->findEntry(key) != nullptr ? NYBASE_ERR_OK : NYBASE_ERR_FAIL;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        LoadedProfile loaded = loadProfile(fileName);
+        nybase::ProfileSection* found = loaded.model.findSection(section);
+        return found != nullptr && found->findEntry(key) != nullptr ? NYBASE_ERR_OK
+                                                                    : NYBASE_ERR_FAIL;
+    });
 }
 
 NYBASE_API NyResult NyBase_RemoveProfileConfig(const NyChar* fileName, const NyChar* section,
                                                const NyChar* key)
 {
-    if (fileName == nullptr || section == nullptr || key == nullptr ||
-        !nybase::isProfileName(section) || !nybase::isProfileKey(key)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return changeProfile(fileName, [&](nybase::ProfileModel& model) {
-        if (nybase::ProfileSection* found = model.findSection(section)) {
-            found->removeEntry(key);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || key == nullptr ||
+            !nybase::isProfileName(section) || !nybase::isProfileKey(key)) {
+            return NYBASE_ERR_INVALIDARG;
         }
+        return changeProfile(fileName, [&](nybase::ProfileModel& model) {
+            if (nybase::ProfileSection* found = model.findSection(section)) {
+                found->removeEntry(key);
+            }
+        });
     });
 }
 
 NYBASE_API NyResult NyBase_RemoveProfileSection(const NyChar* fileName, const NyChar* section)
 {
-    if (fileName == nullptr || section == nullptr || !nybase::isProfileName(section)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return changeProfile(fileName,
-                         [&](nybase::ProfileModel& model) { model.removeSection(section); });
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || section == nullptr || !nybase::isProfileName(section)) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return changeProfile(fileName,
+                             [&](nybase::ProfileModel& model) { model.removeSection(section); });
+    });
 }
 
 NYBASE_API NyResult NyBase_RenameProfileSection(const NyChar* fileName, const NyChar* oldSection,
                                                 const NyChar* newSection)
 {
-    if (fileName == nullptr || oldSection == nullptr || newSection == nullptr ||
-        !nybase::isProfileName(oldSection) || !nybase::isProfileName(newSection)) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return changeProfile(fileName, [&](nybase::ProfileModel& model) {
-        if (nybase::ProfileSection* found = model.findSection(oldSection)) {
-            found->header = nybase::sectionHeader(newSection);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (fileName == nullptr || oldSection == nullptr || newSection == nullptr ||
+            !nybase::isProfileName(oldSection) || !nybase::isProfileName(newSection)) {
+            return NYBASE_ERR_INVALIDARG;
         }
+        return changeProfile(fileName, [&](nybase::ProfileModel& model) {
+            if (nybase::ProfileSection* found = model.findSection(oldSection)) {
+                found->header = nybase::sectionHeader(newSection);
+            }
+        });
     });
 }
 

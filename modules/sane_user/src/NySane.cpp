@@ -3,6 +3,7 @@
 #include "NySane.h"
 
 #include "NySaneImpl.h"
+#include "c_api_guard.h"
 
 #include <cstring>
 #include <new>
@@ -40,259 +41,312 @@ NyResult copyName(const std::string& name, NyChar* buffer, NyUInt maxLen)
 
 NyResult NySane_CreateManager(NySaneManager* manager)
 {
-    if (manager == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    auto* created = new (std::nothrow) NySaneManagerImpl;
-    if (created == nullptr) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    const NyResult result = created->Create();
-    if (result != NYBASE_ERR_OK) {
-        delete created;
-        return result;
-    }
-    *manager = reinterpret_cast<NySaneManager>(created);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        auto* created = new (std::nothrow) NySaneManagerImpl;
+        if (created == nullptr) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        const NyResult result = created->Create();
+        if (result != NYBASE_ERR_OK) {
+            delete created;
+            return result;
+        }
+        *manager = reinterpret_cast<NySaneManager>(created);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NyResult NySane_DestroyManager(NySaneManager manager)
 {
-    if (manager == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    if (managerOf(manager)->hasOpenSources()) {
-        return NYBASE_ERR_FAIL;
-    }
-    delete managerOf(manager);
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        if (managerOf(manager)->hasOpenSources()) {
+            return NYBASE_ERR_FAIL;
+        }
+        delete managerOf(manager);
+        return NYBASE_ERR_OK;
+    });
 }
 
 NyResult NySane_GetSourceCount(NySaneManager manager, NyUInt* count)
 {
-    if (manager == nullptr || count == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    *count = static_cast<NyUInt>(managerOf(manager)->backends().size());
-    return NYBASE_ERR_OK;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr || count == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *count = static_cast<NyUInt>(managerOf(manager)->backends().size());
+        return NYBASE_ERR_OK;
+    });
 }
 
 NyResult NySane_GetSourceNameWithIndex(NySaneManager manager, NyUInt index, NyChar* name,
                                        NyUInt maxLen)
 {
-    if (manager == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const std::vector<BackendEntry>& backends = managerOf(manager)->backends();
-    if (index >= backends.size()) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return copyName(backends[index].name, name, maxLen);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        const std::vector<BackendEntry>& backends = managerOf(manager)->backends();
+        if (index >= backends.size()) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return copyName(backends[index].name, name, maxLen);
+    });
 }
 
 NyResult NySane_OpenSource(NySaneManager manager, NyUInt index, NySaneSource* source)
 {
-    if (manager == nullptr || source == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NySaneSourceImpl* opened = nullptr;
-    const NyResult result = managerOf(manager)->OpenSource(index, &opened);
-    if (result == NYBASE_ERR_OK) {
-        *source = reinterpret_cast<NySaneSource>(opened);
-    }
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr || source == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NySaneSourceImpl* opened = nullptr;
+        const NyResult result = managerOf(manager)->OpenSource(index, &opened);
+        if (result == NYBASE_ERR_OK) {
+            *source = reinterpret_cast<NySaneSource>(opened);
+        }
+        return result;
+    });
 }
 
 NyResult NySane_OpenDefaultSource(NySaneManager manager, NySaneSource* source)
 {
-    return NySane_OpenSource(manager, 0, source);
+    return nybase::guarded(NYBASE_ERR_FAIL,
+                           [&]() -> NyResult { return NySane_OpenSource(manager, 0, source); });
 }
 
 NyResult NySane_OpenSelectedSource(NySaneManager manager, QWidget* parent, NySaneSource* source)
 {
-    if (manager == nullptr || source == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NySaneSourceImpl* opened = nullptr;
-    const NyResult result = managerOf(manager)->OpenSelectedSource(parent, &opened);
-    if (result == NYBASE_ERR_OK) {
-        *source = reinterpret_cast<NySaneSource>(opened);
-    }
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (manager == nullptr || source == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NySaneSourceImpl* opened = nullptr;
+        const NyResult result = managerOf(manager)->OpenSelectedSource(parent, &opened);
+        if (result == NYBASE_ERR_OK) {
+            *source = reinterpret_cast<NySaneSource>(opened);
+        }
+        return result;
+    });
 }
 
 NyResult NySane_CloseSource(NySaneSource source)
 {
-    if (source == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return sourceOf(source)->manager()->CloseSource(sourceOf(source));
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return sourceOf(source)->manager()->CloseSource(sourceOf(source));
+    });
 }
 
 NyResult NySane_GetSourceName(NySaneSource source, NyChar* name, NyUInt maxLen)
 {
-    if (source == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return copyName(sourceOf(source)->name(), name, maxLen);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return copyName(sourceOf(source)->name(), name, maxLen);
+    });
 }
 
 NyResult NySane_GetDeviceCount(NySaneSource source, NyUInt* count)
 {
-    if (source == nullptr || count == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return sourceOf(source)->GetDeviceCount(count);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr || count == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return sourceOf(source)->GetDeviceCount(count);
+    });
 }
 
 NyResult NySane_GetDeviceNameWithIndex(NySaneSource source, NyUInt index, NyChar* name,
                                        NyUInt maxLen)
 {
-    if (source == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return sourceOf(source)->GetDeviceName(index, name, maxLen);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return sourceOf(source)->GetDeviceName(index, name, maxLen);
+    });
 }
 
 NyResult NySane_OpenDevice(NySaneSource source, NyUInt index, NySaneDevice* device, NyChar* errInfo,
                            NyUInt errInfoLen)
 {
-    if (source == nullptr || device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NySaneDeviceImpl* opened = nullptr;
-    const NyResult result = sourceOf(source)->OpenDevice(index, &opened, errInfo, errInfoLen);
-    if (result == NYBASE_ERR_OK) {
-        *device = opened->handle();
-    }
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr || device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NySaneDeviceImpl* opened = nullptr;
+        const NyResult result = sourceOf(source)->OpenDevice(index, &opened, errInfo, errInfoLen);
+        if (result == NYBASE_ERR_OK) {
+            *device = opened->handle();
+        }
+        return result;
+    });
 }
 
 NyResult NySane_OpenSelectedDevice(NySaneSource source, QWidget*, NySaneDevice* device)
 {
-    if (source == nullptr || device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    NySaneDeviceImpl* opened = nullptr;
-    const NyResult result = sourceOf(source)->OpenSelectedDevice(&opened);
-    if (result == NYBASE_ERR_OK) {
-        *device = opened->handle();
-    }
-    return result;
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (source == nullptr || device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        NySaneDeviceImpl* opened = nullptr;
+        const NyResult result = sourceOf(source)->OpenSelectedDevice(&opened);
+        if (result == NYBASE_ERR_OK) {
+            *device = opened->handle();
+        }
+        return result;
+    });
 }
 
 NyResult NySane_CloseDevice(NySaneDevice device)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->source()->CloseDevice(deviceOf(device));
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->source()->CloseDevice(deviceOf(device));
+    });
 }
 
 NyResult NySane_GetDeviceName(NySaneDevice device, NyChar* name, NyUInt maxLen)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return copyName(deviceOf(device)->name(), name, maxLen);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return copyName(deviceOf(device)->name(), name, maxLen);
+    });
 }
 
 NyResult NySane_GetDeviceCustomInfo(NySaneDevice device, NySaneDeviceCustomInfo* info)
 {
-    if (device == nullptr || info == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->GetCustomInfo(info);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr || info == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->GetCustomInfo(info);
+    });
 }
 
 NyResult NySane_ShowDeviceSettingDlg(NySaneDevice device, QWidget* parent)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->ShowSettingDialog(parent);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->ShowSettingDialog(parent);
+    });
 }
 
 NyResult NySane_Login(NySaneDevice device, const NyChar* user, const NyChar* password)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->Login(user, password);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->Login(user, password);
+    });
 }
 
 NyResult NySane_Logout(NySaneDevice device)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->Logout();
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->Logout();
+    });
 }
 
 NyResult NySane_ClearRollerCount(NySaneDevice device)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->ClearRollerCount();
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->ClearRollerCount();
+    });
 }
 
 NyResult NySane_GetDeviceRollerLife(NySaneDevice device, int* rollerLife)
 {
-    if (device == nullptr || rollerLife == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->GetRollerLife(rollerLife);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr || rollerLife == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->GetRollerLife(rollerLife);
+    });
 }
 
 NyResult NySane_GetDriverLog(NySaneDevice device, const NyChar* fileName)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->GetLog(OPT_ID_DRIVER_LOG, fileName);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->GetLog(OPT_ID_DRIVER_LOG, fileName);
+    });
 }
 
 NyResult NySane_ClearDriverLog(NySaneDevice device)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->ClearLog(OPT_ID_DRIVER_LOG);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->ClearLog(OPT_ID_DRIVER_LOG);
+    });
 }
 
 NyResult NySane_GetDeviceLog(NySaneDevice device, const NyChar* fileName)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->GetLog(OPT_ID_DEVICE_LOG, fileName);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->GetLog(OPT_ID_DEVICE_LOG, fileName);
+    });
 }
 
 NyResult NySane_ClearDeviceLog(NySaneDevice device)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->ClearLog(OPT_ID_DEVICE_LOG);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->ClearLog(OPT_ID_DEVICE_LOG);
+    });
 }
 
 NyResult NySane_StartDevice(NySaneDevice device, QWidget* parent, NySane_DeviceEventFunc eventFunc,
                             NyPointer eventParam, NySane_DeviceImageFunc imageFunc,
                             NyPointer imageParam)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, false);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, false);
+    });
 }
 
 NyResult NySane_StartDeviceWithSingleScan(NySaneDevice device, QWidget* parent,
                                           NySane_DeviceEventFunc eventFunc, NyPointer eventParam,
                                           NySane_DeviceImageFunc imageFunc, NyPointer imageParam)
 {
-    if (device == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, true);
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, true);
+    });
 }

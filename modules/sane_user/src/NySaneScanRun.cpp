@@ -2,6 +2,7 @@
 // loop that hands pages to the caller, and the handling of the progress
 // dialog's outcomes that ends the run.
 #include "NySaneImpl.h"
+#include "option_names.h"
 
 #include "NyTwainUI.h"
 #include "frame_layout.h"
@@ -39,16 +40,16 @@ NyResult NySaneDeviceImpl::Start(QWidget* parent, NySane_DeviceEventFunc eventFu
         return NYSANE_ERR_FAIL;
     }
 
-    device.getNamedInt("resolution", m_dpi);
+    device.getNamedInt(optname::kResolution, m_dpi);
     m_eventFunc = eventFunc;
     m_eventParam = eventParam;
     m_imageFunc = imageFunc;
     m_imageParam = imageParam;
-    device.getNamedText("scan-mode", m_savedScanMode);
-    device.getNamedInt("scan-count", m_savedScanCount);
+    device.getNamedText(optname::kScanMode, m_savedScanMode);
+    device.getNamedInt(optname::kScanCount, m_savedScanCount);
     if (singleSheet) {
-        device.setNamedText("scan-mode", kCountScanMode);
-        device.setNamedInt("scan-count", 1);
+        device.setNamedText(optname::kScanMode, kCountScanMode);
+        device.setNamedInt(optname::kScanCount, 1);
     }
 
     m_stop = false;
@@ -264,8 +265,8 @@ void NySaneDeviceImpl::deliverPage(NyByte* data, const SANE_Parameters& params, 
 void NySaneDeviceImpl::restoreOptions()
 {
     const DeviceOptions device = options();
-    device.setNamedText("scan-mode", m_savedScanMode);
-    device.setNamedInt("scan-count", m_savedScanCount);
+    device.setNamedText(optname::kScanMode, m_savedScanMode);
+    device.setNamedInt(optname::kScanCount, m_savedScanCount);
 }
 
 void NySaneDeviceImpl::FinishNotice::send() const

@@ -1,4 +1,5 @@
 #include "sheet_rules.h"
+#include "option_names.h"
 
 #include "NySane.h"
 #include "device_options.h"
@@ -70,15 +71,16 @@ SheetRules readSheetRules(const DeviceOptions& options)
         rules.singleSide = page == kSingleSidePage;
     }
     std::string doubleFeed;
-    if (options.getNamedText("double-feed", doubleFeed)) {
+    if (options.getNamedText(optname::kDoubleFeed, doubleFeed)) {
         rules.doubleFeedMode = doubleFeedModeOf(doubleFeed);
     }
     std::string type;
-    const bool hasType = options.getNamedText("multiout-type", type);
-    const int multiOutput = multiOutputCount(namedFlag(options, "is-multiout"), hasType, type,
-                                             namedFlag(options, "is-rid-multiout-red"));
-    rules.imagesPerSheet =
-        imagesPerSheet(multiOutput, namedFlag(options, "is-split"), rules.fold, rules.singleSide);
+    const bool hasType = options.getNamedText(optname::kMultiOutputType, type);
+    const int multiOutput =
+        multiOutputCount(namedFlag(options, optname::kMultiOutput), hasType, type,
+                         namedFlag(options, optname::kMultiOutputDropRed));
+    rules.imagesPerSheet = imagesPerSheet(multiOutput, namedFlag(options, optname::kSplit),
+                                          rules.fold, rules.singleSide);
     return rules;
 }
 

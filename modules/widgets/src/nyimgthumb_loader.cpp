@@ -6,16 +6,11 @@
 #include "std_string.h"
 
 #include "NyImgFmt.h"
+#include "image_ptr.h"
 
 #include <algorithm>
 
 namespace {
-
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using ImageHolder = std::unique_ptr<NyImage__, ImageDestroyer>;
 
 // The page wrapped without copying; empty for the types that give no
 // thumbnail.
@@ -112,7 +107,7 @@ void NyImgThumb::loadThumbnail(const QString& name)
     NyImage loaded = nullptr;
     NyImgFmt_LoadImage(getStdString(name).c_str(), 0, nullptr, NYBASE_IMGTYPE_RGB,
                        NYBASE_IMGORIGIN_TOP, &loaded);
-    ImageHolder page(loaded);
+    nybase::ImagePtr page(loaded);
     bool stored = false;
     if (page != nullptr) {
         int size = 0;

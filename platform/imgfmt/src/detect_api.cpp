@@ -1,7 +1,7 @@
 // Format types by file name and by content.
 #include "NyImgFmt.h"
 
-#include "api_guard.h"
+#include "c_api_guard.h"
 #include "file_access.h"
 #include "format_table.h"
 
@@ -11,7 +11,7 @@ NYIMGFMT_API NyResult NyImgFmt_GetImgFmtTypeFromFileName(const NyChar* fileName,
 {
     if (fileName == nullptr || type == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         const nyimgfmt::FormatCodec* codec =
             nyimgfmt::codecBySuffix(nyimgfmt::lowerCaseSuffix(fileName));
         *type = codec == nullptr ? NYIMGFMT_TYPE_UNSUPPORTED : codec->type;
@@ -23,7 +23,7 @@ NYIMGFMT_API NyResult NyImgFmt_GetImgFmtType(const NyChar* fileName, NyUInt* typ
 {
     if (fileName == nullptr || type == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         uint8_t head[nyimgfmt::kSniffBytes];
         size_t got = 0;
         if (const NyResult read = nyimgfmt::readFileHead(fileName, head, sizeof head, &got))

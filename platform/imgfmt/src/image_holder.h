@@ -4,19 +4,14 @@
 #define NYIMGFMT_IMAGE_HOLDER_H
 
 #include "NyBase.h"
+#include "image_ptr.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 
 namespace nyimgfmt {
 
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using ImageHolder = std::unique_ptr<std::remove_pointer_t<NyImage>, ImageDestroyer>;
+using ImageHolder = nybase::ImagePtr;
 
 // Largest picture a reader decodes: an A0 page at 600 dpi fits. Fuzzing
 // builds lower it so that the fuzzer does not spend its memory on pixels.

@@ -1,7 +1,7 @@
 // The general reader: any format, every page.
 #include "NyImgFmt.h"
 
-#include "api_guard.h"
+#include "c_api_guard.h"
 #include "file_access.h"
 #include "page_loading.h"
 
@@ -46,7 +46,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenImageReader(const NyChar* fileName, NyUInt fm
 {
     if (fileName == nullptr || reader == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::unique_ptr<nyimgfmt::PageReader> pages;
         if (const NyResult opened = openReader(fileName, fmtType, &pages))
             return opened;
@@ -80,7 +80,7 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImageFromReader(NyImgFmtReader reader, NyUInt
 {
     if (reader == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         nyimgfmt::PageFacts facts;
         std::lock_guard<std::mutex> guard(reader->lock);
         if (const NyResult loaded =
@@ -98,7 +98,7 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
 {
     if (fileName == nullptr || image == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::unique_ptr<nyimgfmt::PageReader> pages;
         if (const NyResult opened = openReader(fileName, fmtType, &pages))
             return opened;

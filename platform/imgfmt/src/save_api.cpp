@@ -1,7 +1,7 @@
 // Writing one image to a file of any format.
 #include "NyImgFmt.h"
 
-#include "api_guard.h"
+#include "c_api_guard.h"
 #include "file_access.h"
 #include "format_table.h"
 #include "output_file.h"
@@ -14,7 +14,7 @@ NYIMGFMT_API NyResult NyImgFmt_SaveImage(NyImage image, NyUInt fmtType,
 {
     if (image == nullptr || fileName == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         const std::string suffix = nyimgfmt::lowerCaseSuffix(fileName);
         const nyimgfmt::FormatCodec* codec = fmtType == NYIMGFMT_TYPE_UNSUPPORTED
                                                  ? nyimgfmt::codecBySuffix(suffix)

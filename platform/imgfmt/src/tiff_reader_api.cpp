@@ -1,7 +1,7 @@
 // The TIFF reader: pages with the entries of their directories.
 #include "NyImgFmt.h"
 
-#include "api_guard.h"
+#include "c_api_guard.h"
 #include "file_access.h"
 #include "page_loading.h"
 #include "tiff_pages.h"
@@ -25,7 +25,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenTiffReader(const NyChar* fileName, NyImgFmtTi
 {
     if (fileName == nullptr || reader == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         nyimgfmt::FileBytesPtr file;
         if (const NyResult read = nyimgfmt::readWholeFile(fileName, &file))
             return read;
@@ -53,7 +53,7 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImageFromTiffReader(NyImgFmtTiffReader reader
 {
     if (reader == nullptr)
         return NYBASE_ERR_INVALIDARG;
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::lock_guard<std::mutex> guard(reader->lock);
         nyimgfmt::TiffPages& pages = *reader->pages;
         NyImgFmtTiffLoadInfo entries{};

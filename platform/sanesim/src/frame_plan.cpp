@@ -1,4 +1,5 @@
 #include "frame_plan.h"
+#include "option_names.h"
 #include "option_set.h"
 #include "paper_sizes.h"
 
@@ -42,9 +43,9 @@ namespace {
 
 std::vector<FrameKind> kindsOf(const OptionSet& options)
 {
-    const std::string mode = options.text("mode");
-    if (options.word("is-multiout") != SANE_FALSE) {
-        const std::string type = options.text("multiout-type");
+    const std::string mode = options.text(optname::kColourMode);
+    if (options.word(optname::kMultiOutput) != SANE_FALSE) {
+        const std::string type = options.text(optname::kMultiOutputType);
         std::vector<std::pair<size_t, FrameKind>> found;
         const std::pair<const char*, FrameKind> parts[] = {
             {"彩色", FrameKind::Colour}, {"灰度", FrameKind::Gray}, {"黑白", FrameKind::LineArt}};
@@ -64,7 +65,7 @@ std::vector<FrameKind> kindsOf(const OptionSet& options)
         return kinds;
     }
     if (mode == kColourMode) {
-        if (options.word("is-rid-multiout-red") != SANE_FALSE) {
+        if (options.word(optname::kMultiOutputDropRed) != SANE_FALSE) {
             return {FrameKind::Colour, FrameKind::Gray};
         }
         return {FrameKind::Colour};
@@ -76,23 +77,27 @@ std::vector<FrameKind> kindsOf(const OptionSet& options)
 
 std::vector<FrameSpec> planSheet(const OptionSet& options)
 {
-    const PaperSize paper = findPaper(options.text("paper"));
+    const PaperSize paper = findPaper(options.text(optname::kPaper));
     FrameSpec base;
-    base.dpi = options.word("resolution");
+    base.dpi = options.word(optname::kResolution);
     base.pageWidth = mmToPixels(paper.widthMm, base.dpi);
     base.pageHeight = mmToPixels(paper.heightMm, base.dpi);
-    base.threshold = options.word("threshold");
+    base.threshold = options.word(optname::kThreshold);
     int left = 0;
     int top = 0;
     int right = base.pageWidth;
     int bottom = base.pageHeight;
-    if (options.word("is-custom-area") != SANE_FALSE) {
-        left = std::clamp(mmToPixels(SANE_UNFIX(options.word("tl-x")), base.dpi), 0, right);
-        top = std::clamp(mmToPixels(SANE_UNFIX(options.word("tl-y")), base.dpi), 0, bottom);
-        right = std::clamp(mmToPixels(SANE_UNFIX(options.word("br-x")), base.dpi), 0, right);
-        bottom = std::clamp(mmToPixels(SANE_UNFIX(options.word("br-y")), base.dpi), 0, bottom);
+    if (options.word(optname::kCustomArea) != SANE_FALSE) {
+        left = std::clamp(mmToPixels(SANE_UNFIX(options.word(optname::kAreaLeft)), base.dpi), 0,
+                          right);
+        top = std::clamp(mmToPixels(SANE_UNFIX(options.word(optname::kAreaTop)), base.dpi), 0,
+                         bottom);
+        right = std::clamp(mmToPixels(SANE_UNFIX(options.word(optname::kAreaRight)), base.dpi), 0,
+                           right);
+        bottom = std::clamp(mmToPixels(SANE_UNFIX(options.word(optname::kAreaBottom)), base.dpi), 0,
+                            bottom);
     }
-    const bool split = options.word("is-split") != SANE_FALSE;
+    const bool split = options.word(optname::kSplit) != SANE_FALSE;
     if (right - left < (split ? 2 : 1) || bottom - top < 1) {
         return {};
     }

@@ -1,4 +1,5 @@
 #include "option_set.h"
+#include "option_names.h"
 #include "paper_sizes.h"
 
 #include <algorithm>
@@ -128,62 +129,63 @@ void OptionSet::build()
 
     // Buttons come before the first group.
     Option& restore =
-        add(SANE_TYPE_BUTTON, "restore", "恢复默认设置", "Restore the default settings");
+        add(SANE_TYPE_BUTTON, optname::kRestore, "恢复默认设置", "Restore the default settings");
     restore.reloads = true;
     finish(restore);
     finish(add(SANE_TYPE_BUTTON, "help", "帮助", "Show the device's help"));
 
     addGroup("基本设置");
-    boolean("is-multiout", "多流输出", "Deliver each side in several colour modes", false)
+    boolean(optname::kMultiOutput, "多流输出", "Deliver each side in several colour modes", false)
         ->reloads = true;
-    list("multiout-type", "多流输出类型", "Colour modes of multi-output",
+    list(optname::kMultiOutputType, "多流输出类型", "Colour modes of multi-output",
          {"彩色+灰度+黑白", "彩色+灰度", "彩色+黑白", "灰度+黑白"}, "彩色+灰度+黑白");
-    list("mode", "颜色模式", "Colour mode of the scan",
+    list(optname::kColourMode, "颜色模式", "Colour mode of the scan",
          {kColourMode, kGrayMode, kLineArtMode, kGrayLineArtMode}, kColourMode)
         ->reloads = true;
-    range("threshold", "阈值", "Black-and-white threshold", 0, 255, 128);
-    boolean("is-rid-multiout-red", "24位彩色图像 - 多流输出除红",
+    range(optname::kThreshold, "阈值", "Black-and-white threshold", 0, 255, 128);
+    boolean(optname::kMultiOutputDropRed, "24位彩色图像 - 多流输出除红",
             "Also deliver each colour side with red removed", false);
-    Option* paper = list("paper", "纸张尺寸", "Paper size", {}, "A4");
+    Option* paper = list(optname::kPaper, "纸张尺寸", "Paper size", {}, "A4");
     for (const PaperSize& size : paperSizes()) {
         paper->texts.emplace_back(size.name);
     }
     paper->reloads = true;
     finish(*paper);
-    boolean("is-custom-area", "自定义扫描区域", "Scan only the custom area", false);
-    area("tl-x", "扫描区域左侧（mm）", 0);
-    area("tl-y", "扫描区域上侧（mm）", 0);
-    area("br-x", "扫描区域右侧（mm）", 210);
-    area("br-y", "扫描区域下侧（mm）", 297);
+    boolean(optname::kCustomArea, "自定义扫描区域", "Scan only the custom area", false);
+    area(optname::kAreaLeft, "扫描区域左侧（mm）", 0);
+    area(optname::kAreaTop, "扫描区域上侧（mm）", 0);
+    area(optname::kAreaRight, "扫描区域右侧（mm）", 210);
+    area(optname::kAreaBottom, "扫描区域下侧（mm）", 297);
     list("page", "扫描页面", "Sides of each sheet", {kSimplexPage, "双面", kFoldPage}, "双面")
         ->reloads = true;
-    Option& resolution = add(SANE_TYPE_INT, "resolution", "分辨率", "Scan resolution");
+    Option& resolution = add(SANE_TYPE_INT, optname::kResolution, "分辨率", "Scan resolution");
     resolution.desc.unit = SANE_UNIT_DPI;
     resolution.words = {6, 100, 150, 200, 240, 300, 600};
     resolution.word = resolution.defaultWord = 200;
     finish(resolution);
-    boolean("is-split", "图像拆分", "Split each side into its left and right half", false);
+    boolean(optname::kSplit, "图像拆分", "Split each side into its left and right half", false);
     list("fold-type", "对折模式", "How a folded sheet is joined", {"左右对折", "上下对折"},
          "左右对折");
 
     addGroup("图像处理");
-    boolean("is-custom-gamma", "启用色调曲线", "Use the custom tone curve", false);
-    range("anti-noise-level", "背景抗噪等级", "Background noise suppression", 1, 20, 8)
+    boolean(optname::kCustomGamma, "启用色调曲线", "Use the custom tone curve", false);
+    range(optname::kAntiNoiseLevel, "背景抗噪等级", "Background noise suppression", 1, 20, 8)
         ->defaultWord = 5;
-    range("margin", "边缘缩进", "Edge indent in millimetres", 0, 30, 5)->defaultWord = 0;
-    boolean("is-rid-morr", "去除摩尔纹", "Remove moire", false);
-    boolean("is-rid-grid", "除网纹", "Remove grid patterns", false);
-    list("direction", "文稿方向", "Orientation of the document",
+    range(optname::kMargin, "边缘缩进", "Edge indent in millimetres", 0, 30, 5)->defaultWord = 0;
+    boolean(optname::kRemoveMoire, "去除摩尔纹", "Remove moire", false);
+    boolean(optname::kRemoveGrid, "除网纹", "Remove grid patterns", false);
+    list(optname::kDirection, "文稿方向", "Orientation of the document",
          {"0°", "90°", "180°", "-90°", "自动文本方向识别°"}, "0°");
 
     addGroup("送纸方式设置");
-    list("scan-mode", "扫描张数", "Scan every sheet or a given number",
+    list(optname::kScanMode, "扫描张数", "Scan every sheet or a given number",
          {"连续扫描", kCountScanMode}, "连续扫描");
-    Option& scanCount = add(SANE_TYPE_INT, "scan-count", "扫描数量", "Number of sheets to scan");
+    Option& scanCount =
+        add(SANE_TYPE_INT, optname::kScanCount, "扫描数量", "Number of sheets to scan");
     scanCount.word = scanCount.defaultWord = 1;
     finish(scanCount);
-    boolean("is-ultrosonic", "超声波检测", "Detect double feeds", true);
-    list("double-feed", "双张图片处理", "What the device does with a double-fed sheet",
+    boolean(optname::kUltrasonic, "超声波检测", "Detect double feeds", true);
+    list(optname::kDoubleFeed, "双张图片处理", "What the device does with a double-fed sheet",
          {kVerifyDoubleFeed, "上传图像并停止扫描", "不上传图像并停止扫描"}, kVerifyDoubleFeed);
     Option& status = add(SANE_TYPE_STRING, "device-status", "设备状态", "State of the device");
     status.desc.cap = SANE_CAP_SOFT_DETECT;
@@ -249,16 +251,16 @@ void OptionSet::restore()
 
 void OptionSet::applyPaperRanges(bool resetArea)
 {
-    const PaperSize paper = findPaper(text("paper"));
+    const PaperSize paper = findPaper(text(optname::kPaper));
     const struct
     {
         const char* name;
         double limit;
         double start;
-    } edges[] = {{"tl-x", paper.widthMm, 0},
-                 {"br-x", paper.widthMm, paper.widthMm},
-                 {"tl-y", paper.heightMm, 0},
-                 {"br-y", paper.heightMm, paper.heightMm}};
+    } edges[] = {{optname::kAreaLeft, paper.widthMm, 0},
+                 {optname::kAreaRight, paper.widthMm, paper.widthMm},
+                 {optname::kAreaTop, paper.heightMm, 0},
+                 {optname::kAreaBottom, paper.heightMm, paper.heightMm}};
     for (const auto& edge : edges) {
         Option* option = find(edge.name);
         option->range.max = fixedMm(edge.limit);
@@ -271,17 +273,17 @@ void OptionSet::applyPaperRanges(bool resetArea)
 
 void OptionSet::updateActivity()
 {
-    const std::string mode = text("mode");
+    const std::string mode = text(optname::kColourMode);
     const std::string page = text("page");
     const struct
     {
         const char* name;
         bool active;
     } rules[] = {
-        {"multiout-type", word("is-multiout") != SANE_FALSE},
-        {"threshold", mode == kLineArtMode},
-        {"is-rid-multiout-red", mode == kColourMode},
-        {"is-split", page != kFoldPage},
+        {optname::kMultiOutputType, word(optname::kMultiOutput) != SANE_FALSE},
+        {optname::kThreshold, mode == kLineArtMode},
+        {optname::kMultiOutputDropRed, mode == kColourMode},
+        {optname::kSplit, page != kFoldPage},
         {"fold-type", page == kFoldPage},
     };
     for (const auto& rule : rules) {

@@ -1,6 +1,8 @@
 #include "scenario.h"
 #include "status_text.h"
 
+#include "cjson_ptr.h"
+
 #include <cjson/cJSON.h>
 
 #include <cstdlib>
@@ -36,7 +38,7 @@ Scenario defaultScenario()
 
 namespace {
 
-using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+using JsonPtr = nybase::CjsonPtr;
 
 class Reader
 {
@@ -315,7 +317,7 @@ private:
 
 bool parseScenario(const std::string& json, Scenario& scenario, std::string& error)
 {
-    JsonPtr root(cJSON_Parse(json.c_str()), &cJSON_Delete);
+    JsonPtr root(cJSON_Parse(json.c_str()));
     if (!root || !cJSON_IsObject(root.get())) {
         error = "the scenario is not a JSON object";
         return false;

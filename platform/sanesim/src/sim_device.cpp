@@ -1,4 +1,5 @@
 #include "sim_device.h"
+#include "option_names.h"
 #include "sane_ui_types.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ SANE_Status SimDevice::setOption(Option& option, void* value, SANE_Int* info)
     }
 
     if (option.desc.type == SANE_TYPE_BUTTON) {
-        if (option.name == "restore") {
+        if (option.name == optname::kRestore) {
             m_options.restore();
             result |= SANE_INFO_RELOAD_OPTIONS | SANE_INFO_RELOAD_PARAMS;
         }
@@ -197,13 +198,13 @@ SANE_Status SimDevice::setOption(Option& option, void* value, SANE_Int* info)
         option.word = word;
     }
     if (option.reloads) {
-        if (option.name == "paper") {
+        if (option.name == optname::kPaper) {
             m_options.applyPaperRanges(true);
         }
         m_options.updateActivity();
         result |= SANE_INFO_RELOAD_OPTIONS | SANE_INFO_RELOAD_PARAMS;
     }
-    if (option.name == "resolution" || option.desc.type == SANE_TYPE_FIXED) {
+    if (option.name == optname::kResolution || option.desc.type == SANE_TYPE_FIXED) {
         result |= SANE_INFO_RELOAD_PARAMS;
     }
     if (info != nullptr) {
@@ -272,13 +273,13 @@ SANE_Status SimDevice::feedSheet()
         m_batchActive = true;
         m_sheetsFed = 0;
         m_batchFrames = 0;
-        m_records.logDriver("scan run: " + m_options.text("mode") + ", " +
-                            std::to_string(m_options.word("resolution")) + " dpi, " +
-                            m_options.text("paper") + ", " + m_options.text("page"));
+        m_records.logDriver("scan run: " + m_options.text(optname::kColourMode) + ", " +
+                            std::to_string(m_options.word(optname::kResolution)) + " dpi, " +
+                            m_options.text(optname::kPaper) + ", " + m_options.text("page"));
     }
     int limit = m_scenario.sheets;
-    if (m_options.text("scan-mode") == kCountScanMode) {
-        limit = std::min(limit, m_options.word("scan-count"));
+    if (m_options.text(optname::kScanMode) == kCountScanMode) {
+        limit = std::min(limit, m_options.word(optname::kScanCount));
     }
     if (m_sheetsFed >= limit) {
         m_batchEnded = true;
@@ -293,11 +294,11 @@ SANE_Status SimDevice::feedSheet()
     ++m_records.rollerCount;
     ++m_records.historyCount;
     m_records.logDevice("sheet " + std::to_string(m_sheetsFed) + " fed");
-    m_doubleFed = m_options.word("is-ultrosonic") != SANE_FALSE &&
+    m_doubleFed = m_options.word(optname::kUltrasonic) != SANE_FALSE &&
                   m_scenario.doubleFeedSheets.count(m_sheetsFed) > 0;
     if (m_doubleFed) {
         m_records.logDevice("double feed on sheet " + std::to_string(m_sheetsFed));
-        m_endAfterSheet = m_options.text("double-feed") != kVerifyDoubleFeed;
+        m_endAfterSheet = m_options.text(optname::kDoubleFeed) != kVerifyDoubleFeed;
     }
     m_sheetFrames.assign(plan.begin(), plan.end());
     return SANE_STATUS_GOOD;
@@ -340,7 +341,7 @@ SANE_Int SimDevice::start()
     setup.number = ++m_batchFrames;
     setup.blank = m_scenario.blankFrames.count(setup.number) > 0;
     setup.skewDegrees = m_scenario.skewDegrees;
-    if (m_options.word("is-custom-gamma") != SANE_FALSE) {
+    if (m_options.word(optname::kCustomGamma) != SANE_FALSE) {
         setup.toneCurve.assign(m_records.gammaTable.begin(), m_records.gammaTable.end());
     }
     ++m_framesSinceOpen;

@@ -3,6 +3,7 @@
 #define IMGFMT_TEST_IMAGE_FIXTURES_H
 
 #include "NyImgFmt.h"
+#include "image_ptr.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,11 +13,7 @@
 
 namespace imgfmt_test {
 
-struct ImageDeleter
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using Image = std::unique_ptr<std::remove_pointer_t<NyImage>, ImageDeleter>;
+using Image = nybase::ImagePtr;
 
 // A picture with gradients, edges and a few saturated spots; the same for
 // every call with the same arguments. Bilevel pictures are a checker of

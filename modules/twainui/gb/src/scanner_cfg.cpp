@@ -104,7 +104,7 @@ int scanner_cfg::load_mem(const char* text, bool base64, const char* dump_dir)
 int scanner_cfg::load_text(const std::string& text, bool base64, const std::string& dump_dir)
 {
     const std::string decoded = base64 ? gb::base64().decode(text.data(), text.size()) : text;
-    cjson_ptr document;
+    nybase::CjsonPtr document;
     {
         c_locale_scope c_numbers;
         document.reset(cJSON_ParseWithLength(decoded.data(), decoded.size()));

@@ -35,13 +35,13 @@ struct refer_releaser
 template <typename T> using counted_ptr = std::unique_ptr<T, refer_releaser>;
 
 // Records of the old file are either JSON values or texts that hold one.
-cjson_ptr parse_record(const cJSON* node)
+nybase::CjsonPtr parse_record(const cJSON* node)
 {
     c_locale_scope c_numbers;
     if (cJSON_IsString(node)) {
-        return cjson_ptr(cJSON_Parse(node->valuestring));
+        return nybase::CjsonPtr(cJSON_Parse(node->valuestring));
     }
-    return cjson_ptr(cJSON_Duplicate(node, true));
+    return nybase::CjsonPtr(cJSON_Duplicate(node, true));
 }
 
 const char* text_member(const cJSON* record, const char* name)
@@ -107,7 +107,7 @@ void add_options(sane_config_schm* scheme, const cJSON* options, const device_en
 {
     for (const cJSON* node = options == nullptr ? nullptr : options->child; node != nullptr;
          node = node->next) {
-        const cjson_ptr option = parse_record(node);
+        const nybase::CjsonPtr option = parse_record(node);
         const char* title = text_member(option.get(), "name");
         const char* text = text_member(option.get(), "value");
         if (title == nullptr || text == nullptr) {
@@ -137,7 +137,7 @@ void add_options(sane_config_schm* scheme, const cJSON* options, const device_en
 // Converts one device of the old file; false when the entry stays unconverted.
 bool migrate_device(const device_entry& entry)
 {
-    const cjson_ptr records = parse_record(entry.value);
+    const nybase::CjsonPtr records = parse_record(entry.value);
     if (!cJSON_IsArray(records.get())) {
         return false;
     }
@@ -146,7 +146,7 @@ bool migrate_device(const device_entry& entry)
         return true;
     }
     int selected = -1;
-    if (const cjson_ptr selection = parse_record(selection_node)) {
+    if (const nybase::CjsonPtr selection = parse_record(selection_node)) {
         const cJSON* cur_sel = cJSON_GetObjectItemCaseSensitive(selection.get(), "cur_sel");
         if (!cJSON_IsNumber(cur_sel)) {
             return false;
@@ -159,7 +159,7 @@ bool migrate_device(const device_entry& entry)
     bool default_filled = false;
     int index = 0;
     for (const cJSON* node = selection_node->next; node != nullptr; node = node->next, ++index) {
-        const cjson_ptr record = parse_record(node);
+        const nybase::CjsonPtr record = parse_record(node);
         const char* scheme_name = text_member(record.get(), "scheme");
         const cJSON* options = cJSON_GetObjectItemCaseSensitive(record.get(), "opts");
         if (scheme_name == nullptr || options == nullptr) {
@@ -216,7 +216,7 @@ bool scanner_cfg::update(const char* path, _update_func* funcs)
         return true;
     }
     const std::string decoded = base64().decode(content.data(), content.size());
-    cjson_ptr devices;
+    nybase::CjsonPtr devices;
     {
         c_locale_scope c_numbers;
         devices.reset(cJSON_ParseWithLength(decoded.data(), decoded.size()));

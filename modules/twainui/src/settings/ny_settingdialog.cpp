@@ -1,5 +1,6 @@
 // Construction of the settings dialog, its option rows and their refresh.
 #include "ny_settingdialog.h"
+#include "option_names.h"
 #include "ui_ny_settingdialog.h"
 
 #include "settings/option_controls.h"
@@ -45,7 +46,8 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names)
 
 bool isAreaEdge(const std::string& name)
 {
-    return isOneOf(name, {"tl-x", "tl-y", "br-x", "br-y"});
+    return isOneOf(
+        name, {optname::kAreaLeft, optname::kAreaTop, optname::kAreaRight, optname::kAreaBottom});
 }
 
 } // namespace
@@ -251,15 +253,17 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
     }
     if (row.slider != nullptr) {
         m_sliderPairs.emplace_back(row.slider, row.partner);
-        if (isOneOf(option.info.name, {"threshold", "anti-noise-level", "margin"}))
+        if (isOneOf(option.info.name,
+                    {optname::kThreshold, optname::kAntiNoiseLevel, optname::kMargin}))
             row.slider->installEventFilter(this);
     }
-    if (option.info.name == "direction")
+    if (option.info.name == optname::kDirection)
         row.field->installEventFilter(this);
 
     auto* label = new QLabel(QString::fromUtf8(option.info.title.c_str()) + " : ");
-    const bool customArea = option.info.name == "is-custom-area";
-    if (kind == OptionRowKind::CheckBox && (customArea || option.info.name == "is-custom-gamma")) {
+    const bool customArea = option.info.name == optname::kCustomArea;
+    if (kind == OptionRowKind::CheckBox &&
+        (customArea || option.info.name == optname::kCustomGamma)) {
         auto* tools = new QWidget;
         tools->setMaximumWidth(kToolRowMaxWidth);
         auto* layout = new QHBoxLayout(tools);
@@ -319,25 +323,25 @@ void ny_settingdialog::rememberNamedOption(int n, const OptionEntry& option)
 {
     const std::string& name = option.info.name;
     const double value = fixedToDouble(option.word);
-    if (name == "resolution") {
+    if (name == optname::kResolution) {
         m_resolutionOption = n;
         m_dpi = option.word;
-    } else if (name == "paper") {
+    } else if (name == optname::kPaper) {
         m_paperOption = n;
         m_paperName = option.text;
-    } else if (name == "tl-x") {
+    } else if (name == optname::kAreaLeft) {
         m_areaOptions[0] = n;
         m_area[0] = value;
-    } else if (name == "tl-y") {
+    } else if (name == optname::kAreaTop) {
         m_areaOptions[1] = n;
         m_area[1] = value;
-    } else if (name == "br-x") {
+    } else if (name == optname::kAreaRight) {
         m_areaOptions[2] = n;
         m_area[2] = value;
-    } else if (name == "br-y") {
+    } else if (name == optname::kAreaBottom) {
         m_areaOptions[3] = n;
         m_area[3] = value;
-    } else if (name == "mode") {
+    } else if (name == optname::kColourMode) {
         m_colorModeOption = n;
         m_colorMode = option.text;
     }
@@ -363,7 +367,7 @@ void ny_settingdialog::refreshRow(int n)
     refresh_control_value(n);
     row->second.label->setHidden(hidden);
     row->second.field->setHidden(hidden);
-    if (option->info.name == "is-custom-area" && m_scanAreaButton != nullptr)
+    if (option->info.name == optname::kCustomArea && m_scanAreaButton != nullptr)
         m_scanAreaButton->setHidden(hidden);
 }
 
@@ -382,11 +386,11 @@ void ny_settingdialog::refresh_control_value(int n)
             return;
         const QSignalBlocker blocker(check);
         check->setChecked(option->word != 0);
-        if (name == "is-multiout")
+        if (name == optname::kMultiOutput)
             m_multiOutput = check->isChecked();
-        else if (name == "is-custom-gamma" && m_toneCurveButton != nullptr)
+        else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr)
             m_toneCurveButton->setEnabled(option->word != 0);
-        else if (name == "is-custom-area" && m_scanAreaButton != nullptr)
+        else if (name == optname::kCustomArea && m_scanAreaButton != nullptr)
             m_scanAreaButton->setEnabled(option->word != 0);
         break;
     }
@@ -423,8 +427,8 @@ void ny_settingdialog::refresh_control_value(int n)
                 combo->clear();
                 combo->addItems(comboItems(option->info));
                 combo->setCurrentText(option->text);
-                if ((name == "multiout-type" && m_multiOutput) ||
-                    (name == "mode" && !m_multiOutput))
+                if ((name == optname::kMultiOutputType && m_multiOutput) ||
+                    (name == optname::kColourMode && !m_multiOutput))
                     m_colorMode = option->text;
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                 edit->setText(option->text);

@@ -1,6 +1,7 @@
 // Putting a stored scheme onto an open device: the device's "restore" first,
 // then every stored value. It runs at device open as well as in the dialog.
 #include "ny_settingdialog.h"
+#include "option_names.h"
 
 #include "scheme/scheme_apply.h"
 
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr char kRestoreOption[] = "restore";
-constexpr char kCustomGamma[] = "is-custom-gamma";
-constexpr char kCustomArea[] = "is-custom-area";
-
 using NamedOption = std::pair<int, OptionInfo>;
 
 // Presses "restore" where the device has it and lists the options that hold
@@ -33,7 +30,7 @@ std::vector<NamedOption> restoreAndListOptions(const OptionDevice& device)
         OptionInfo info;
         if (!device.describe(n, info))
             continue;
-        if (info.name == kRestoreOption)
+        if (info.name == optname::kRestore)
             device.press(n, nullptr);
         if (info.holdsValue())
             options.emplace_back(n, std::move(info));
@@ -43,12 +40,12 @@ std::vector<NamedOption> restoreAndListOptions(const OptionDevice& device)
 
 void applyExtra(const OptionDevice& device, const std::string& option, const std::string& value)
 {
-    if (option == kCustomGamma && value.size() == GAMMA_TABLE_SIZE) {
+    if (option == optname::kCustomGamma && value.size() == GAMMA_TABLE_SIZE) {
         std::array<char, GAMMA_TABLE_SIZE> block{};
         std::copy(value.begin(), value.end(), block.begin());
         SANE_Int changed = 0;
         device.setBlock(OPT_ID_GAMMA_TABLE, block.data(), &changed);
-    } else if (option == kCustomArea && value.size() >= sizeof(int)) {
+    } else if (option == optname::kCustomArea && value.size() >= sizeof(int)) {
         int unit = 0;
         std::memcpy(&unit, value.data(), sizeof unit);
         m_customCutAreaUnit = unit;

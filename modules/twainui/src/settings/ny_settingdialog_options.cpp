@@ -1,6 +1,7 @@
 // What the option controls do: every change is SET at once and the control
 // then shows what the backend answered.
 #include "ny_settingdialog.h"
+#include "option_names.h"
 
 #include "settings/option_controls.h"
 
@@ -103,14 +104,14 @@ void ny_settingdialog::slot_checkedClicked()
     else if (inexact(changed))
         check->setChecked(value != 0);
 
-    if (info.name == "is-multiout")
+    if (info.name == optname::kMultiOutput)
         m_multiOutput = value != 0;
-    else if (info.name == "is-custom-area" && m_scanAreaButton != nullptr)
+    else if (info.name == optname::kCustomArea && m_scanAreaButton != nullptr)
         m_scanAreaButton->setEnabled(value != 0);
-    else if (info.name == "is-custom-gamma" && m_toneCurveButton != nullptr)
+    else if (info.name == optname::kCustomGamma && m_toneCurveButton != nullptr)
         m_toneCurveButton->setEnabled(value != 0);
     if (!m_suppressSpeedWarning && value != 0 &&
-        (info.name == "is-rid-morr" || info.name == "is-rid-grid"))
+        (info.name == optname::kRemoveMoire || info.name == optname::kRemoveGrid))
         showSpeedWarning();
     updateRestorePushButton();
 }
@@ -241,7 +242,7 @@ void ny_settingdialog::noteComboChoice(int n, const QString& text)
         NyBase_WriteInfo(NYBASE_INFOTYPE_DEBUG, "colorMode=%s", utf8.constData());
     }
     const OptionEntry* option = entry(n);
-    if (m_multiOutput && option != nullptr && option->info.name == "multiout-type") {
+    if (m_multiOutput && option != nullptr && option->info.name == optname::kMultiOutputType) {
         m_colorMode = text;
         NyBase_WriteInfo(NYBASE_INFOTYPE_DEBUG, "colorMode=%s", utf8.constData());
     }
@@ -250,7 +251,7 @@ void ny_settingdialog::noteComboChoice(int n, const QString& text)
 void ny_settingdialog::keepScanCountUsable(const QString& scanMode)
 {
     int countOption = -1;
-    const OptionInfo* scanCount = find_option_description("scan-count", &countOption);
+    const OptionInfo* scanCount = find_option_description(optname::kScanCount, &countOption);
     if (backendTextOf(scanMode) != QString::fromUtf8(kCountScanMode) || scanCount == nullptr)
         return;
     const OptionInfo info = *scanCount;
@@ -308,11 +309,11 @@ void ny_settingdialog::slot_string_list_comboBoxClicked()
     else if (inexact(changed))
         combo->setCurrentText(written);
 
-    if (info.name == "direction" &&
+    if (info.name == optname::kDirection &&
         backendTextOf(combo->currentText()) == QString::fromUtf8(kAutoDirection) &&
         !m_suppressSpeedWarning)
         showSpeedWarning();
-    else if (info.name == "scan-mode")
+    else if (info.name == optname::kScanMode)
         keepScanCountUsable(combo->currentText());
     updateRestorePushButton();
 }
@@ -371,6 +372,6 @@ void ny_settingdialog::slot_pushButtonClicked()
     if (reloads(changed))
         updateUIStatus();
     OptionInfo info;
-    if (m_device.describe(n, info) && info.name == "restore")
+    if (m_device.describe(n, info) && info.name == optname::kRestore)
         restore_2_default_settings();
 }

@@ -1,6 +1,7 @@
 // Save and apply routines of the settings dialog over the scheme store and
 // the open device, and its small accessors.
 #include "ny_settingdialog.h"
+#include "option_names.h"
 
 #include "tools/device_scheme_routines.h"
 
@@ -121,7 +122,7 @@ void ny_settingdialog::applyDeviceScheme()
                 const QSignalBlocker blocker(check);
                 const SANE_Word value = readWord();
                 check->setChecked(value != 0);
-                if (info.name == "is-custom-gamma" && m_toneCurveButton != nullptr)
+                if (info.name == optname::kCustomGamma && m_toneCurveButton != nullptr)
                     m_toneCurveButton->setEnabled(value != 0);
             }
             break;

@@ -2,6 +2,7 @@
 // and scheme: apply a scheme, store the device's state in one, and put back
 // what the device had when the dialog opened.
 #include "ny_settingdialog.h"
+#include "option_names.h"
 #include "ui_ny_settingdialog.h"
 
 #include "scheme/scheme_apply.h"
@@ -33,8 +34,6 @@ constexpr int kPanelTopSpacing = 30;
 constexpr int kPanelSpacing = 10;
 // What the name-input box takes.
 constexpr int kSchemeNameLength = 20;
-constexpr char kCustomArea[] = "is-custom-area";
-constexpr char kCustomGamma[] = "is-custom-gamma";
 
 QPushButton* panelButton(const QString& text, const char* objectName)
 {
@@ -70,9 +69,9 @@ void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)
             SANE_Word value = 0;
             m_device.getWord(n, info, value);
             scheme->config_changed(n, reinterpret_cast<const char*>(&value), sizeof value, false);
-            if (info.type == SANE_TYPE_BOOL && info.name == kCustomArea)
+            if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomArea)
                 customArea = value == 1;
-            else if (info.type == SANE_TYPE_BOOL && info.name == kCustomGamma)
+            else if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomGamma)
                 customGamma = value == 1;
         } else if (info.type == SANE_TYPE_STRING) {
             std::string text;
@@ -86,16 +85,17 @@ void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)
 
     if (customArea) {
         const int unit = m_customCutAreaUnit;
-        scheme->config_changed(kCustomArea, reinterpret_cast<const char*>(&unit), sizeof unit,
-                               true);
+        scheme->config_changed(optname::kCustomArea, reinterpret_cast<const char*>(&unit),
+                               sizeof unit, true);
     } else {
-        for (const char* edge : {"tl-x", "tl-y", "br-x", "br-y"})
+        for (const char* edge :
+             {optname::kAreaLeft, optname::kAreaTop, optname::kAreaRight, optname::kAreaBottom})
             scheme->remove_config(edge);
     }
     if (customGamma) {
         ToneCurveBlock block{};
         m_device.getBlock(OPT_ID_GAMMA_TABLE, block.data());
-        scheme->config_changed(kCustomGamma, reinterpret_cast<const char*>(block.data()),
+        scheme->config_changed(optname::kCustomGamma, reinterpret_cast<const char*>(block.data()),
                                block.size(), true);
     }
 }
@@ -112,7 +112,7 @@ void ny_settingdialog::cancelScheme()
         case SANE_TYPE_BOOL: {
             SANE_Word value = option.word != 0 ? 1 : 0;
             m_device.setWord(n, option.info, value, changed);
-            if (option.info.name == kCustomGamma) {
+            if (option.info.name == optname::kCustomGamma) {
                 ToneCurveBlock block = m_openToneCurve;
                 m_device.setBlock(OPT_ID_GAMMA_TABLE, block.data(), nullptr);
             }

@@ -1,4 +1,5 @@
 #include "device_scheme_routines.h"
+#include "option_names.h"
 
 #include "gb/sane_config_schm.h"
 #include "langkit.h"
@@ -70,7 +71,7 @@ void applySchemeAfterReset(OptionDevice& device, gb::sane_config_schm* scheme)
     setAutomatic(device, count);
     if (scheme == nullptr)
         return;
-    if (scheme->id_from_name("mode") == -1)
+    if (scheme->id_from_name(optname::kColourMode) == -1)
         recordDriverDefaults(device, count, scheme);
 
     std::string key;
@@ -94,7 +95,7 @@ void pressRestore(OptionDevice& device)
     const int count = device.optionCount();
     for (int n = 1; n < count; ++n) {
         OptionInfo info;
-        if (device.describe(n, info) && info.name == "restore") {
+        if (device.describe(n, info) && info.name == optname::kRestore) {
             device.api()->control_option(device.handle(), n, SANE_ACTION_SET_VALUE, nullptr,
                                          nullptr);
             return;

@@ -1,4 +1,5 @@
 #include "legacy_defaults.h"
+#include "option_names.h"
 
 #include "scheme/config_dir.h"
 #include "scheme/default_store.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr char kSection[] = "default";
-constexpr char kCustomGamma[] = "is-custom-gamma";
 constexpr char kCurvesKey[] = "curves";
 
 struct AreaKey
@@ -32,10 +32,10 @@ struct AreaKey
 };
 
 constexpr AreaKey kAreaKeys[] = {
-    {"tl-x", "cutLeftvalue", 0},
-    {"tl-y", "cutTopValue", 1},
-    {"br-x", "cutRightvalue", 2},
-    {"br-y", "cutBottomvalue", 3},
+    {optname::kAreaLeft, "cutLeftvalue", 0},
+    {optname::kAreaTop, "cutTopValue", 1},
+    {optname::kAreaRight, "cutRightvalue", 2},
+    {optname::kAreaBottom, "cutBottomvalue", 3},
 };
 
 template <typename Control> std::vector<Control*> controlsOfKind(const OptionControls& option)
@@ -63,7 +63,7 @@ void loadControls(const OptionControls& option, bool fromStore, const LegacyDefa
             const bool on = getDefaultCfgValue(kSection, name, false);
             if (auto* box = firstOfKind<QCheckBox>(option))
                 box->setChecked(on);
-            if (option.info.name == kCustomGamma && target.toneCurveButton != nullptr)
+            if (option.info.name == optname::kCustomGamma && target.toneCurveButton != nullptr)
                 target.toneCurveButton->setEnabled(on);
         }
         break;
@@ -109,7 +109,7 @@ void loadAreaAndCurve(const OptionControls& option, const LegacyDefaultsTarget& 
             (*target.area)[side.side] =
                 getDefaultCfgValue(kSection, side.key, QString()).toDouble();
     }
-    if (option.info.name == kCustomGamma && target.toneCurve != nullptr &&
+    if (option.info.name == optname::kCustomGamma && target.toneCurve != nullptr &&
         searchKeyName(kSection, kCurvesKey))
         readLegacyToneCurve(*target.toneCurve);
 }

@@ -3,7 +3,7 @@
 // the animated GIF writer on a canvas of known size.
 #include "NyImgFmt.h"
 
-#include "api_guard.h"
+#include "c_api_guard.h"
 #include "file_access.h"
 #include "format_table.h"
 #include "gif_encoder.h"
@@ -76,7 +76,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenImageWriter(const NyChar* fileName, NyUInt fm
     if (fileName == nullptr || writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         const nyimgfmt::FormatCodec* codec =
             fmtType == NYIMGFMT_TYPE_UNSUPPORTED
                 ? nyimgfmt::codecBySuffix(nyimgfmt::lowerCaseSuffix(fileName))
@@ -101,7 +101,7 @@ NYIMGFMT_API NyResult NyImgFmt_SaveImageToWriter(NyImgFmtWriter writer, NyImage 
     if (writer == nullptr || image == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::lock_guard<std::mutex> guard(writer->lock);
         return writer->pages->addPage(image, nyimgfmt::saveInfoOrDefaults(saveInfo));
     });
@@ -112,7 +112,8 @@ NYIMGFMT_API NyResult NyImgFmt_CloseImageWriter(NyImgFmtWriter writer)
     if (writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    const NyResult closed = nyimgfmt::guarded([&] { return writer->pages->close(); });
+    const NyResult closed =
+        nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] { return writer->pages->close(); });
     delete writer;
     return closed;
 }
@@ -122,7 +123,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenTiffWriter(const NyChar* fileName, NyImgFmtTi
     if (fileName == nullptr || writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         auto handle = std::make_unique<NyImgFmtTiffWriter__>();
         if (const NyResult opened = handle->file.open(fileName)) {
             return opened;
@@ -141,7 +142,7 @@ NYIMGFMT_API NyResult NyImgFmt_SaveImageToTiffWriter(NyImgFmtTiffWriter writer, 
     if (writer == nullptr || image == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::lock_guard<std::mutex> guard(writer->lock);
         return writer->encoder.addPage(image, tiffOptionsOf(saveInfo));
     });
@@ -152,7 +153,7 @@ NYIMGFMT_API NyResult NyImgFmt_CloseTiffWriter(NyImgFmtTiffWriter writer)
     if (writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    const NyResult closed = nyimgfmt::guarded([&] {
+    const NyResult closed = nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         if (writer->encoder.pageCount() == 0) {
             writer->file.discard();
             return NyResult{NYIMGFMT_ERR_STATE};
@@ -170,7 +171,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenGifWriter(const NyChar* fileName,
     if (fileName == nullptr || saveInfo == nullptr || writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         auto handle = std::make_unique<NyImgFmtGifWriter__>();
         if (const NyResult opened = handle->file.open(fileName)) {
             return opened;
@@ -190,7 +191,7 @@ NYIMGFMT_API NyResult NyImgFmt_SaveImageToGifWriter(NyImgFmtGifWriter writer, Ny
     if (writer == nullptr || image == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return nyimgfmt::guarded([&] {
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
         std::lock_guard<std::mutex> guard(writer->lock);
         return writer->encoder.addFrame(image, delayMs, transparentColor);
     });
@@ -201,8 +202,8 @@ NYIMGFMT_API NyResult NyImgFmt_CloseGifWriter(NyImgFmtGifWriter writer)
     if (writer == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    const NyResult closed =
-        nyimgfmt::guarded([&] { return finishFile(writer->encoder, writer->file); });
+    const NyResult closed = nybase::guarded(
+        NYIMGFMT_ERR_FORMAT, [&] { return finishFile(writer->encoder, writer->file); });
     delete writer;
     return closed;
 }
