@@ -1,7 +1,8 @@
 // The colour adjustment and the binarization: per-pixel filters from one
 // image into another of its size and type.
-#include "api_guard.h"
+#include "NyImgProc.h"
 #include "binarize.h"
+#include "c_api_guard.h"
 #include "pixel_layout.h"
 #include "tone_table.h"
 
@@ -42,7 +43,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageAdjustColors(NyImage src, NyImage dst, int
     if (src == nullptr || dst == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         PixelRows from;
         PixelRows to;
         if (const NyResult paired = imagePair(src, dst, &from, &to)) {
@@ -67,7 +68,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageBinarization(NyImage src, NyImage dst, NyU
     if (src == nullptr || dst == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         PixelRows from;
         PixelRows to;
         if (const NyResult paired = imagePair(src, dst, &from, &to)) {

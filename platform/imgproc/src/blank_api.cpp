@@ -1,5 +1,6 @@
-#include "api_guard.h"
+#include "NyImgProc.h"
 #include "blank_check.h"
+#include "c_api_guard.h"
 
 using namespace nyimgproc;
 
@@ -10,7 +11,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageBlankCheck(NyImage image, NyRect* content,
     if (image == nullptr || blank == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         const PixelRows rows = nyimgfmt::pixelRows(image);
         PixelLayout layout;
         if (rows.data == nullptr || !pixelLayout(rows.type, &layout)) {

@@ -1,4 +1,5 @@
-#include "api_guard.h"
+#include "NyImgProc.h"
+#include "c_api_guard.h"
 #include "crop/auto_crop.h"
 
 using namespace nyimgproc;
@@ -37,7 +38,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageAutoCrop(NyImage src, NyUInt crop, NyUInt 
         return NYBASE_ERR_INVALIDARG;
     }
     *dst = nullptr;
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         const PixelRows rows = nyimgfmt::pixelRows(src);
         PixelLayout layout;
         if (rows.data == nullptr || !pixelLayout(rows.type, &layout) || rows.width != width ||

@@ -1,4 +1,5 @@
-#include "api_guard.h"
+#include "NyImgProc.h"
+#include "c_api_guard.h"
 #include "ocr/ocr_manager.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ NYIMGPROC_API NyResult NyImgProc_CreateOCRMgr(NyUInt mode, NyOCRMgr* mgr)
     if (mgr == nullptr || mode > NYIMGPROC_OCR_ORIENT) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         auto manager = std::make_unique<NyOCRMgr__>();
         if (const NyResult started = manager->engine.init(mode == NYIMGPROC_OCR_ORIENT)) {
             return started;
@@ -37,7 +38,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageOCRToFile(NyOCRMgr mgr, NyImage image, NyU
     if (mgr == nullptr || image == nullptr || fileName == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         const std::lock_guard<std::mutex> hold(mgr->lock);
         return writeOcrDocument(*mgr, {image}, fmtType, fileName);
     });
@@ -48,7 +49,7 @@ NYIMGPROC_API NyResult NyImgProc_AddToImageOCRList(NyOCRMgr mgr, NyImage image)
     if (mgr == nullptr || image == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         NyImage copy = nullptr;
         if (const NyResult cloned = NyBase_CloneImage(image, 0, NYBASE_IMGORIGIN_TOP, &copy)) {
             return cloned;
@@ -70,7 +71,7 @@ NYIMGPROC_API NyResult NyImgProc_ImageListOCRToFile(NyOCRMgr mgr, NyUInt fmtType
     if (mgr == nullptr || fileName == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    return guarded([&] {
+    return nybase::guarded(NYIMGPROC_ERR_PROCESS, [&] {
         const std::lock_guard<std::mutex> hold(mgr->lock);
         std::vector<NyImage> pages;
         const size_t queued = mgr->pages.size();
