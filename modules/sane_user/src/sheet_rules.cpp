@@ -66,7 +66,7 @@ SheetRules readSheetRules(const DeviceOptions& options)
 {
     SheetRules rules;
     std::string page;
-    if (options.getNamedText("page", page)) {
+    if (options.getNamedText(optname::kPage, page)) {
         rules.fold = page == kFoldPage;
         rules.singleSide = page == kSingleSidePage;
     }

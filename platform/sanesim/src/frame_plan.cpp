@@ -101,7 +101,7 @@ std::vector<FrameSpec> planSheet(const OptionSet& options)
     if (right - left < (split ? 2 : 1) || bottom - top < 1) {
         return {};
     }
-    const std::string page = options.text("page");
+    const std::string page = options.text(optname::kPage);
     const int sides = page == "双面" ? 2 : 1;
     const int halves = split && page != kFoldPage ? 2 : 1;
     const std::vector<FrameKind> kinds = kindsOf(options);

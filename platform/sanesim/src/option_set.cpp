@@ -132,7 +132,7 @@ void OptionSet::build()
         add(SANE_TYPE_BUTTON, optname::kRestore, "恢复默认设置", "Restore the default settings");
     restore.reloads = true;
     finish(restore);
-    finish(add(SANE_TYPE_BUTTON, "help", "帮助", "Show the device's help"));
+    finish(add(SANE_TYPE_BUTTON, optname::kHelp, "帮助", "Show the device's help"));
 
     addGroup("基本设置");
     boolean(optname::kMultiOutput, "多流输出", "Deliver each side in several colour modes", false)
@@ -156,7 +156,8 @@ void OptionSet::build()
     area(optname::kAreaTop, "扫描区域上侧（mm）", 0);
     area(optname::kAreaRight, "扫描区域右侧（mm）", 210);
     area(optname::kAreaBottom, "扫描区域下侧（mm）", 297);
-    list("page", "扫描页面", "Sides of each sheet", {kSimplexPage, "双面", kFoldPage}, "双面")
+    list(optname::kPage, "扫描页面", "Sides of each sheet", {kSimplexPage, "双面", kFoldPage},
+         "双面")
         ->reloads = true;
     Option& resolution = add(SANE_TYPE_INT, optname::kResolution, "分辨率", "Scan resolution");
     resolution.desc.unit = SANE_UNIT_DPI;
@@ -164,7 +165,7 @@ void OptionSet::build()
     resolution.word = resolution.defaultWord = 200;
     finish(resolution);
     boolean(optname::kSplit, "图像拆分", "Split each side into its left and right half", false);
-    list("fold-type", "对折模式", "How a folded sheet is joined", {"左右对折", "上下对折"},
+    list(optname::kFoldType, "对折模式", "How a folded sheet is joined", {"左右对折", "上下对折"},
          "左右对折");
 
     addGroup("图像处理");
@@ -187,7 +188,8 @@ void OptionSet::build()
     boolean(optname::kUltrasonic, "超声波检测", "Detect double feeds", true);
     list(optname::kDoubleFeed, "双张图片处理", "What the device does with a double-fed sheet",
          {kVerifyDoubleFeed, "上传图像并停止扫描", "不上传图像并停止扫描"}, kVerifyDoubleFeed);
-    Option& status = add(SANE_TYPE_STRING, "device-status", "设备状态", "State of the device");
+    Option& status =
+        add(SANE_TYPE_STRING, optname::kDeviceStatus, "设备状态", "State of the device");
     status.desc.cap = SANE_CAP_SOFT_DETECT;
     status.desc.size = 64;
     status.text = "就绪";
@@ -274,7 +276,7 @@ void OptionSet::applyPaperRanges(bool resetArea)
 void OptionSet::updateActivity()
 {
     const std::string mode = text(optname::kColourMode);
-    const std::string page = text("page");
+    const std::string page = text(optname::kPage);
     const struct
     {
         const char* name;
@@ -284,7 +286,7 @@ void OptionSet::updateActivity()
         {optname::kThreshold, mode == kLineArtMode},
         {optname::kMultiOutputDropRed, mode == kColourMode},
         {optname::kSplit, page != kFoldPage},
-        {"fold-type", page == kFoldPage},
+        {optname::kFoldType, page == kFoldPage},
     };
     for (const auto& rule : rules) {
         Option* option = find(rule.name);

@@ -275,7 +275,8 @@ SANE_Status SimDevice::feedSheet()
         m_batchFrames = 0;
         m_records.logDriver("scan run: " + m_options.text(optname::kColourMode) + ", " +
                             std::to_string(m_options.word(optname::kResolution)) + " dpi, " +
-                            m_options.text(optname::kPaper) + ", " + m_options.text("page"));
+                            m_options.text(optname::kPaper) + ", " +
+                            m_options.text(optname::kPage));
     }
     int limit = m_scenario.sheets;
     if (m_options.text(optname::kScanMode) == kCountScanMode) {

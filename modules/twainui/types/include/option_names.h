@@ -16,7 +16,11 @@ constexpr char kAreaRight[] = SANE_NAME_SCAN_BR_X;
 constexpr char kAreaBottom[] = SANE_NAME_SCAN_BR_Y;
 constexpr char kThreshold[] = SANE_NAME_THRESHOLD;
 
+constexpr char kHelp[] = "help";
 constexpr char kPaper[] = "paper";
+constexpr char kPage[] = "page";
+constexpr char kFoldType[] = "fold-type";
+constexpr char kDeviceStatus[] = "device-status";
 constexpr char kCustomArea[] = "is-custom-area";
 constexpr char kCustomGamma[] = "is-custom-gamma";
 constexpr char kMultiOutput[] = "is-multiout";
