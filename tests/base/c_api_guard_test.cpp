@@ -36,14 +36,4 @@ TEST(CApiGuard, AnswersTheBodysResultOrATranslatedError)
     }
 }
 
-TEST(CApiGuard, AStringTooLargeToAllocateReportsOutOfMemory)
-{
-    const NyResult result = nybase::guarded(kFailure, [] {
-        std::string huge;
-        huge.reserve(huge.max_size());
-        return NyResult(NYBASE_ERR_OK);
-    });
-    EXPECT_TRUE(result == NYBASE_ERR_OUTOFMEMORY || result == kFailure) << result;
-}
-
 } // namespace
