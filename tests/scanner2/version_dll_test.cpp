@@ -107,10 +107,27 @@ void expectEveryWrapperFails(VersionDll& binding)
 
 TEST(VersionDll, WithoutTheLibraryEveryFeatureAnswersOne)
 {
-    VersionDll binding;
+    VersionDll binding("libTavVersionNowhere.so");
     EXPECT_FALSE(binding.IsValid());
     expectEveryWrapperFails(binding);
     EXPECT_EQ(binding.Free(), 1u);
+}
+
+// The program's own binding finds the service's library on the loader's
+// path; without a server in the installation's settings, the service says
+// so rather than failing plainly.
+TEST(VersionDll, TheProgramBindsTheServiceLibraryByItsBareName)
+{
+    VersionDll binding;
+    ASSERT_TRUE(binding.IsValid());
+    NyVersionInfo* list = nullptr;
+    uint32_t count = 0;
+    EXPECT_EQ(binding.GetVersionList("Scanner", "Pelmor", &list, &count),
+              NYVERSION_ERR_NOT_CONFIGURED);
+    EXPECT_EQ(binding.ReleaseVersionList(list, count), 0u);
+    char current[64] = {};
+    EXPECT_EQ(binding.GetCurrVersion("Scanner", "Pelmor", current, sizeof current), 0u);
+    EXPECT_STRNE(current, "");
 }
 
 TEST(VersionDll, ALibraryLackingOneEntryPointIsNotUsed)
