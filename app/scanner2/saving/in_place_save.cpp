@@ -1,6 +1,7 @@
 #include "in_place_save.h"
 
 #include "NyImgFmt.h"
+#include "jpeg_quality.h"
 #include "output_formats.h"
 #include "std_string.h"
 
@@ -61,6 +62,12 @@ NyResult saveOverOwnFile(NyImage image, const QString& fileName)
     NyImgFmt_GetImgFmtTypeFromFileName(name.c_str(), &type);
     if (type == NYIMGFMT_TYPE_TIFF) {
         return saveTiff(image, name);
+    }
+    const int quality = type == NYIMGFMT_TYPE_JPEG ? jpeg_quality::estimate(name) : 0;
+    if (quality > 0) {
+        const NyImgFmtSaveInfo info{static_cast<NyUInt>(quality), NYIMGFMT_TIFF_LZW,
+                                    kTiffJpegQuality};
+        return NyImgFmt_SaveImage(image, 0, &info, name.c_str());
     }
     return NyImgFmt_SaveImage(image, 0, nullptr, name.c_str());
 }

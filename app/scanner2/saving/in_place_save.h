@@ -1,6 +1,6 @@
 // Saving a page over the file it came from, keeping what the file was:
-// its format by name, and for TIFF its compression where it suits the page
-// and the page's resolution.
+// its format by name, for JPEG its quality, and for TIFF its compression
+// where it suits the page and the page's resolution.
 #ifndef NY_IN_PLACE_SAVE_H
 #define NY_IN_PLACE_SAVE_H
 
