@@ -92,6 +92,10 @@ public:
     QStringList scanIntoFiles() const { return m_window.m_scanIntoFiles; }
     QStringList insertFiles() const { return m_window.m_insertFiles; }
 
+    // Page image operations.
+    bool sideBarShown() const { return m_window.m_sideBarShown; }
+    bool sideBarAdjusting() const { return m_window.m_sideBarAdjusting; }
+
 private:
     MainWindow& m_window;
 };

@@ -319,4 +319,8 @@ void MainWindow::createSideBar()
     m_pbtn_push->setGeometry(0, 0, 25, 50);
     m_sideBar = new Widget_Imgproc_SideBar(this);
     connect(m_pbtn_push, &QPushButton::clicked, this, &MainWindow::on_m_pbtn_push_clicked);
+    connect(m_sideBar, &Widget_Imgproc_SideBar::applyToImage, this,
+            &MainWindow::on_dialog_sideBar_applyToImage);
+    connect(m_sideBar, &Widget_Imgproc_SideBar::finish, this,
+            &MainWindow::on_dialog_sideBar_finish);
 }

@@ -157,6 +157,15 @@ private slots:
     void on_act_driver_log_triggered();
     void on_act_device_log_triggered();
 
+    // Page image operations (mainwindow_imageops.cpp)
+    void on_act_90Left_triggered();
+    void on_act_90Right_triggered();
+    void on_act_180_triggered();
+    void on_act_adjust_triggered();
+    void on_act_autoCrop_triggered();
+    void on_act_multiRotate_triggered();
+    void on_act_imageInfo_triggered();
+
 private:
     // Connected explicitly to the side-bar button and the thumbnail menu's
     // "Grid" item, which are made after the form. As slots their names would
@@ -167,6 +176,18 @@ private:
     void on_post_new_image(const QString& fileName);
     void on_preview_image();
     void on_m_acquireIntoCfg_changed(const QString& schemeName);
+
+    // Page image operations (mainwindow_imageops.cpp). The dialogs' and the
+    // side bar's signals, connected explicitly.
+    void on_dialog_adjust_applyToImage(NyImage img);
+    void on_dialog_sideBar_applyToImage(NyImage img, int brightness, int contrast, double gamma,
+                                        bool enhanceText);
+    void on_dialog_sideBar_finish(bool ok);
+    void on_dialog_multirotate_refreshImgFile(const QString& fileName);
+    NyImage shownPage() const;
+    void takeShownPage(NyImage page);
+    void showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi);
+    void turnShownPage(NyResult (NyImgView::*turn)());
 
     // Construction steps (mainwindow.cpp)
     void cleanUpAtStart();

@@ -307,6 +307,139 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_ImageInfo</name>
+    <message>
+        <source>Image information</source>
+        <translation>图像信息</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_Adjust</name>
+    <message>
+        <source>Adjust</source>
+        <translation>亮度/对比度/伽马</translation>
+    </message>
+    <message>
+        <source>Show preview</source>
+        <translation>显示预览</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>调整前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>调整后</translation>
+    </message>
+    <message>
+        <source>Apply to image</source>
+        <translation>应用到图像</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_AutoCrop</name>
+    <message>
+        <source>Dialog</source>
+        <translation>裁切/纠偏/去黑边</translation>
+    </message>
+    <message>
+        <source>Auto crop</source>
+        <translation>自动裁切</translation>
+    </message>
+    <message>
+        <source>Auto correct skew</source>
+        <translation>纠偏</translation>
+    </message>
+    <message>
+        <source>Fill black frame type</source>
+        <translation>黑边填充方式</translation>
+    </message>
+    <message>
+        <source>Convex polygon</source>
+        <translation>凸多边形</translation>
+    </message>
+    <message>
+        <source>Concave polygon</source>
+        <translation>凹多边形</translation>
+    </message>
+    <message>
+        <source>Auto Color</source>
+        <translation>自适应文档背景</translation>
+    </message>
+    <message>
+        <source>Default Color</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Advanced parameters</source>
+        <translation>高级参数设置</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Anti background noise</source>
+        <translation>背景抗噪</translation>
+    </message>
+    <message>
+        <source>Edge indent</source>
+        <translation>边缘缩进</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>处理前</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>处理后</translation>
+    </message>
+    <message>
+        <source>Image crop</source>
+        <translation>裁切/纠偏/去黑边</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -370,6 +503,94 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotate</name>
+    <message>
+        <source>Multiple rotation</source>
+        <translation>批量旋转</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>向右旋转90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>旋转180°</translation>
+    </message>
+    <message>
+        <source>-90°</source>
+        <translation>向左旋转90°</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>当前页</translation>
+    </message>
+    <message>
+        <source>Selected pages</source>
+        <translation>选中的页</translation>
+    </message>
+    <message>
+        <source>All odd pages</source>
+        <translation>所有奇数页</translation>
+    </message>
+    <message>
+        <source>All even pages</source>
+        <translation>所有偶数页</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>所有页</translation>
+    </message>
+    <message>
+        <source>Attentions:
+This operation will NOT rotate the files that may contain multiple pages, such as .pdf, .tif, etc.</source>
+        <translation>注意：
+此操作不会旋转可能包含多页的文件，例如 .pdf、.tif 等。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotateImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>批量旋转</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止旋转</translation>
+    </message>
+    <message>
+        <source>multirotate operation failed: </source>
+        <translation>批量旋转失败：</translation>
+    </message>
+    <message>
+        <source>Rotation stopped: %1 of %2 files were handled.</source>
+        <translation>旋转已停止：已处理 %2 个文件中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>operation success</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1272,82 @@ Do you want to overwrite them?</source>
         <source>save succeed</source>
         <translation>保存成功</translation>
     </message>
+    <message>
+        <source>auto crop failed: </source>
+        <translation>自动裁切失败：</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>Creation date/time</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Modified date/time</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Accessed date/time</source>
+        <translation>访问时间</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>位深度</translation>
+    </message>
+    <message>
+        <source>Color model</source>
+        <translation>颜色模式</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>打印尺寸</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1108,6 +1405,25 @@ Do you want to overwrite them?</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放仅支持 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Imgproc_Base</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Gamma correction</source>
+        <translation>伽马校正</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,139 @@ The page range will be “selected pages”</translation>
     </message>
 </context>
 <context>
+    <name>Dialog_ImageInfo</name>
+    <message>
+        <source>Image information</source>
+        <translation>Image information</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_Adjust</name>
+    <message>
+        <source>Adjust</source>
+        <translation>Brightness/ contrast/ gamma</translation>
+    </message>
+    <message>
+        <source>Show preview</source>
+        <translation>Show thumbnails</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Apply to image</source>
+        <translation>Apply to image</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>Restore defaults</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_AutoCrop</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Crop/ Deskew/ Remove black box</translation>
+    </message>
+    <message>
+        <source>Auto crop</source>
+        <translation>Auto crop</translation>
+    </message>
+    <message>
+        <source>Auto correct skew</source>
+        <translation>Skew correction</translation>
+    </message>
+    <message>
+        <source>Fill black frame type</source>
+        <translation>Background filling method</translation>
+    </message>
+    <message>
+        <source>Convex polygon</source>
+        <translation>Convex polygon</translation>
+    </message>
+    <message>
+        <source>Concave polygon</source>
+        <translation>Concave polygon</translation>
+    </message>
+    <message>
+        <source>Auto Color</source>
+        <translation>Adaptive document background</translation>
+    </message>
+    <message>
+        <source>Default Color</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Advanced parameters</source>
+        <translation>Advanced parameter settings</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Anti background noise</source>
+        <translation>Background anti-noise</translation>
+    </message>
+    <message>
+        <source>Edge indent</source>
+        <translation>Edge indent</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>Before processing</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>After processing</translation>
+    </message>
+    <message>
+        <source>Image crop</source>
+        <translation>Crop/ Deskew/ Remove black box</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>Restore defaults</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -370,6 +503,94 @@ The page range will be “selected pages”</translation>
     <message>
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotate</name>
+    <message>
+        <source>Multiple rotation</source>
+        <translation>Batch rotate</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>Rotate 90° to the right</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>Rotate 180°</translation>
+    </message>
+    <message>
+        <source>-90°</source>
+        <translation>Rotate 90° to the left</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Current page</translation>
+    </message>
+    <message>
+        <source>Selected pages</source>
+        <translation>Selected page</translation>
+    </message>
+    <message>
+        <source>All odd pages</source>
+        <translation>All odd pages</translation>
+    </message>
+    <message>
+        <source>All even pages</source>
+        <translation>All even pages</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>Attentions:
+This operation will NOT rotate the files that may contain multiple pages, such as .pdf, .tif, etc.</source>
+        <translation>Attentions:
+This operation will NOT rotate the files that may contain multiple pages, such as .pdf, .tif, etc.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotateImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Batch rotate</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop rotating</translation>
+    </message>
+    <message>
+        <source>multirotate operation failed: </source>
+        <translation>Batch rotation failed: </translation>
+    </message>
+    <message>
+        <source>Rotation stopped: %1 of %2 files were handled.</source>
+        <translation>Rotation stopped: %1 of %2 files were handled.</translation>
+    </message>
+    <message>
+        <source>operation success</source>
+        <translation>Operation successful</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>Prompt</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1272,82 @@ Do you want to overwrite them?</translation>
         <source>save succeed</source>
         <translation>Saved successfully</translation>
     </message>
+    <message>
+        <source>auto crop failed: </source>
+        <translation>Auto crop failed: </translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>Creation date/time</source>
+        <translation>Creation date/time</translation>
+    </message>
+    <message>
+        <source>Modified date/time</source>
+        <translation>Modified date/time</translation>
+    </message>
+    <message>
+        <source>Accessed date/time</source>
+        <translation>Accessed date/time</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Color model</source>
+        <translation>Color model</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1108,6 +1405,25 @@ Do you want to overwrite them?</translation>
     <message>
         <source>unsupported file format</source>
         <translation>Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf and ofd format</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Imgproc_Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma correction</source>
+        <translation>Gamma correction</translation>
     </message>
 </context>
 <context>

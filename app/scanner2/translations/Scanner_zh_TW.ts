@@ -307,6 +307,139 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_ImageInfo</name>
+    <message>
+        <source>Image information</source>
+        <translation>影像資訊</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_Adjust</name>
+    <message>
+        <source>Adjust</source>
+        <translation>亮度/對比/伽瑪</translation>
+    </message>
+    <message>
+        <source>Show preview</source>
+        <translation>顯示預覽</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>調整前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>調整後</translation>
+    </message>
+    <message>
+        <source>Apply to image</source>
+        <translation>套用到影像</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>還原預設值</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_ImgProc_AutoCrop</name>
+    <message>
+        <source>Dialog</source>
+        <translation>裁切/糾偏/去黑邊</translation>
+    </message>
+    <message>
+        <source>Auto crop</source>
+        <translation>自動裁切</translation>
+    </message>
+    <message>
+        <source>Auto correct skew</source>
+        <translation>糾偏</translation>
+    </message>
+    <message>
+        <source>Fill black frame type</source>
+        <translation>黑邊填充方式</translation>
+    </message>
+    <message>
+        <source>Convex polygon</source>
+        <translation>凸多邊形</translation>
+    </message>
+    <message>
+        <source>Concave polygon</source>
+        <translation>凹多邊形</translation>
+    </message>
+    <message>
+        <source>Auto Color</source>
+        <translation>自適應文件背景</translation>
+    </message>
+    <message>
+        <source>Default Color</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Advanced parameters</source>
+        <translation>進階參數設定</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>Anti background noise</source>
+        <translation>背景抗雜訊</translation>
+    </message>
+    <message>
+        <source>Edge indent</source>
+        <translation>邊緣內縮</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>處理前</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>處理後</translation>
+    </message>
+    <message>
+        <source>Image crop</source>
+        <translation>裁切/糾偏/去黑邊</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>還原預設值</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Input</name>
     <message>
         <source>Dialog</source>
@@ -370,6 +503,94 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotate</name>
+    <message>
+        <source>Multiple rotation</source>
+        <translation>批次旋轉</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>向右旋轉90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>旋轉180°</translation>
+    </message>
+    <message>
+        <source>-90°</source>
+        <translation>向左旋轉90°</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>目前頁</translation>
+    </message>
+    <message>
+        <source>Selected pages</source>
+        <translation>選取的頁</translation>
+    </message>
+    <message>
+        <source>All odd pages</source>
+        <translation>所有奇數頁</translation>
+    </message>
+    <message>
+        <source>All even pages</source>
+        <translation>所有偶數頁</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>所有頁</translation>
+    </message>
+    <message>
+        <source>Attentions:
+This operation will NOT rotate the files that may contain multiple pages, such as .pdf, .tif, etc.</source>
+        <translation>注意：
+此操作不會旋轉可能包含多頁的檔案，例如 .pdf、.tif 等。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_MultiRotateImageFile</name>
+    <message>
+        <source>Dialog</source>
+        <translation>批次旋轉</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止旋轉</translation>
+    </message>
+    <message>
+        <source>multirotate operation failed: </source>
+        <translation>批次旋轉失敗：</translation>
+    </message>
+    <message>
+        <source>Rotation stopped: %1 of %2 files were handled.</source>
+        <translation>旋轉已停止：已處理 %2 個檔案中的 %1 個。</translation>
+    </message>
+    <message>
+        <source>operation success</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1272,82 @@ Do you want to overwrite them?</source>
         <source>save succeed</source>
         <translation>儲存成功</translation>
     </message>
+    <message>
+        <source>auto crop failed: </source>
+        <translation>自動裁切失敗：</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>檔案路徑</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>Creation date/time</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>Modified date/time</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Accessed date/time</source>
+        <translation>存取時間</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>位元深度</translation>
+    </message>
+    <message>
+        <source>Color model</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>列印尺寸</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>影格</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1108,6 +1405,25 @@ Do you want to overwrite them?</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放僅支援 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>Widget_Imgproc_Base</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Gamma correction</source>
+        <translation>伽瑪校正</translation>
     </message>
 </context>
 <context>

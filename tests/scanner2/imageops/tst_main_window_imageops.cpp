@@ -1,0 +1,589 @@
+// The page image operations from the real main window, as an operator uses
+// them on real pages: quarter and half turns with automatic saving on and
+// off, the brightness dialog accepted and cancelled, the side bar's live
+// preview with Ok and Cancel, auto-crop of the simulated scanner's skewed
+// page, the rotation of twenty files on disk stopped midway, and the
+// information of a JPEG, a multi-page TIFF and a PDF.
+#include "main_window_probe.h"
+
+#include "app_language.h"
+#include "cfg_value.h"
+#include "dialog_imageinfo.h"
+#include "dialog_imgproc_adjust.h"
+#include "dialog_imgproc_autocrop.h"
+#include "dialog_multirotate.h"
+#include "dialog_multirotateimagefile.h"
+#include "image_facts.h"
+#include "modal_answerer.h"
+#include "profile_fixture.h"
+#include "save_fixture.h"
+#include "sim_pages.h"
+#include "widget_imgproc_sidebar.h"
+
+#include "NyImgFmt.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <memory>
+
+using save_fixture::Image;
+
+namespace {
+
+template <typename T> T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (found == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return found;
+}
+
+void clickButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+// A grey page of one level with a black square in its top-left corner.
+Image markedPage(int width, int height, NyByte level, NyUInt dpi = 200)
+{
+    NyImage raw = nullptr;
+    NyBase_CreateImage(width, height, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP, &raw);
+    NyImageInfo info{};
+    NyByte* data = nullptr;
+    NyBase_GetImageInfo(raw, &info);
+    NyBase_GetImageData(raw, &data);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            data[y * info.widthStep + x] = x < 8 && y < 8 ? 0 : level;
+        }
+    }
+    NyBase_SetImageDpi(raw, dpi, dpi);
+    return Image(raw);
+}
+
+QString writeImage(const QString& name, NyImage image)
+{
+    return NyImgFmt_SaveImage(image, 0, nullptr, name.toUtf8().constData()) == NYBASE_ERR_OK
+               ? name
+               : QString();
+}
+
+Image loadFile(const QString& name)
+{
+    NyImage image = nullptr;
+    NyImgFmt_LoadImage(name.toUtf8().constData(), 0, nullptr, 0, NYBASE_IMGORIGIN_TOP, &image);
+    return Image(image);
+}
+
+NyImageInfo infoOf(NyImage image)
+{
+    NyImageInfo info{};
+    NyBase_GetImageInfo(image, &info);
+    return info;
+}
+
+int grayAt(NyImage image, int x, int y)
+{
+    NyImagePixel pixel{};
+    NyBase_GetImagePixel(image, x, y, &pixel);
+    return pixel.r;
+}
+
+// "<width>x<height>, mark at (x, y)" of an image: where the black square
+// went, by the corner that is black.
+QString layoutOf(NyImage image)
+{
+    if (image == nullptr) {
+        return QStringLiteral("none");
+    }
+    const NyImageInfo info = infoOf(image);
+    const int w = static_cast<int>(info.width);
+    const int h = static_cast<int>(info.height);
+    QString corner = QStringLiteral("none");
+    const struct
+    {
+        int x, y;
+        const char* name;
+    } corners[] = {{1, 1, "top-left"},
+                   {w - 2, 1, "top-right"},
+                   {1, h - 2, "bottom-left"},
+                   {w - 2, h - 2, "bottom-right"}};
+    for (const auto& c : corners) {
+        if (grayAt(image, c.x, c.y) < 60) {
+            corner = QLatin1String(c.name);
+        }
+    }
+    return QStringLiteral("%1x%2 %3").arg(w).arg(h).arg(corner);
+}
+
+QByteArray bytesOf(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindowImageOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void turnsShowAndSaveThePage_data();
+    void turnsShowAndSaveThePage();
+    void turningLeftThenRightRestoresThePage();
+    void adjustAcceptedChangesAndSavesThePage();
+    void adjustCancelledRestoresThePageAndWritesNothing();
+    void sideBarPreviewBecomesThePageOnOk();
+    void sideBarCancelDropsOnlyThePreview();
+    void sideBarOkStaysDisabledOnAPageOfSeveral();
+    void autoCropStraightensTheSimulatedSkewedPage();
+    void autoCropWithNothingChosenChangesNothing();
+    void multiRotateOfTwentyFilesStoppedMidway();
+    void multiRotateOfOddPages();
+    void informationOfAFile_data();
+    void informationOfAFile();
+
+private:
+    // Lists the files and makes the first one current.
+    void open(const QStringList& files);
+    void setAutoSave(bool on);
+    NyImage shown() const;
+
+    std::unique_ptr<QTranslator> m_qt;
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowProbe> m_probe;
+};
+
+void TestMainWindowImageOps::initTestCase()
+{
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+}
+
+void TestMainWindowImageOps::init()
+{
+    profile_fixture::reset();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    m_probe = std::make_unique<MainWindowProbe>(*m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowImageOps::cleanup()
+{
+    m_probe.reset();
+    m_window->hide();
+    m_window.reset();
+    m_folder.reset();
+}
+
+void TestMainWindowImageOps::open(const QStringList& files)
+{
+    QCOMPARE(m_probe->thumb()->addItems(files, true), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(m_probe->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(m_probe->currFilePath(), files.first());
+    QVERIFY(shown() != nullptr);
+}
+
+void TestMainWindowImageOps::setAutoSave(bool on)
+{
+    if (m_probe->autoSave() != on) {
+        m_probe->action("act_autoSave")->trigger();
+    }
+    QCOMPARE(m_probe->autoSave(), on);
+}
+
+NyImage TestMainWindowImageOps::shown() const
+{
+    NyImage image = nullptr;
+    m_probe->view()->getImage(&image);
+    return image;
+}
+
+void TestMainWindowImageOps::turnsShowAndSaveThePage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("autoSave");
+    QTest::addColumn<QString>("layout");
+    for (const bool autoSave : {true, false}) {
+        const char* saving = autoSave ? "saving" : "not saving";
+        QTest::addRow("left, %s", saving) << "act_90Left" << autoSave << "48x64 bottom-left";
+        QTest::addRow("right, %s", saving) << "act_90Right" << autoSave << "48x64 top-right";
+        QTest::addRow("180, %s", saving) << "act_180" << autoSave << "64x48 bottom-right";
+    }
+}
+
+void TestMainWindowImageOps::turnsShowAndSaveThePage()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, autoSave);
+    QFETCH(QString, layout);
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 230).get());
+    open({file});
+    setAutoSave(autoSave);
+    QAction* turn = m_probe->action(action.toLatin1());
+    QVERIFY(turn->isEnabled());
+    turn->trigger();
+
+    QCOMPARE(layoutOf(shown()), layout);
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
+    QCOMPARE(xDpi, 200u);
+    QCOMPARE(m_probe->modified(), !autoSave);
+    QCOMPARE(layoutOf(loadFile(file).get()), autoSave ? layout : QStringLiteral("64x48 top-left"));
+}
+
+void TestMainWindowImageOps::turningLeftThenRightRestoresThePage()
+{
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 230).get());
+    open({file});
+    setAutoSave(false);
+    m_probe->action("act_90Left")->trigger();
+    m_probe->action("act_90Right")->trigger();
+    QCOMPARE(layoutOf(shown()), QString("64x48 top-left"));
+    QVERIFY(m_probe->modified());
+}
+
+void TestMainWindowImageOps::adjustAcceptedChangesAndSavesThePage()
+{
+    const QString file =
+        writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100, 300).get());
+    open({file});
+    QVERIFY(m_probe->autoSave());
+    int shownWhileOpen = -1;
+    ModalAnswerer answerer;
+    answerer.setHandler([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Dialog_ImgProc_Adjust*>(modal);
+        QVERIFY(dialog != nullptr);
+        child<QCheckBox>(*dialog, "cbtn_applyImg")->setChecked(true);
+        child<QSpinBox>(*dialog, "spin_brightness")->setValue(50);
+        shownWhileOpen = grayAt(shown(), 32, 24);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_probe->action("act_adjust")->trigger();
+
+    QCOMPARE(shownWhileOpen, 150);
+    QCOMPARE(grayAt(shown(), 32, 24), 150);
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
+    QCOMPARE(xDpi, 300u);
+    QVERIFY(!m_probe->modified()); // saved at once
+    const Image saved = loadFile(file);
+    QCOMPARE(grayAt(saved.get(), 32, 24), 150);
+    NyBase_GetImageDpi(saved.get(), &xDpi, &yDpi);
+    QCOMPARE(yDpi, 300u);
+}
+
+void TestMainWindowImageOps::adjustCancelledRestoresThePageAndWritesNothing()
+{
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
+    open({file});
+    QVERIFY(m_probe->autoSave());
+    const QByteArray before = bytesOf(file);
+    int shownWhileOpen = -1;
+    ModalAnswerer answerer;
+    answerer.setHandler([&](QWidget* modal) {
+        child<QCheckBox>(*modal, "cbtn_applyImg")->setChecked(true);
+        child<QSpinBox>(*modal, "spin_contrast")->setValue(60);
+        shownWhileOpen = grayAt(shown(), 32, 24);
+        clickButton(modal, QDialogButtonBox::Cancel);
+    });
+    m_probe->action("act_adjust")->trigger();
+
+    QVERIFY(shownWhileOpen != 100);
+    QCOMPARE(grayAt(shown(), 32, 24), 100);
+    QVERIFY(!m_probe->modified());
+    QCOMPARE(bytesOf(file), before);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+}
+
+void TestMainWindowImageOps::sideBarPreviewBecomesThePageOnOk()
+{
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
+    open({file});
+    QVERIFY(m_probe->pushButton()->isVisible());
+    m_probe->pushButton()->click();
+    QVERIFY(m_probe->sideBarShown());
+    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(40);
+    QCOMPARE(grayAt(shown(), 32, 24), 140);
+    QVERIFY(m_probe->sideBarAdjusting());
+    QVERIFY(!m_probe->action("act_adjust")->isEnabled());
+    QVERIFY(child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
+    QCOMPARE(grayAt(loadFile(file).get(), 32, 24), 100);
+
+    child<QPushButton>(*bar, "pbtn_ok")->click();
+    QCOMPARE(grayAt(shown(), 32, 24), 140);
+    QCOMPARE(child<QSpinBox>(*bar, "spin_brightness")->value(), 0);
+    QVERIFY(!m_probe->sideBarAdjusting());
+    QVERIFY(!m_probe->sideBarShown());
+    QVERIFY(!child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
+    QVERIFY(m_probe->action("act_adjust")->isEnabled());
+    QCOMPARE(grayAt(loadFile(file).get(), 32, 24), 140);
+
+    // The next preview starts from the accepted page.
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(10);
+    QCOMPARE(grayAt(shown(), 32, 24), 150);
+}
+
+void TestMainWindowImageOps::sideBarCancelDropsOnlyThePreview()
+{
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
+    open({file});
+    setAutoSave(false);
+    m_probe->action("act_90Right")->trigger();
+    QVERIFY(m_probe->modified());
+    const QByteArray before = bytesOf(file);
+
+    m_probe->pushButton()->click();
+    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+    child<QCheckBox>(*bar, "checkBox_enhanceText")->setChecked(true);
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(-60);
+    QVERIFY(grayAt(shown(), 20, 32) != 100);
+    child<QPushButton>(*bar, "pbtn_cancel")->click();
+
+    // The turned page, not the page as it was loaded, nor the preview.
+    QCOMPARE(layoutOf(shown()), QString("48x64 top-right"));
+    QCOMPARE(grayAt(shown(), 20, 32), 100);
+    QVERIFY(m_probe->modified());
+    QVERIFY(!m_probe->sideBarAdjusting());
+    QVERIFY(!m_probe->sideBarShown());
+    QCOMPARE(bytesOf(file), before);
+}
+
+void TestMainWindowImageOps::sideBarOkStaysDisabledOnAPageOfSeveral()
+{
+    const QString tiff = save_fixture::writeDocument(m_folder->filePath("three.tif"), 3, 64, 48,
+                                                     NYBASE_IMGTYPE_GRAY);
+    open({tiff});
+    QCOMPARE(m_probe->pageCount(), 3);
+    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(30);
+    QVERIFY(m_probe->sideBarAdjusting());
+    QVERIFY(!child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
+}
+
+void TestMainWindowImageOps::autoCropStraightensTheSimulatedSkewedPage()
+{
+    imgproc_test::SimPage sim;
+    sim.dpi = 100;
+    sim.skewDegrees = 4;
+    const imgproc_test::Image page = imgproc_test::scanSimPage(sim);
+    const QString file = writeImage(m_folder->filePath("skewed.png"), page.get());
+    open({file});
+    const NyImageInfo original = infoOf(shown());
+    ModalAnswerer answerer;
+    answerer.setHandler([](QWidget* modal) {
+        child<QCheckBox>(*modal, "cbtn_crop")->setChecked(true);
+        child<QCheckBox>(*modal, "cbtn_corrSkew")->setChecked(true);
+        child<QGroupBox>(*modal, "gbox_fillBlank")->setChecked(true);
+        clickButton(modal, QDialogButtonBox::Ok);
+    });
+    m_probe->action("act_autoCrop")->trigger();
+
+    const NyImageInfo cropped = infoOf(shown());
+    QVERIFY2(cropped.width < original.width && cropped.height < original.height,
+             qPrintable(QStringLiteral("%1x%2").arg(cropped.width).arg(cropped.height)));
+    // Deskewed and cropped to the sheet: no dark backing along any edge.
+    for (const auto& at : {std::pair<NyUInt, NyUInt>{1, 1},
+                           {cropped.width - 2, 1},
+                           {1, cropped.height - 2},
+                           {cropped.width - 2, cropped.height - 2}}) {
+        QVERIFY2(grayAt(shown(), at.first, at.second) > 150,
+                 qPrintable(QStringLiteral("corner %1,%2").arg(at.first).arg(at.second)));
+    }
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
+    QCOMPARE(xDpi, 100u);
+    QCOMPARE(layoutOf(loadFile(file).get()), layoutOf(shown()));
+    QCOMPARE(getCfgValue("autoCrop", "deskew", false), true);
+}
+
+void TestMainWindowImageOps::autoCropWithNothingChosenChangesNothing()
+{
+    const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 230).get());
+    open({file});
+    const QByteArray before = bytesOf(file);
+    ModalAnswerer answerer;
+    answerer.setHandler([](QWidget* modal) { clickButton(modal, QDialogButtonBox::Ok); });
+    m_probe->action("act_autoCrop")->trigger();
+    QCOMPARE(layoutOf(shown()), QString("64x48 top-left"));
+    QVERIFY(!m_probe->modified());
+    QCOMPARE(bytesOf(file), before);
+}
+
+void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
+{
+    QStringList files;
+    for (int i = 0; i < 20; ++i) {
+        files << writeImage(m_folder->filePath(QStringLiteral("p%1.png").arg(i, 2, 10, QChar('0'))),
+                            markedPage(640, 480, 200).get());
+    }
+    open(files);
+    ModalAnswerer answerer;
+    answerer.setHandler([](QWidget* modal) {
+        if (auto* choice = qobject_cast<Dialog_MultiRotate*>(modal)) {
+            child<QRadioButton>(*choice, "rbtn_allPage")->click();
+            clickButton(choice, QDialogButtonBox::Ok);
+            return;
+        }
+        auto* run = qobject_cast<Dialog_MultiRotateImageFile*>(modal);
+        QVERIFY(run != nullptr);
+        auto* stop = child<QPushButton>(*run, "pushButton");
+        connect(run, &Dialog_MultiRotateImageFile::refreshImageFile, stop,
+                [stop](const QString& name) {
+                    if (name.endsWith(QLatin1String("p02.png"))) {
+                        stop->click();
+                    }
+                });
+    });
+    m_probe->action("act_multiRotate")->trigger();
+
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    const QString text = answerer.seenBoxes().at(0).text;
+    QVERIFY2(text.startsWith("Rotation stopped: ") && text.endsWith(" of 20 files were handled."),
+             qPrintable(text));
+    const int handled = text.section(' ', 2, 2).toInt();
+    QVERIFY2(handled >= 3 && handled < 20, qPrintable(text));
+    for (int i = 0; i < files.size(); ++i) {
+        QCOMPARE(layoutOf(loadFile(files.at(i)).get()),
+                 QString(i < handled ? "480x640 top-right" : "640x480 top-left"));
+    }
+    // The page on view is not reloaded from its turned file.
+    QCOMPARE(layoutOf(shown()), QString("640x480 top-left"));
+    QVERIFY(!m_probe->modified());
+}
+
+void TestMainWindowImageOps::multiRotateOfOddPages()
+{
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        files << writeImage(m_folder->filePath(QStringLiteral("%1.png").arg(i)),
+                            markedPage(64, 48, 200).get());
+    }
+    open(files);
+    ModalAnswerer answerer;
+    answerer.setHandler([](QWidget* modal) {
+        if (auto* choice = qobject_cast<Dialog_MultiRotate*>(modal)) {
+            child<QRadioButton>(*choice, "rbtn_180degree")->click();
+            child<QRadioButton>(*choice, "rbtn_evenPage")->click();
+            clickButton(choice, QDialogButtonBox::Ok);
+        }
+    });
+    m_probe->action("act_multiRotate")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text, QString("Operation successful"));
+    QStringList layouts;
+    for (const QString& file : files) {
+        layouts << layoutOf(loadFile(file).get());
+    }
+    QCOMPARE(layouts, QStringList({"64x48 bottom-right", "64x48 top-left", "64x48 bottom-right",
+                                   "64x48 top-left", "64x48 bottom-right"}));
+}
+
+void TestMainWindowImageOps::informationOfAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("printSize");
+    QTest::newRow("jpeg") << "page.jpg" << 1 << "jpg"
+                          << "24"
+                          << "Color" << true;
+    QTest::newRow("tiff of three pages") << "pages.tif" << 3 << "tif"
+                                         << "8"
+                                         << "Gray" << true;
+    QTest::newRow("pdf") << "doc.pdf" << 2 << "pdf"
+                         << "24"
+                         << "Color" << true;
+    QTest::newRow("gif") << "page.gif" << 1 << "gif"
+                         << "24"
+                         << "Color" << false;
+}
+
+void TestMainWindowImageOps::informationOfAFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pages);
+    QFETCH(QString, format);
+    QFETCH(QString, depth);
+    QFETCH(QString, model);
+    QFETCH(bool, printSize);
+    const NyUInt type = depth == "8" ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_RGB;
+    const QString file =
+        pages == 1 ? save_fixture::writePage(m_folder->filePath(name), 200, 150, type)
+                   : save_fixture::writeDocument(m_folder->filePath(name), pages, 200, 150, type);
+    QVERIFY(!file.isEmpty());
+    open({file});
+    const NyImageInfo page = infoOf(shown());
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
+
+    QStringList fileRows;
+    QStringList imageRows;
+    ModalAnswerer answerer;
+    answerer.setHandler([&](QWidget* modal) {
+        auto* tree = child<QTreeWidget>(*modal, "treeWidget");
+        for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+            QTreeWidgetItem* top = tree->topLevelItem(group);
+            for (int i = 0; i < top->childCount(); ++i) {
+                (group == 0 ? fileRows : imageRows)
+                    << top->child(i)->text(0) + " = " + top->child(i)->text(1);
+            }
+        }
+        clickButton(modal, QDialogButtonBox::Ok);
+    });
+    QVERIFY(m_probe->action("act_imageInfo")->isEnabled());
+    m_probe->action("act_imageInfo")->trigger();
+
+    const QFileInfo info(file);
+    QCOMPARE(fileRows.size(), 6);
+    QCOMPARE(fileRows.at(0), "File name = " + info.completeBaseName());
+    QCOMPARE(fileRows.at(1), "File path = " + info.absoluteFilePath());
+    QCOMPARE(fileRows.at(2), "File size = " + image_facts::sizeText(info.size()));
+    QCOMPARE(fileRows.at(4),
+             "Modified date/time = " + info.lastModified().toString("yyyy-MM-dd hh:mm:ss"));
+    const QString notSupported = QStringLiteral("Not supported");
+    QCOMPARE(imageRows,
+             QStringList({"Format = " + format, QStringLiteral("Width = %1").arg(page.width),
+                          QStringLiteral("Height = %1").arg(page.height), "Depth = " + depth,
+                          "Color model = " + model,
+                          "DPI = " + (printSize ? QStringLiteral("%1 x %2").arg(xDpi).arg(yDpi)
+                                                : notSupported),
+                          "Print size = " + (printSize ? image_facts::printSizeText(
+                                                             page.width, page.height, xDpi, yDpi)
+                                                       : notSupported),
+                          "Frame = 0"}));
+}
+
+QTEST_MAIN(TestMainWindowImageOps)
+#include "tst_main_window_imageops.moc"
