@@ -5,56 +5,27 @@
 #include "jpeg_quality.h"
 
 #include "NyImgFmt.h"
-#include "save_fixture.h"
+#include "page_fixture.h"
 #include "temp_folder.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using save_fixture::Image;
-
-// A white grey page with a black square in its top-left corner.
-Image markedPage(int width, int height, NyUInt dpiX, NyUInt dpiY)
-{
-    NyImage raw = nullptr;
-    NyBase_CreateImage(width, height, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP, &raw);
-    Image page(raw);
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(raw, &info);
-    NyBase_GetImageData(raw, &data);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            data[y * info.widthStep + x] = x < 16 && y < 16 ? 0 : 255;
-        }
-    }
-    NyBase_SetImageDpi(raw, dpiX, dpiY);
-    return page;
-}
+using page_fixture::bytesOf;
+using page_fixture::grayAt;
+using page_fixture::Image;
 
 Image load(const std::string& name, NyImgFmtLoadInfo* info = nullptr)
 {
-    NyImage image = nullptr;
-    NyImgFmt_LoadImage(name.c_str(), 0, info, 0, NYBASE_IMGORIGIN_TOP, &image);
-    return Image(image);
+    return page_fixture::loadFile(QString::fromStdString(name), info);
 }
 
-int grayAt(NyImage image, int x, int y)
+Image markedPage(int width, int height, NyUInt xDpi, NyUInt yDpi)
 {
-    NyImagePixel pixel{};
-    NyBase_GetImagePixel(image, x, y, &pixel);
-    return pixel.r;
-}
-
-QByteArray bytesOf(const std::string& name)
-{
-    QFile file(QString::fromStdString(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return page_fixture::markedPage(width, height, 255, xDpi, yDpi, 16);
 }
 
 class FileRotation : public ::testing::Test
@@ -155,11 +126,11 @@ TEST_F(FileRotation, FilesOfSeveralPagesAreLeftAlone)
     const QString pdf = save_fixture::writeDocument(
         QString::fromStdString(m_folder.path() + "/five.pdf"), 5, 64, 48, NYBASE_IMGTYPE_GRAY);
     ASSERT_FALSE(pdf.isEmpty());
-    const QByteArray before = bytesOf(pdf.toStdString());
+    const QByteArray before = bytesOf(pdf);
     bool rewritten = true;
     EXPECT_EQ(file_rotation::rotateFile(pdf, RotateType_180Degree, &rewritten), NYBASE_ERR_OK);
     EXPECT_FALSE(rewritten);
-    EXPECT_EQ(bytesOf(pdf.toStdString()), before);
+    EXPECT_EQ(bytesOf(pdf), before);
 }
 
 TEST_F(FileRotation, AMissingFileIsReportedAndNothingIsWritten)

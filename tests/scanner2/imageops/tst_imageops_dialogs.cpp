@@ -11,6 +11,7 @@
 #include "dialog_multirotateimagefile.h"
 #include "modal_answerer.h"
 #include "nyimgview.h"
+#include "page_fixture.h"
 #include "profile_fixture.h"
 #include "save_fixture.h"
 #include "widget_imgproc_base.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,18 +40,11 @@
 
 #include <memory>
 
+using page_fixture::bytesOf;
+using page_fixture::child;
 using save_fixture::Image;
 
 namespace {
-
-template <typename T> T* child(QWidget& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return found;
-}
 
 QPushButton* button(QWidget& dialog, QDialogButtonBox::StandardButton which)
 {
@@ -92,12 +85,6 @@ int grayOf(NyImage image)
     NyImagePixel pixel{};
     NyBase_GetImagePixel(image, 0, 0, &pixel);
     return pixel.r;
-}
-
-QByteArray bytesOf(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 Image grayPage(NyByte level)

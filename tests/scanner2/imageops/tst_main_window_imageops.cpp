@@ -15,6 +15,7 @@
 #include "dialog_multirotateimagefile.h"
 #include "image_facts.h"
 #include "modal_answerer.h"
+#include "page_fixture.h"
 #include "profile_fixture.h"
 #include "save_fixture.h"
 #include "sim_pages.h"
@@ -24,7 +25,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -37,40 +37,22 @@
 
 #include <memory>
 
+using page_fixture::bytesOf;
+using page_fixture::child;
+using page_fixture::grayAt;
+using page_fixture::loadFile;
 using save_fixture::Image;
 
 namespace {
-
-template <typename T> T* child(QWidget& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return found;
-}
 
 void clickButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
 {
     dialog->findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
-// A grey page of one level with a black square in its top-left corner.
 Image markedPage(int width, int height, NyByte level, NyUInt dpi = 200)
 {
-    NyImage raw = nullptr;
-    NyBase_CreateImage(width, height, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP, &raw);
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(raw, &info);
-    NyBase_GetImageData(raw, &data);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            data[y * info.widthStep + x] = x < 8 && y < 8 ? 0 : level;
-        }
-    }
-    NyBase_SetImageDpi(raw, dpi, dpi);
-    return Image(raw);
+    return page_fixture::markedPage(width, height, level, dpi, dpi);
 }
 
 QString writeImage(const QString& name, NyImage image)
@@ -80,25 +62,11 @@ QString writeImage(const QString& name, NyImage image)
                : QString();
 }
 
-Image loadFile(const QString& name)
-{
-    NyImage image = nullptr;
-    NyImgFmt_LoadImage(name.toUtf8().constData(), 0, nullptr, 0, NYBASE_IMGORIGIN_TOP, &image);
-    return Image(image);
-}
-
 NyImageInfo infoOf(NyImage image)
 {
     NyImageInfo info{};
     NyBase_GetImageInfo(image, &info);
     return info;
-}
-
-int grayAt(NyImage image, int x, int y)
-{
-    NyImagePixel pixel{};
-    NyBase_GetImagePixel(image, x, y, &pixel);
-    return pixel.r;
 }
 
 // "<width>x<height>, mark at (x, y)" of an image: where the black square
@@ -126,12 +94,6 @@ QString layoutOf(NyImage image)
         }
     }
     return QStringLiteral("%1x%2 %3").arg(w).arg(h).arg(corner);
-}
-
-QByteArray bytesOf(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
