@@ -1,6 +1,9 @@
 #include "page_fixture.h"
 
+#include "dialog_multirotateimagefile.h"
+
 #include <QFile>
+#include <QThread>
 
 namespace page_fixture {
 
@@ -42,6 +45,18 @@ QByteArray bytesOf(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void pauseRunAfter(Dialog_MultiRotateImageFile& run, const QString& fileName)
+{
+    QObject::connect(
+        &run, &Dialog_MultiRotateImageFile::updateImageFile, &run,
+        [fileName](const QString& name) {
+            if (name == fileName) {
+                QThread::msleep(1000);
+            }
+        },
+        Qt::DirectConnection);
 }
 
 } // namespace page_fixture

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class Dialog_MultiRotateImageFile;
+
 namespace page_fixture {
 
 using save_fixture::Image;
@@ -22,6 +24,11 @@ Image markedPage(int width, int height, NyByte level, NyUInt xDpi, NyUInt yDpi, 
 Image loadFile(const QString& name, NyImgFmtLoadInfo* info = nullptr);
 int grayAt(NyImage image, int x, int y);
 QByteArray bytesOf(const QString& name);
+
+// Holds the rotation run's worker for a second once it has rewritten
+// fileName, so that a stop the test asks for on that file's refresh comes
+// before the next file.
+void pauseRunAfter(Dialog_MultiRotateImageFile& run, const QString& fileName);
 
 template <typename T> T* child(QWidget& parent, const char* name)
 {

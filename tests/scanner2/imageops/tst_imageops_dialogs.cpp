@@ -293,22 +293,23 @@ void TestImageOpsDialogs::rotationRunStopsAfterTheFileInHand()
     ModalAnswerer answerer;
     Dialog_MultiRotateImageFile run(files, RotateType_Anticlockwise, nullptr);
     QSignalSpy refreshed(&run, &Dialog_MultiRotateImageFile::refreshImageFile);
+    page_fixture::pauseRunAfter(run, files.at(1));
     auto* stop = child<QPushButton>(run, "pushButton");
-    connect(
-        &run, &Dialog_MultiRotateImageFile::refreshImageFile, stop, [stop] { stop->click(); },
-        Qt::QueuedConnection);
+    connect(&run, &Dialog_MultiRotateImageFile::refreshImageFile, stop,
+            [&files, stop](const QString& name) {
+                if (name == files.at(1)) {
+                    stop->click();
+                }
+            });
     run.exec();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    const QString text = answerer.seenBoxes().at(0).text;
-    QVERIFY2(text.startsWith("Rotation stopped: ") && text.endsWith(" of 10 files were handled."),
-             qPrintable(text));
-    const int handled = text.section(' ', 2, 2).toInt();
-    QVERIFY2(handled >= 1 && handled < 10, qPrintable(text));
-    QCOMPARE(refreshed.size(), handled);
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QString("Rotation stopped: 2 of 10 files were handled."));
+    QCOMPARE(refreshed.size(), 2);
     for (int i = 0; i < files.size(); ++i) {
         QCOMPARE(save_fixture::identifyFrames(files.at(i)),
-                 QStringList{i < handled ? "400 x 600" : "600 x 400"});
+                 QStringList{i < 2 ? "400 x 600" : "600 x 400"});
     }
 }
 

@@ -405,11 +405,11 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
     QStringList files;
     for (int i = 0; i < 20; ++i) {
         files << writeImage(m_folder->filePath(QStringLiteral("p%1.png").arg(i, 2, 10, QChar('0'))),
-                            markedPage(640, 480, 200).get());
+                            markedPage(1000, 800, 200).get());
     }
     open(files);
     ModalAnswerer answerer;
-    answerer.setHandler([](QWidget* modal) {
+    answerer.setHandler([&files](QWidget* modal) {
         if (auto* choice = qobject_cast<Dialog_MultiRotate*>(modal)) {
             child<QRadioButton>(*choice, "rbtn_allPage")->click();
             clickButton(choice, QDialogButtonBox::Ok);
@@ -417,10 +417,11 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
         }
         auto* run = qobject_cast<Dialog_MultiRotateImageFile*>(modal);
         QVERIFY(run != nullptr);
+        page_fixture::pauseRunAfter(*run, files.at(9));
         auto* stop = child<QPushButton>(*run, "pushButton");
         connect(run, &Dialog_MultiRotateImageFile::refreshImageFile, stop,
-                [stop](const QString& name) {
-                    if (name.endsWith(QLatin1String("p02.png"))) {
+                [&files, stop](const QString& name) {
+                    if (name == files.at(9)) {
                         stop->click();
                     }
                 });
@@ -428,17 +429,15 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
     m_probe->action("act_multiRotate")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    const QString text = answerer.seenBoxes().at(0).text;
-    QVERIFY2(text.startsWith("Rotation stopped: ") && text.endsWith(" of 20 files were handled."),
-             qPrintable(text));
-    const int handled = text.section(' ', 2, 2).toInt();
-    QVERIFY2(handled >= 3 && handled < 20, qPrintable(text));
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QString("Rotation stopped: 10 of 20 files were handled."));
+    const int handled = 10;
     for (int i = 0; i < files.size(); ++i) {
         QCOMPARE(layoutOf(loadFile(files.at(i)).get()),
-                 QString(i < handled ? "480x640 top-right" : "640x480 top-left"));
+                 QString(i < handled ? "800x1000 top-right" : "1000x800 top-left"));
     }
     // The page on view is not reloaded from its turned file.
-    QCOMPARE(layoutOf(shown()), QString("640x480 top-left"));
+    QCOMPARE(layoutOf(shown()), QString("1000x800 top-left"));
     QVERIFY(!m_probe->modified());
 }
 
