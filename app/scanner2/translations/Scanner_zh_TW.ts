@@ -694,6 +694,13 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     </message>
 </context>
 <context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>SongTi</source>
+        <translation>新細明體</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
