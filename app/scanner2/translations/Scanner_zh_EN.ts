@@ -307,6 +307,169 @@ The page range will be “selected pages”</translation>
     </message>
 </context>
 <context>
+    <name>Dialog_ImageEditor</name>
+    <message>
+        <source>Dialog_ImageEditor</source>
+        <translation>Image edit</translation>
+    </message>
+    <message>
+        <source>rect</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rect</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Choose a color</translation>
+    </message>
+    <message>
+        <source>LineWidth</source>
+        <translation>Line width:</translation>
+    </message>
+    <message>
+        <source>1 pix</source>
+        <translation>1 pix</translation>
+    </message>
+    <message>
+        <source>3 pix</source>
+        <translation>3 pix</translation>
+    </message>
+    <message>
+        <source>5 pix</source>
+        <translation>5 pix</translation>
+    </message>
+    <message>
+        <source>8 pix</source>
+        <translation>8 pix</translation>
+    </message>
+    <message>
+        <source>TextSize</source>
+        <translation>Text size:</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>Clear all drawings</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoomin</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>Fit to the window</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>zoomout</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoomout</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_ImageInfo</name>
     <message>
         <source>Image information</source>

@@ -1,5 +1,6 @@
-// The annotation canvas's plain computations: turning points and arrow
-// outlines.
+// The annotation editor's plain computations: turning points, arrow
+// outlines and the zoom ladder.
+#include "editor_zoom.h"
 #include "graphicsscene.h"
 
 #include <QPainterPath>
@@ -76,6 +77,43 @@ TEST(AnnotationGeometry, ArrowOutlinePointsItsTipAtTheEnd)
         // The shaft is 20 wide 22 back from the tip.
         EXPECT_NEAR(lineLength(path.elementAt(2), path.elementAt(4)), 20.0, 1e-3) << row.direction;
     }
+}
+
+TEST(EditorZoom, FitScaleLeavesAMarginOfFive)
+{
+    EXPECT_FLOAT_EQ(editor_zoom::fitScale({405, 1005}, {400, 300}), 1.0f);
+    EXPECT_FLOAT_EQ(editor_zoom::fitScale({1005, 305}, {400, 300}), 1.0f);
+    EXPECT_FLOAT_EQ(editor_zoom::fitScale({205, 605}, {400, 300}), 0.5f);
+    EXPECT_FLOAT_EQ(editor_zoom::fitScale({805, 1205}, {40, 30}), 20.0f);
+}
+
+TEST(EditorZoom, PositionsAndButtonsOnTheLadder)
+{
+    struct Row
+    {
+        float scale;
+        int position;
+        bool zoomIn;
+        bool zoomOut;
+    };
+    const Row rows[] = {
+        {0.05f, 0, true, false},  {0.1f, 1, true, true},    {0.65f, 6, true, true},
+        {0.7f, 6, true, true},    {1.0f, 8, true, true},    {1.19f, 8, true, true},
+        {4.5f, 13, false, true},  {5.99f, 13, false, true}, {6.0f, 14, false, true},
+        {20.0f, 14, false, true},
+    };
+    for (const Row& row : rows) {
+        const int position = editor_zoom::positionAbove(row.scale);
+        EXPECT_EQ(position, row.position) << "scale " << row.scale;
+        EXPECT_EQ(editor_zoom::canZoomIn(position), row.zoomIn) << "scale " << row.scale;
+        EXPECT_EQ(editor_zoom::canZoomOut(position), row.zoomOut) << "scale " << row.scale;
+    }
+    // A fitted 1.0 steps out to 1.0 again, and in past 1.2.
+    EXPECT_FLOAT_EQ(editor_zoom::factorAt(editor_zoom::positionAbove(1.0f) - 1), 1.0f);
+    EXPECT_FLOAT_EQ(editor_zoom::factorAt(editor_zoom::positionAbove(1.0f) + 1), 1.5f);
+    EXPECT_FLOAT_EQ(editor_zoom::factorAt(editor_zoom::positionAbove(20.0f) - 1), 6.0f);
+    EXPECT_FLOAT_EQ(editor_zoom::factorAt(0), 0.1f);
+    EXPECT_FLOAT_EQ(editor_zoom::factorAt(6), 0.8f);
 }
 
 } // namespace
