@@ -166,6 +166,9 @@ private slots:
     void on_act_multiRotate_triggered();
     void on_act_imageInfo_triggered();
 
+    // Annotation (mainwindow_annotate.cpp)
+    void on_act_imageEdit_triggered();
+
 private:
     // Connected explicitly to the side-bar button and the thumbnail menu's
     // "Grid" item, which are made after the form. As slots their names would

@@ -130,7 +130,6 @@ void MainWindow::disableUnbuiltCommands()
                                      ui->act_firstPage,
                                      ui->act_lastPage,
                                      ui->act_sortPages,
-                                     ui->act_imageEdit,
                                      ui->act_signIn,
                                      ui->act_passwordChange,
                                      ui->act_signOut,
