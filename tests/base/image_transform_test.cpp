@@ -55,11 +55,12 @@ const Geometry geometries[] = {
 };
 
 // Region sizes that cross 1-bit byte boundaries, the 32-pixel strips, the
-// blocks of the vector code and the chunks and bands of the in-place and
-// quarter-turn loops.
-const std::array<Position, 9> regionSizes = {Position{1, 1},  Position{2, 3},   Position{9, 3},
-                                             Position{33, 5}, Position{70, 4},  Position{8, 17},
-                                             Position{5, 40}, Position{600, 3}, Position{37, 520}};
+// blocks of the vector code (with its overlapping stores) and the chunks and
+// bands of the in-place and quarter-turn loops; 41 x 262 ends in a band of
+// six rows.
+const std::array<Position, 10> regionSizes = {
+    Position{1, 1},  Position{2, 3},  Position{9, 3},   Position{33, 5},   Position{70, 4},
+    Position{8, 17}, Position{5, 40}, Position{600, 3}, Position{37, 520}, Position{41, 262}};
 
 struct Scene
 {

@@ -38,35 +38,58 @@ NY_SSSE3 inline void store12(NyByte* p, __m128i v)
     std::memcpy(p + 8, &tail, sizeof tail);
 }
 
-template <bool WideLoads>
-NY_SSSE3 inline void transposeBlock3(const NyByte* const* sources, size_t offset,
-                                     NyByte* const* targets, size_t at)
+// The destination rows come by value: through the caller's array the
+// compiler would reload them after every store, which may alias it.
+struct Targets4
 {
-    // Four 3-byte pixels to four 4-byte lanes and back.
+    NyByte* row[4];
+};
+
+// The four pixels at p spread into four 4-byte lanes, the bytes
+// prefetchAhead further on fetched meanwhile.
+template <bool WideLoads>
+NY_SSSE3 inline __m128i spreadPixels(const NyByte* p, size_t prefetchAhead)
+{
     const __m128i widen = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    _mm_prefetch(reinterpret_cast<const char*>(p + prefetchAhead), _MM_HINT_T0);
+    return _mm_shuffle_epi8(WideLoads ? load16(p) : load12(p), widen);
+}
+
+// Four 3-byte pixels of four source rows into four destination rows.
+// WideStores writes 4 bytes past the 12 of each row, which the next block of
+// the same rows overwrites. Written out without arrays: at -O2 those loops
+// stay loops over the stack and halve the speed.
+template <bool WideLoads, bool WideStores>
+NY_SSSE3 inline void transposeBlock3(const NyByte* const* sources, size_t offset, Targets4 targets,
+                                     size_t at, size_t prefetchAhead)
+{
     const __m128i narrow = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    __m128i r[4];
-    for (size_t k = 0; k < 4; ++k) {
-        const NyByte* p = sources[k] + offset;
-        r[k] = _mm_shuffle_epi8(WideLoads ? load16(p) : load12(p), widen);
-    }
-    const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]);
-    const __m128i t1 = _mm_unpacklo_epi32(r[2], r[3]);
-    const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]);
-    const __m128i t3 = _mm_unpackhi_epi32(r[2], r[3]);
-    store12(targets[0] + at, _mm_shuffle_epi8(_mm_unpacklo_epi64(t0, t1), narrow));
-    store12(targets[1] + at, _mm_shuffle_epi8(_mm_unpackhi_epi64(t0, t1), narrow));
-    store12(targets[2] + at, _mm_shuffle_epi8(_mm_unpacklo_epi64(t2, t3), narrow));
-    store12(targets[3] + at, _mm_shuffle_epi8(_mm_unpackhi_epi64(t2, t3), narrow));
+    const __m128i r0 = spreadPixels<WideLoads>(sources[0] + offset, prefetchAhead);
+    const __m128i r1 = spreadPixels<WideLoads>(sources[1] + offset, prefetchAhead);
+    const __m128i r2 = spreadPixels<WideLoads>(sources[2] + offset, prefetchAhead);
+    const __m128i r3 = spreadPixels<WideLoads>(sources[3] + offset, prefetchAhead);
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1);
+    const __m128i t1 = _mm_unpacklo_epi32(r2, r3);
+    const __m128i t2 = _mm_unpackhi_epi32(r0, r1);
+    const __m128i t3 = _mm_unpackhi_epi32(r2, r3);
+    const auto store = WideStores ? store16 : store12;
+    store(targets.row[0] + at, _mm_shuffle_epi8(_mm_unpacklo_epi64(t0, t1), narrow));
+    store(targets.row[1] + at, _mm_shuffle_epi8(_mm_unpackhi_epi64(t0, t1), narrow));
+    store(targets.row[2] + at, _mm_shuffle_epi8(_mm_unpacklo_epi64(t2, t3), narrow));
+    store(targets.row[3] + at, _mm_shuffle_epi8(_mm_unpackhi_epi64(t2, t3), narrow));
 }
 
 template <bool WideLoads>
 NY_SSSE3 size_t transposeRows3(const NyByte* const* sources, size_t rows, size_t offset,
-                               NyByte* const* targets)
+                               NyByte* const* targetRows, size_t prefetchAhead)
 {
+    const Targets4 targets{{targetRows[0], targetRows[1], targetRows[2], targetRows[3]}};
     size_t j = 0;
+    for (; j + 8 <= rows; j += 4) {
+        transposeBlock3<WideLoads, true>(sources + j, offset, targets, j * 3, prefetchAhead);
+    }
     for (; j + 4 <= rows; j += 4) {
-        transposeBlock3<WideLoads>(sources + j, offset, targets, j * 3);
+        transposeBlock3<WideLoads, false>(sources + j, offset, targets, j * 3, prefetchAhead);
     }
     return j;
 }
@@ -142,10 +165,10 @@ NY_SSSE3 size_t reverse3(const NyByte* src, NyByte* dst, size_t count)
 }
 
 size_t transpose3(const NyByte* const* sources, size_t rows, size_t offset, NyByte* const* targets,
-                  bool wideLoads)
+                  bool wideLoads, size_t prefetchAhead)
 {
-    return wideLoads ? transposeRows3<true>(sources, rows, offset, targets)
-                     : transposeRows3<false>(sources, rows, offset, targets);
+    return wideLoads ? transposeRows3<true>(sources, rows, offset, targets, prefetchAhead)
+                     : transposeRows3<false>(sources, rows, offset, targets, prefetchAhead);
 }
 
 } // namespace nybase::simd

@@ -25,9 +25,11 @@ size_t reverse3(const NyByte* src, NyByte* dst, size_t count);
 // Writes pixels x .. x + 3 of each source row j into destination row k = 0..3
 // at pixel j: sources[j] + offset is pixel x of row j, targets[k] the
 // destination row of pixel x + k. wideLoads allows reading 4 bytes past the
-// four pixels. Returns the number of source rows done, a multiple of 4.
+// four pixels. The source bytes prefetchAhead past each pixel read are
+// fetched into the cache meanwhile (prefetching never faults). Returns the
+// number of source rows done, a multiple of 4.
 size_t transpose3(const NyByte* const* sources, size_t rows, size_t offset, NyByte* const* targets,
-                  bool wideLoads);
+                  bool wideLoads, size_t prefetchAhead);
 
 } // namespace nybase::simd
 

@@ -176,14 +176,16 @@ QuarterMap quarterMap(Geometry geometry)
     }
 }
 
-// Works in tiles of 32 source columns by a band of source rows: the strip of
-// 32 pixels of every row in the band is read while the tile is written down
-// its destination rows, so reads and writes stay within a few cache lines
-// and pages.
+// Works in tiles of 32 source columns by a band of 256 source rows: the strip
+// of 32 pixels of every row in the band is read while the tile is written
+// down its destination rows, so each destination row gets one long run. The
+// vector code fetches the next strip while it works on this one; without
+// that, the start of every strip waits on memory (measured: the turn of an
+// A4 RGB page went from 4.1 to about 2.3 times a memcpy of its bytes).
 template <size_t N> void quarterTurn(const NyImageImpl& src, NyImageImpl& dst, QuarterMap map)
 {
     constexpr size_t strip = 32;
-    constexpr size_t band = 512;
+    constexpr size_t band = 256;
     const Spans<N> from = spansOf<N>(src);
     const Spans<N> to = spansOf<N>(dst);
     const size_t width = roiWidth(src);
@@ -210,7 +212,7 @@ template <size_t N> void quarterTurn(const NyImageImpl& src, NyImageImpl& dst, Q
                         targets[k] = target(x + k);
                     }
                     const size_t done = simd::transpose3(sources.data(), rows, x * N,
-                                                         targets.data(), x + 6 <= width);
+                                                         targets.data(), x + 6 <= width, strip * N);
                     for (size_t k = 0; k < 4; ++k) {
                         for (size_t j = done; j < rows; ++j) {
                             std::memcpy(targets[k] + j * N, sources[j] + (x + k) * N, N);
