@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 namespace nybase {
 
@@ -30,6 +31,25 @@ NyUInt bitsPerPixel(NyUInt type)
 namespace {
 
 constexpr NyUInt defaultDpi = 96;
+
+// Pixel memory of a new image, left uninitialised: every caller writes the
+// pixels it uses. A page-sized picture sits on huge pages where the system
+// offers them: its first writes then fault a few hundred times less often,
+// which is much of the time of opening a file into it. free() releases it
+// either way.
+NyByte* allocatePixels(size_t bytes)
+{
+    constexpr size_t hugePage = size_t{2} << 20;
+    if (bytes < 2 * hugePage) {
+        return static_cast<NyByte*>(std::malloc(bytes));
+    }
+    void* data = nullptr;
+    if (posix_memalign(&data, hugePage, bytes) != 0) {
+        return nullptr;
+    }
+    madvise(data, bytes / hugePage * hugePage, MADV_HUGEPAGE);
+    return static_cast<NyByte*>(data);
+}
 
 NyImageImpl* newImageRecord(NyByte* data, NyUInt widthStep, NyUInt width, NyUInt height,
                             NyUInt type, NyUInt origin, bool ownsData)
@@ -72,8 +92,7 @@ NYBASE_API NyResult NyBase_CreateImage(NyUInt width, NyUInt height, NyUInt type,
         if (widthStep > UINT32_MAX) {
             return NYBASE_ERR_INVALIDARG;
         }
-        // Left uninitialised on purpose: every caller writes the pixels it uses.
-        auto* data = static_cast<NyByte*>(std::malloc(static_cast<size_t>(widthStep * height)));
+        NyByte* data = allocatePixels(static_cast<size_t>(widthStep * height));
         if (data == nullptr) {
             return NYBASE_ERR_OUTOFMEMORY;
         }

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file->path = "fuzz";
     file->data.assign(data, data + size);
     std::unique_ptr<nyimgfmt::PageReader> reader;
-    if (nyimgfmt::openPageReader(std::move(file), kFormat, &reader) != NYBASE_ERR_OK)
+    if (nyimgfmt::openPageReader(nyimgfmt::InputFile::inMemory(std::move(file)), kFormat,
+                                 &reader) != NYBASE_ERR_OK)
         return 0;
     // The type and origin asked for come from the input too, so that every
     // codec's direct decoding into a requested layout is reached.

@@ -397,8 +397,9 @@ const char* const kSuffixes[] = {"bmp", nullptr};
 
 const FormatCodec& bmpCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_BMP, kSuffixes, matchesBmp,
-                                   openBmpReader,     writeBmp,  nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_BMP, kSuffixes,
+                                   matchesBmp,        openWholeFileReader<openBmpReader>,
+                                   writeBmp,          nullptr};
     return codec;
 }
 

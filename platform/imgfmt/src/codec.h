@@ -12,6 +12,7 @@
 
 #include "NyImgFmt.h"
 #include "image_holder.h"
+#include "input_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,6 @@
 namespace nyimgfmt {
 
 class OutputFile;
-
-// A whole file read into memory; a reader keeps it for its life.
-struct FileBytes
-{
-    std::string path;
-    std::vector<uint8_t> data;
-};
-using FileBytesPtr = std::shared_ptr<const FileBytes>;
 
 // How many leading bytes a content test is given (fewer for shorter files).
 constexpr size_t kSniffBytes = 64;
@@ -85,13 +78,24 @@ struct FormatCodec
     const char* const* suffixes; // lower case, without the dot, ending with nullptr
     // True when the first bytes (at most kSniffBytes) are this format's.
     bool (*matchesContent)(const uint8_t* head, size_t size);
-    NyResult (*openReader)(FileBytesPtr file, std::unique_ptr<PageReader>* reader);
+    NyResult (*openReader)(InputFilePtr file, std::unique_ptr<PageReader>* reader);
     // One image (its region of interest) into an open output; suffix is the
     // target's lower-case suffix, for formats whose suffix picks a variant.
     NyResult (*writeImage)(NyImage image, const NyImgFmtSaveInfo& info, const std::string& suffix,
                            OutputFile& out);
     NyResult (*openWriter)(const std::string& path, std::unique_ptr<PageWriter>* writer);
 };
+
+// The reader of a format whose library parses all of a file at once: the
+// whole file is read first and kept for the reader's life.
+template <NyResult (*OpenWhole)(FileBytesPtr, std::unique_ptr<PageReader>*)>
+NyResult openWholeFileReader(InputFilePtr file, std::unique_ptr<PageReader>* reader)
+{
+    FileBytesPtr bytes;
+    if (const NyResult read = file->wholeFile(&bytes))
+        return read;
+    return OpenWhole(std::move(bytes), reader);
+}
 
 } // namespace nyimgfmt
 

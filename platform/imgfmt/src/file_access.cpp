@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
-#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,22 +26,6 @@ private:
     int m_fd;
 };
 
-NyResult openForReading(const std::string& path, int* fd)
-{
-    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (opened < 0)
-        return resultFromErrno(errno, false);
-    struct stat status
-    {
-    };
-    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(opened);
-        return NYIMGFMT_ERR_READ;
-    }
-    *fd = opened;
-    return NYBASE_ERR_OK;
-}
-
 // Reads until size bytes or the end of the file; *got is how many came.
 NyResult readFully(int fd, uint8_t* data, size_t size, size_t* got)
 {
@@ -64,6 +47,22 @@ NyResult readFully(int fd, uint8_t* data, size_t size, size_t* got)
 
 } // namespace
 
+NyResult openRegularFile(const std::string& path, int* fd)
+{
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return resultFromErrno(errno, false);
+    struct stat status
+    {
+    };
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(opened);
+        return NYIMGFMT_ERR_READ;
+    }
+    *fd = opened;
+    return NYBASE_ERR_OK;
+}
+
 NyResult resultFromErrno(int error, bool isWrite)
 {
     switch (error) {
@@ -81,37 +80,10 @@ NyResult resultFromErrno(int error, bool isWrite)
     }
 }
 
-NyResult readWholeFile(const std::string& path, FileBytesPtr* file)
-{
-    int fd = -1;
-    if (const NyResult opened = openForReading(path, &fd))
-        return opened;
-    Descriptor holder(fd);
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0)
-        return resultFromErrno(errno, false);
-    auto bytes = std::make_shared<FileBytes>();
-    bytes->path = path;
-    try {
-        bytes->data.resize(static_cast<size_t>(status.st_size));
-    } catch (const std::bad_alloc&) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    }
-    size_t got = 0;
-    if (const NyResult read = readFully(fd, bytes->data.data(), bytes->data.size(), &got))
-        return read;
-    // A file that shrank meanwhile is read as far as it goes now.
-    bytes->data.resize(got);
-    *file = std::move(bytes);
-    return NYBASE_ERR_OK;
-}
-
 NyResult readFileHead(const std::string& path, uint8_t* head, size_t size, size_t* got)
 {
     int fd = -1;
-    if (const NyResult opened = openForReading(path, &fd))
+    if (const NyResult opened = openRegularFile(path, &fd))
         return opened;
     Descriptor holder(fd);
     return readFully(fd, head, size, got);

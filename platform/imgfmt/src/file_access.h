@@ -1,4 +1,4 @@
-// Reading whole files and turning file-system errors into result codes.
+// Opening files for reading and turning file-system errors into result codes.
 #ifndef NYIMGFMT_FILE_ACCESS_H
 #define NYIMGFMT_FILE_ACCESS_H
 
@@ -12,8 +12,8 @@ namespace nyimgfmt {
 // NYIMGFMT_ERR_* code for the rest; isWrite picks the code of other errors.
 NyResult resultFromErrno(int error, bool isWrite);
 
-// The whole of a regular file.
-NyResult readWholeFile(const std::string& path, FileBytesPtr* file);
+// Opens a regular file for reading; anything else is refused.
+NyResult openRegularFile(const std::string& path, int* fd);
 
 // Up to `size` leading bytes of a file; *got receives how many were read.
 NyResult readFileHead(const std::string& path, uint8_t* head, size_t size, size_t* got);

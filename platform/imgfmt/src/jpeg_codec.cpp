@@ -20,6 +20,7 @@ namespace {
 // Progressive files may hold many scans; past this a file is taken as an
 // attempt to keep the decoder busy.
 constexpr int kMaxScans = 1000;
+constexpr size_t kInputBufferSize = 1 << 16;
 constexpr size_t kOutputBufferSize = 1 << 16;
 
 struct ErrorManager
@@ -65,13 +66,68 @@ void onProgress(j_common_ptr info)
         ERREXIT(info, JERR_NOT_COMPILED);
 }
 
-// A decompressor on the file's bytes; every libjpeg call that may fail runs
-// inside a method that catches the long jump.
+// Source manager that reads the file a buffer at a time. Past the end it
+// gives an end-of-image marker with libjpeg's end-of-file warning, as
+// libjpeg's own sources do, so a truncated file is noticed.
+struct Source
+{
+    jpeg_source_mgr pub;
+    const InputFile* file;
+    uint64_t position; // of the first byte not yet in the buffer
+    JOCTET buffer[kInputBufferSize];
+};
+
+void initSource(j_decompress_ptr) {}
+
+boolean fillInputBuffer(j_decompress_ptr info)
+{
+    static const JOCTET endOfImage[] = {0xFF, JPEG_EOI};
+    auto* source = reinterpret_cast<Source*>(info->src);
+    const int64_t got = source->file->readAt(source->position, source->buffer, kInputBufferSize);
+    if (got <= 0) {
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->pub.next_input_byte = endOfImage;
+        source->pub.bytes_in_buffer = sizeof endOfImage;
+        return TRUE;
+    }
+    source->position += static_cast<uint64_t>(got);
+    source->pub.next_input_byte = source->buffer;
+    source->pub.bytes_in_buffer = static_cast<size_t>(got);
+    return TRUE;
+}
+
+void skipInputData(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    auto* source = reinterpret_cast<Source*>(info->src);
+    const auto skipped = static_cast<size_t>(count);
+    if (skipped <= source->pub.bytes_in_buffer) {
+        source->pub.next_input_byte += skipped;
+        source->pub.bytes_in_buffer -= skipped;
+        return;
+    }
+    source->position += skipped - source->pub.bytes_in_buffer;
+    source->pub.bytes_in_buffer = 0;
+    fillInputBuffer(info);
+}
+
+void termSource(j_decompress_ptr) {}
+
+// A decompressor on the file; every libjpeg call that may fail runs inside a
+// method that catches the long jump.
 class Decoder
 {
 public:
-    explicit Decoder(const std::vector<uint8_t>& data) : m_data(data)
+    explicit Decoder(const InputFile& file)
     {
+        m_source = std::make_unique<Source>();
+        m_source->pub.init_source = initSource;
+        m_source->pub.fill_input_buffer = fillInputBuffer;
+        m_source->pub.skip_input_data = skipInputData;
+        m_source->pub.resync_to_restart = jpeg_resync_to_restart;
+        m_source->pub.term_source = termSource;
+        m_source->file = &file;
         installErrors(&m_errors);
         m_info.err = &m_errors.pub;
         m_progress.pub.progress_monitor = onProgress;
@@ -87,7 +143,7 @@ public:
             return false;
         jpeg_create_decompress(&m_info);
         m_info.progress = &m_progress.pub;
-        jpeg_mem_src(&m_info, m_data.data(), static_cast<unsigned long>(m_data.size()));
+        m_info.src = &m_source->pub;
         return jpeg_read_header(&m_info, TRUE) == JPEG_HEADER_OK;
     }
 
@@ -141,7 +197,7 @@ private:
         }
     }
 
-    const std::vector<uint8_t>& m_data;
+    std::unique_ptr<Source> m_source;
     jpeg_decompress_struct m_info{};
     ErrorManager m_errors{};
     Progress m_progress{};
@@ -179,11 +235,11 @@ J_COLOR_SPACE colourSpaceFor(NyUInt type)
 class JpegReader final : public SinglePageReader
 {
 public:
-    explicit JpegReader(FileBytesPtr file) : SinglePageReader(std::move(file)) {}
+    explicit JpegReader(InputFilePtr file) : m_file(std::move(file)) {}
 
     NyResult open()
     {
-        Decoder decoder(m_file->data);
+        Decoder decoder(*m_file);
         if (!decoder.readHeader())
             return NYBASE_ERR_FILEERROR;
         const jpeg_decompress_struct& info = decoder.info();
@@ -194,7 +250,7 @@ public:
         m_facts.type = info.num_components == 1 ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_RGB;
         // A request may ask for four channels.
         if (const NyResult decodable = checkDecodedSize(info.image_width, info.image_height,
-                                                        NYBASE_IMGTYPE_RGBA, m_file->data.size()))
+                                                        NYBASE_IMGTYPE_RGBA, m_file->size()))
             return decodable;
         if (info.saw_JFIF_marker && info.X_density != 0 && info.Y_density != 0) {
             const double perInch = info.density_unit == 1   ? 1.0
@@ -210,7 +266,7 @@ public:
 
     NyResult decode(NyUInt, const PageRequest& request, ImageHolder* image) override
     {
-        Decoder decoder(m_file->data);
+        Decoder decoder(*m_file);
         if (!decoder.readHeader())
             return NYBASE_ERR_FILEERROR;
         jpeg_decompress_struct& info = decoder.info();
@@ -233,6 +289,9 @@ public:
         info.out_color_space = colourSpaceFor(type);
         return decoder.decodeRows(rows) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
     }
+
+private:
+    InputFilePtr m_file;
 };
 
 // Destination manager that hands the compressed bytes to the sink.

@@ -22,13 +22,18 @@ void makeOpaque(NyImage image)
 
 } // namespace
 
-NyResult openPageReader(FileBytesPtr file, NyUInt fmtType, std::unique_ptr<PageReader>* reader)
+NyResult openPageReader(InputFilePtr file, NyUInt fmtType, std::unique_ptr<PageReader>* reader)
 {
-    const FormatCodec* codec = fmtType == NYIMGFMT_TYPE_UNSUPPORTED
-                                   ? codecByContent(file->data.data(), file->data.size())
-                                   : codecByType(fmtType);
+    const FormatCodec* codec = codecByType(fmtType);
+    if (fmtType == NYIMGFMT_TYPE_UNSUPPORTED) {
+        uint8_t head[kSniffBytes];
+        const int64_t got = file->readAt(0, head, sizeof head);
+        if (got < 0)
+            return NYIMGFMT_ERR_READ;
+        codec = codecByContent(head, static_cast<size_t>(got));
+    }
     if (codec == nullptr || codec->openReader == nullptr)
-        return file->data.empty() ? NYBASE_ERR_FILEERROR : NYIMGFMT_ERR_UNSUPPORTED;
+        return file->size() == 0 ? NYBASE_ERR_FILEERROR : NYIMGFMT_ERR_UNSUPPORTED;
     return codec->openReader(std::move(file), reader);
 }
 

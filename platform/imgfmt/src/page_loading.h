@@ -6,8 +6,8 @@
 
 namespace nyimgfmt {
 
-// Opens a reader of the format given (0: by content) on the file's bytes.
-NyResult openPageReader(FileBytesPtr file, NyUInt fmtType, std::unique_ptr<PageReader>* reader);
+// Opens a reader of the format given (0: by content) on the file.
+NyResult openPageReader(InputFilePtr file, NyUInt fmtType, std::unique_ptr<PageReader>* reader);
 
 // Measures the page into facts and, when image is not NULL, decodes it and
 // converts it to imageType and origin (0 = the page's own).

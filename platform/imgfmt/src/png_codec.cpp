@@ -157,7 +157,7 @@ NyUInt nativeType(png_structp png, png_infop info)
 class PngReader final : public SinglePageReader
 {
 public:
-    explicit PngReader(FileBytesPtr file) : SinglePageReader(std::move(file)) {}
+    explicit PngReader(FileBytesPtr file) : m_file(std::move(file)) {}
 
     NyResult open()
     {
@@ -224,6 +224,9 @@ public:
             rowPointers[y] = rows.row(y);
         return decoder.readRows(rowPointers) ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
     }
+
+private:
+    FileBytesPtr m_file;
 };
 
 void writeToOutput(png_structp png, png_bytep data, png_size_t length)
@@ -316,8 +319,10 @@ NyResult encodePngTo(const SourcePixels& source, ByteSink& out)
 
 const FormatCodec& pngCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PNG,         kSuffixes, matchesPng,
-                                   openSinglePage<PngReader>, writePng,  nullptr};
+    static const FormatCodec codec{
+        NYIMGFMT_TYPE_PNG, kSuffixes,
+        matchesPng,        openWholeFileReader<openSinglePage<PngReader, FileBytesPtr>>,
+        writePng,          nullptr};
     return codec;
 }
 

@@ -102,12 +102,14 @@ bool isPlain(char kind)
     return kind <= '3';
 }
 
-NyResult parseHeader(const std::vector<uint8_t>& file, PnmHeader* header)
+// Parses the header at the start of data, which holds the file's first size
+// bytes of fileSize.
+NyResult parseHeader(const uint8_t* data, size_t size, uint64_t fileSize, PnmHeader* header)
 {
-    if (!matchesPnm(file.data(), file.size()))
+    if (!matchesPnm(data, size))
         return NYBASE_ERR_FILEERROR;
-    header->kind = static_cast<char>(file[1]);
-    TextCursor cursor(file.data(), file.size(), 2);
+    header->kind = static_cast<char>(data[1]);
+    TextCursor cursor(data, size, 2);
     uint32_t width = 0;
     uint32_t height = 0;
     if (!cursor.number(&width) || !cursor.number(&height))
@@ -121,12 +123,12 @@ NyResult parseHeader(const std::vector<uint8_t>& file, PnmHeader* header)
     header->height = height;
     // One white-space byte ends the header of a raw image.
     header->rasterOffset = cursor.position() + (isPlain(header->kind) ? 0 : 1);
-    if (header->rasterOffset > file.size())
+    if (header->rasterOffset > fileSize)
         return NYBASE_ERR_FILEERROR;
 
     const uint64_t samples =
         static_cast<uint64_t>(width) * height * (isColour(header->kind) ? 3 : 1);
-    const uint64_t available = file.size() - header->rasterOffset;
+    const uint64_t available = fileSize - header->rasterOffset;
     uint64_t needed = 0;
     if (header->kind == '4')
         needed = (static_cast<uint64_t>(width) + 7) / 8 * height;
@@ -150,10 +152,14 @@ uint8_t scaled(uint32_t value, uint32_t maxValue)
     return static_cast<uint8_t>((value * 255u + maxValue / 2) / maxValue);
 }
 
+// Raw rasters are read from the file straight into the image's rows; plain
+// ones, which are text, from the whole file in memory.
 class PnmReader final : public PageReader
 {
 public:
-    PnmReader(FileBytesPtr file, PnmHeader header) : m_file(std::move(file)), m_header(header) {}
+    PnmReader(InputFilePtr file, FileBytesPtr text, PnmHeader header)
+        : m_file(std::move(file)), m_text(std::move(text)), m_header(header)
+    {}
 
     NyUInt pageCount() const override { return 1; }
 
@@ -175,35 +181,54 @@ public:
     }
 
 private:
+    // A file that shrank since it was opened ends the decoding as damaged.
     NyResult decodeRaw(const PixelRows& rows) const
     {
-        const uint8_t* in = m_file->data.data() + m_header.rasterOffset;
         const uint32_t maxValue = m_header.maxValue;
-        const size_t perRow = static_cast<size_t>(rows.width) * (isColour(m_header.kind) ? 3 : 1);
+        const size_t perRow = m_header.kind == '4' ? (rows.width + 7) / 8
+                                                   : static_cast<size_t>(rows.width) *
+                                                         (isColour(m_header.kind) ? 3 : 1);
+        const size_t fileRow = maxValue > 255 ? perRow * 2 : perRow;
+        if (maxValue <= 255 && !rows.bottomUp && rows.stride == perRow)
+            return m_file->readExactly(m_header.rasterOffset, rows.data, perRow * rows.height)
+                       ? finishRaw(rows, perRow)
+                       : NYBASE_ERR_FILEERROR;
+        std::vector<uint8_t> wide(maxValue > 255 ? fileRow : 0);
         for (NyUInt y = 0; y < rows.height; ++y) {
             NyByte* out = rows.row(y);
-            if (m_header.kind == '4') {
-                const size_t bytes = (rows.width + 7) / 8;
-                for (size_t i = 0; i < bytes; ++i)
-                    out[i] = static_cast<NyByte>(~in[i]);
-                in += bytes;
-            } else if (maxValue > 255) {
-                for (size_t i = 0; i < perRow; ++i, in += 2)
-                    out[i] = scaled(std::min<uint32_t>(in[0] << 8 | in[1], maxValue), maxValue);
-            } else if (maxValue == 255) {
-                std::memcpy(out, in, perRow);
-                in += perRow;
-            } else {
-                for (size_t i = 0; i < perRow; ++i, ++in)
-                    out[i] = scaled(std::min<uint32_t>(*in, maxValue), maxValue);
+            const uint64_t offset = m_header.rasterOffset + static_cast<uint64_t>(fileRow) * y;
+            if (!m_file->readExactly(offset, maxValue > 255 ? wide.data() : out, fileRow))
+                return NYBASE_ERR_FILEERROR;
+            if (maxValue > 255) {
+                for (size_t i = 0; i < perRow; ++i) {
+                    const uint32_t value = wide[2 * i] << 8 | wide[2 * i + 1];
+                    out[i] = scaled(std::min(value, maxValue), maxValue);
+                }
             }
+        }
+        return finishRaw(rows, perRow);
+    }
+
+    // Bytes read as stored, changed in place: PBM keeps 1 for black, and
+    // levels below 255 are stretched.
+    NyResult finishRaw(const PixelRows& rows, size_t perRow) const
+    {
+        const uint32_t maxValue = m_header.maxValue;
+        if (m_header.kind != '4' && maxValue >= 255)
+            return NYBASE_ERR_OK;
+        for (NyUInt y = 0; y < rows.height; ++y) {
+            NyByte* out = rows.row(y);
+            for (size_t i = 0; i < perRow; ++i)
+                out[i] = m_header.kind == '4'
+                             ? static_cast<NyByte>(~out[i])
+                             : scaled(std::min<uint32_t>(out[i], maxValue), maxValue);
         }
         return NYBASE_ERR_OK;
     }
 
     NyResult decodePlain(const PixelRows& rows) const
     {
-        const std::vector<uint8_t>& data = m_file->data;
+        const std::vector<uint8_t>& data = m_text->data;
         TextCursor cursor(data.data(), data.size(), m_header.rasterOffset);
         const size_t perRow = static_cast<size_t>(rows.width) * (isColour(m_header.kind) ? 3 : 1);
         for (NyUInt y = 0; y < rows.height; ++y) {
@@ -229,16 +254,37 @@ private:
         return NYBASE_ERR_OK;
     }
 
-    FileBytesPtr m_file;
+    InputFilePtr m_file;
+    FileBytesPtr m_text; // plain files only
     PnmHeader m_header;
 };
 
-NyResult openPnmReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+// Room for the header of a raw file; one whose comments need more is parsed
+// from the whole file.
+constexpr size_t kHeaderBytes = 4096;
+
+NyResult openPnmReader(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
+    std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(file->size(), kHeaderBytes)));
+    if (!file->readExactly(0, head.data(), head.size()))
+        return NYIMGFMT_ERR_READ;
     PnmHeader header;
-    if (const NyResult parsed = parseHeader(file->data, &header))
+    NyResult parsed = parseHeader(head.data(), head.size(), file->size(), &header);
+    // The header is whole when the byte that ends it was within the head.
+    const bool headerWhole = head.size() == file->size() ||
+                             (parsed == NYBASE_ERR_OK && header.rasterOffset <= head.size());
+    FileBytesPtr text;
+    if (!headerWhole || (parsed == NYBASE_ERR_OK && isPlain(header.kind))) {
+        if (const NyResult read = file->wholeFile(&text))
+            return read;
+        header = PnmHeader{};
+        parsed = parseHeader(text->data.data(), text->data.size(), text->data.size(), &header);
+        if (parsed == NYBASE_ERR_OK && !isPlain(header.kind))
+            text.reset();
+    }
+    if (parsed != NYBASE_ERR_OK)
         return parsed;
-    *reader = std::make_unique<PnmReader>(std::move(file), header);
+    *reader = std::make_unique<PnmReader>(std::move(file), std::move(text), header);
     return NYBASE_ERR_OK;
 }
 

@@ -2,7 +2,7 @@
 #include "NyImgFmt.h"
 
 #include "c_api_guard.h"
-#include "file_access.h"
+#include "input_file.h"
 #include "page_loading.h"
 
 #include <memory>
@@ -29,9 +29,9 @@ void fillLoadInfo(const nyimgfmt::PageFacts& facts, NyImgFmtLoadInfo* info)
 NyResult openReader(const NyChar* fileName, NyUInt fmtType,
                     std::unique_ptr<nyimgfmt::PageReader>* pages)
 {
-    nyimgfmt::FileBytesPtr file;
-    if (const NyResult read = nyimgfmt::readWholeFile(fileName, &file))
-        return read;
+    nyimgfmt::InputFilePtr file;
+    if (const NyResult opened = nyimgfmt::InputFile::open(fileName, &file))
+        return opened;
     return nyimgfmt::openPageReader(std::move(file), fmtType, pages);
 }
 

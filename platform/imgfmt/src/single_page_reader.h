@@ -22,8 +22,6 @@ public:
     }
 
 protected:
-    explicit SinglePageReader(FileBytesPtr file) : m_file(std::move(file)) {}
-
     // A new image of the page in the type, top-down unless asked otherwise.
     NyResult createPage(NyUInt type, const PageRequest& request, ImageHolder* image) const
     {
@@ -32,13 +30,13 @@ protected:
                            image);
     }
 
-    FileBytesPtr m_file;
     PageFacts m_facts; // filled by the format's open()
 };
 
-// Opens a reader of the format: its open() checks the file and reads its facts.
-template <typename Reader>
-NyResult openSinglePage(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+// Opens a reader of the format on the file (an InputFilePtr, or the
+// FileBytesPtr of a whole file): its open() checks it and reads its facts.
+template <typename Reader, typename File = InputFilePtr>
+NyResult openSinglePage(File file, std::unique_ptr<PageReader>* reader)
 {
     auto opened = std::make_unique<Reader>(std::move(file));
     if (const NyResult result = opened->open())

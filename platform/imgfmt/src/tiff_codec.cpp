@@ -6,8 +6,6 @@
 #include "tiff_encoder.h"
 #include "tiff_pages.h"
 
-#include <cstring>
-
 namespace nyimgfmt {
 
 enum class ScanlinePath
@@ -79,7 +77,7 @@ NyUInt dpiOf(float value, uint16_t unit)
     return kDefaultDpi;
 }
 
-NyResult openTiffReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+NyResult openTiffReader(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
     auto pages = std::make_unique<TiffPages>(std::move(file));
     if (const NyResult opened = pages->open())
@@ -102,14 +100,14 @@ const char* const kSuffixes[] = {"tif", "tiff", nullptr};
 
 } // namespace
 
-TiffPages::TiffPages(FileBytesPtr file) : m_file(std::move(file))
+TiffPages::TiffPages(InputFilePtr file) : m_file(std::move(file))
 {
-    m_memory.file = m_file.get();
+    m_input.file = m_file.get();
 }
 
 NyResult TiffPages::open()
 {
-    m_tiff.reset(openTiffInMemory(&m_memory, &m_messages));
+    m_tiff.reset(openTiffForReading(&m_input, &m_messages));
     if (!m_tiff)
         return NYBASE_ERR_FILEERROR;
     m_pageCount = TIFFNumberOfDirectories(m_tiff.get());
@@ -213,7 +211,7 @@ NyResult TiffPages::decode(NyUInt page, const PageRequest& request, ImageHolder*
     const NyUInt allocated =
         layout.path == ScanlinePath::None ? NYBASE_IMGTYPE_RGBA : layout.facts.type;
     if (const NyResult decodable =
-            checkDecodedSize(layout.width, layout.height, allocated, m_file->data.size()))
+            checkDecodedSize(layout.width, layout.height, allocated, m_file->size()))
         return decodable;
     if (layout.path == ScanlinePath::None)
         return decodeThroughRgba(layout, origin, image);
@@ -235,16 +233,15 @@ NyResult TiffPages::decodeScanlines(const Layout& layout, const PixelRows& rows)
                                 : static_cast<size_t>(rows.width) * 4;
     if (lineSize <= 0 || static_cast<size_t>(lineSize) != rowBytes)
         return NYBASE_ERR_FILEERROR;
-    std::vector<uint8_t> line(rowBytes);
+    // Each row is decoded straight into the image, min-is-white samples
+    // inverted there.
     for (NyUInt y = 0; y < rows.height; ++y) {
-        if (TIFFReadScanline(tiff, line.data(), y, 0) < 0 || m_messages.error)
-            return NYBASE_ERR_FILEERROR;
         NyByte* out = rows.row(y);
+        if (TIFFReadScanline(tiff, out, y, 0) < 0 || m_messages.error)
+            return NYBASE_ERR_FILEERROR;
         if (layout.inverted) {
             for (size_t i = 0; i < rowBytes; ++i)
-                out[i] = static_cast<NyByte>(~line[i]);
-        } else {
-            std::memcpy(out, line.data(), rowBytes);
+                out[i] = static_cast<NyByte>(~out[i]);
         }
     }
     return NYBASE_ERR_OK;

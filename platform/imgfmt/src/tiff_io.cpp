@@ -2,8 +2,6 @@
 
 #include "output_file.h"
 
-#include <cstring>
-
 namespace nyimgfmt {
 namespace {
 
@@ -39,58 +37,53 @@ struct OpenOptions
     TIFFOpenOptions* options;
 };
 
-tmsize_t memoryRead(thandle_t handle, void* data, tmsize_t size)
+tmsize_t inputRead(thandle_t handle, void* data, tmsize_t size)
 {
-    auto* memory = static_cast<MemoryFile*>(handle);
-    const std::vector<uint8_t>& bytes = memory->file->data;
-    if (size < 0 || memory->position >= bytes.size())
+    auto* input = static_cast<TiffInput*>(handle);
+    if (size < 0)
         return 0;
-    const toff_t available = bytes.size() - memory->position;
-    const toff_t count =
-        static_cast<toff_t>(size) < available ? static_cast<toff_t>(size) : available;
-    std::memcpy(data, bytes.data() + memory->position, count);
-    memory->position += count;
-    return static_cast<tmsize_t>(count);
+    const int64_t got = input->file->readAt(input->position, data, static_cast<size_t>(size));
+    if (got < 0)
+        return -1;
+    input->position += static_cast<toff_t>(got);
+    return static_cast<tmsize_t>(got);
 }
 
-tmsize_t memoryWrite(thandle_t, void*, tmsize_t)
+tmsize_t inputWrite(thandle_t, void*, tmsize_t)
 {
     return -1;
 }
 
-toff_t memorySeek(thandle_t handle, toff_t offset, int whence)
+toff_t inputSeek(thandle_t handle, toff_t offset, int whence)
 {
-    auto* memory = static_cast<MemoryFile*>(handle);
-    const toff_t size = memory->file->data.size();
+    auto* input = static_cast<TiffInput*>(handle);
     toff_t base = 0;
     if (whence == SEEK_CUR)
-        base = memory->position;
+        base = input->position;
     else if (whence == SEEK_END)
-        base = size;
-    memory->position = base + offset;
-    return memory->position;
+        base = input->file->size();
+    input->position = base + offset;
+    return input->position;
 }
 
-int memoryClose(thandle_t)
+int inputClose(thandle_t)
 {
     return 0;
 }
 
-toff_t memorySize(thandle_t handle)
+toff_t inputSize(thandle_t handle)
 {
-    return static_cast<MemoryFile*>(handle)->file->data.size();
+    return static_cast<TiffInput*>(handle)->file->size();
 }
 
-// libtiff reads strips straight from the bytes, without copies.
-int memoryMap(thandle_t handle, void** base, toff_t* size)
+// Strips are read into libtiff's strip buffer, a strip at a time, never the
+// whole file.
+int noMap(thandle_t, void**, toff_t*)
 {
-    const std::vector<uint8_t>& bytes = static_cast<MemoryFile*>(handle)->file->data;
-    *base = const_cast<uint8_t*>(bytes.data());
-    *size = bytes.size();
-    return 1;
+    return 0;
 }
 
-void memoryUnmap(thandle_t, void*, toff_t) {}
+void noUnmap(thandle_t, void*, toff_t) {}
 
 tmsize_t outputRead(thandle_t handle, void* data, tmsize_t size)
 {
@@ -123,28 +116,21 @@ toff_t outputSize(thandle_t handle)
     return size < 0 ? 0 : static_cast<toff_t>(size);
 }
 
-int noMap(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
-
 } // namespace
 
-TIFF* openTiffInMemory(MemoryFile* memory, TiffMessages* messages)
+TIFF* openTiffForReading(TiffInput* input, TiffMessages* messages)
 {
     OpenOptions options(messages);
-    memory->position = 0;
-    return TIFFClientOpenExt(memory->file->path.c_str(), "r", memory, memoryRead, memoryWrite,
-                             memorySeek, memoryClose, memorySize, memoryMap, memoryUnmap,
-                             options.options);
+    input->position = 0;
+    return TIFFClientOpenExt(input->file->path().c_str(), "r", input, inputRead, inputWrite,
+                             inputSeek, inputClose, inputSize, noMap, noUnmap, options.options);
 }
 
 TIFF* openTiffForWriting(OutputFile& out, TiffMessages* messages)
 {
     OpenOptions options(messages);
     return TIFFClientOpenExt(out.targetPath().c_str(), "wm", &out, outputRead, outputWrite,
-                             outputSeek, outputClose, outputSize, noMap, memoryUnmap,
-                             options.options);
+                             outputSeek, outputClose, outputSize, noMap, noUnmap, options.options);
 }
 
 } // namespace nyimgfmt

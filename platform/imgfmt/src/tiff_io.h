@@ -1,5 +1,5 @@
-// libtiff handles on the library's own storage: a file's bytes in memory for
-// reading, an OutputFile for writing. Messages of libtiff are kept per handle
+// libtiff handles on the library's own storage: an InputFile for reading,
+// an OutputFile for writing. Messages of libtiff are kept per handle
 // instead of going to the process's standard error.
 #ifndef NYIMGFMT_TIFF_IO_H
 #define NYIMGFMT_TIFF_IO_H
@@ -25,15 +25,15 @@ struct TiffCloser
 };
 using TiffHolder = std::unique_ptr<TIFF, TiffCloser>;
 
-// The bytes a reading handle works on, and where it is in them.
-struct MemoryFile
+// The file a reading handle works on, and where it is in it.
+struct TiffInput
 {
-    const FileBytes* file = nullptr;
+    const InputFile* file = nullptr;
     toff_t position = 0;
 };
 
-// memory and messages must outlive the handle.
-TIFF* openTiffInMemory(MemoryFile* memory, TiffMessages* messages);
+// input and messages must outlive the handle.
+TIFF* openTiffForReading(TiffInput* input, TiffMessages* messages);
 TIFF* openTiffForWriting(OutputFile& out, TiffMessages* messages);
 
 } // namespace nyimgfmt

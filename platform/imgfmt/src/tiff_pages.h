@@ -10,7 +10,7 @@ namespace nyimgfmt {
 class TiffPages final : public PageReader
 {
 public:
-    explicit TiffPages(FileBytesPtr file);
+    explicit TiffPages(InputFilePtr file);
     NyResult open();
 
     NyUInt pageCount() const override { return m_pageCount; }
@@ -24,8 +24,8 @@ private:
     NyResult decodeScanlines(const Layout& layout, const PixelRows& rows);
     NyResult decodeThroughRgba(const Layout& layout, NyUInt origin, ImageHolder* image);
 
-    FileBytesPtr m_file;
-    MemoryFile m_memory;
+    InputFilePtr m_file;
+    TiffInput m_input;
     TiffMessages m_messages;
     TiffHolder m_tiff;
     NyUInt m_pageCount = 0;

@@ -2,7 +2,7 @@
 #include "NyImgFmt.h"
 
 #include "c_api_guard.h"
-#include "file_access.h"
+#include "input_file.h"
 #include "page_loading.h"
 #include "tiff_pages.h"
 
@@ -26,9 +26,9 @@ NYIMGFMT_API NyResult NyImgFmt_OpenTiffReader(const NyChar* fileName, NyImgFmtTi
     if (fileName == nullptr || reader == nullptr)
         return NYBASE_ERR_INVALIDARG;
     return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
-        nyimgfmt::FileBytesPtr file;
-        if (const NyResult read = nyimgfmt::readWholeFile(fileName, &file))
-            return read;
+        nyimgfmt::InputFilePtr file;
+        if (const NyResult opened = nyimgfmt::InputFile::open(fileName, &file))
+            return opened;
         auto handle = std::make_unique<NyImgFmtTiffReader__>();
         handle->pages = std::make_unique<nyimgfmt::TiffPages>(std::move(file));
         if (const NyResult opened = handle->pages->open())

@@ -8,19 +8,9 @@
 namespace nyimgfmt {
 namespace {
 
-NyResult openPdfReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
-{
-    return documents::PdfReader::open(std::move(file), reader);
-}
-
 NyResult openPdfWriter(const std::string& path, std::unique_ptr<PageWriter>* writer)
 {
     return documents::PdfWriter::open(path, writer);
-}
-
-NyResult openOfdReader(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
-{
-    return documents::OfdReader::open(std::move(file), reader);
 }
 
 NyResult openOfdWriter(const std::string& path, std::unique_ptr<PageWriter>* writer)
@@ -35,15 +25,23 @@ const char* const kOfdSuffixes[] = {"ofd", nullptr};
 
 const FormatCodec& pdfCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PDF, kPdfSuffixes, documents::isPdfContent,
-                                   openPdfReader,     nullptr,      openPdfWriter};
+    static const FormatCodec codec{NYIMGFMT_TYPE_PDF,
+                                   kPdfSuffixes,
+                                   documents::isPdfContent,
+                                   openWholeFileReader<documents::PdfReader::open>,
+                                   nullptr,
+                                   openPdfWriter};
     return codec;
 }
 
 const FormatCodec& ofdCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_OFD, kOfdSuffixes, documents::isZipContent,
-                                   openOfdReader,     nullptr,      openOfdWriter};
+    static const FormatCodec codec{NYIMGFMT_TYPE_OFD,
+                                   kOfdSuffixes,
+                                   documents::isZipContent,
+                                   openWholeFileReader<documents::OfdReader::open>,
+                                   nullptr,
+                                   openOfdWriter};
     return codec;
 }
 

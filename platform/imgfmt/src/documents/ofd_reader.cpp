@@ -248,7 +248,7 @@ NyResult OfdReader::openImage(NyUInt page, OfdPagePicture* found,
     if (codec == nullptr || codec->openReader == nullptr || !isRasterFormat(codec->type)) {
         return NYIMGFMT_ERR_UNSUPPORTED;
     }
-    if (const NyResult opened = codec->openReader(std::move(bytes), image)) {
+    if (const NyResult opened = codec->openReader(InputFile::inMemory(std::move(bytes)), image)) {
         return opened;
     }
     return (*image)->pageCount() > 0 ? NYBASE_ERR_OK : NYBASE_ERR_FILEERROR;
