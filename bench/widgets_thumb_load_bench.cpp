@@ -3,7 +3,9 @@
 // goal is no paint over 16 ms; the first paint, which loads the fonts, is
 // made before the clock starts), and the memory the list holds afterwards
 // (the goal is the thumbnails alone, no full pages): the heap in use and
-// the thumbnails' own bytes.
+// the thumbnails' own bytes. Each repetition also runs `djpeg -scale 1/8`
+// on the same 200 files one after another, pinned to one core, right after
+// the list: the goal is the list within 1.5 times of that.
 #include "nyimgthumb.h"
 
 #include "NyImgFmt.h"
@@ -18,9 +20,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <malloc.h>
 #include <memory>
+#include <sched.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -38,6 +48,13 @@ QApplication& application()
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Bytes of heap in use, small blocks and mapped ones.
@@ -80,18 +97,55 @@ public:
     }
 
     const QStringList& names() const { return m_names; }
+    QString scratch() const { return m_dir.filePath("scratch.ppm"); }
 
 private:
     QTemporaryDir m_dir;
     QStringList m_names;
 };
 
-bool lastHasThumbnail(const NyImgThumb& list)
+// The loaders work side by side, the items in view first: every item is
+// looked at, from the first one that had none at the last look (*checked).
+bool allHaveThumbnails(const NyImgThumb& list, int* checked)
 {
-    QSize size;
-    QImage thumbnail;
-    return list.getItemPicture(kPageCount - 1, &size, &thumbnail) == NYBASE_ERR_OK &&
-           !thumbnail.isNull();
+    for (; *checked < kPageCount; ++*checked) {
+        QSize size;
+        QImage thumbnail;
+        if (list.getItemPicture(*checked, &size, &thumbnail) != NYBASE_ERR_OK || thumbnail.isNull())
+            return false;
+    }
+    return true;
+}
+
+// djpeg at 1/8 on every file, one process after another on one core; the
+// milliseconds it took.
+double djpegEighths(const QStringList& names, const QString& output)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    int core = 0;
+    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed))
+        ++core;
+    const std::string coreText = std::to_string(core);
+    const std::string target = output.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& name : names) {
+        std::vector<std::string> argv = {"taskset",  "-c",     coreText,
+                                         "djpeg",    "-scale", "1/8",
+                                         "-outfile", target,   name.toStdString()};
+        std::vector<char*> args;
+        for (std::string& arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "taskset", nullptr, nullptr, args.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("djpeg failed");
+    }
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
 long long thumbnailBytes(const NyImgThumb& list)
@@ -113,6 +167,9 @@ void BM_ShowEveryThumbnail(benchmark::State& state)
     std::vector<double> paints;
     long long heldBytes = 0;
     long long thumbnails = 0;
+    double listMs = 0;
+    double djpegMs = 0;
+    double paintCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const long long heapBefore = heapInUse();
@@ -124,20 +181,26 @@ void BM_ShowEveryThumbnail(benchmark::State& state)
         list->render(&frame);
         state.ResumeTiming();
 
+        QElapsedTimer clock;
+        clock.start();
         list->addItems(files.names(), false);
-        // Items are loaded in order: the last one ends the run.
-        while (!lastHasThumbnail(*list)) {
+        int checked = 0;
+        while (!allHaveThumbnails(*list, &checked)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QElapsedTimer paint;
+            const double cpuBefore = threadCpuMs();
             paint.start();
             list->render(&frame);
             paints.push_back(static_cast<double>(paint.nsecsElapsed()) / 1e6);
+            paintCpu = std::max(paintCpu, threadCpuMs() - cpuBefore);
         }
 
+        listMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         heldBytes = heapInUse() - heapBefore;
         thumbnails = thumbnailBytes(*list);
         list.reset();
+        djpegMs = djpegEighths(files.names(), files.scratch());
         state.ResumeTiming();
     }
     std::sort(paints.begin(), paints.end());
@@ -147,12 +210,17 @@ void BM_ShowEveryThumbnail(benchmark::State& state)
     state.counters["paints_over_16ms"] = static_cast<double>(over);
     state.counters["paint_p99_ms"] = paints.empty() ? 0 : paints[paints.size() * 99 / 100];
     state.counters["paint_max_ms"] = paints.empty() ? 0 : paints.back();
+    // The paint's own processor time: what is left above it is waiting for a
+    // processor on a loaded machine.
+    state.counters["paint_cpu_max_ms"] = paintCpu;
     state.counters["thumbnails_kib"] = static_cast<double>(thumbnails) / 1024;
     state.counters["heap_held_kib"] = static_cast<double>(heldBytes) / 1024;
+    state.counters["djpeg_eighth_ms"] = djpegMs;
+    state.counters["list_per_djpeg"] = djpegMs > 0 ? listMs / djpegMs : 0;
 }
 BENCHMARK(BM_ShowEveryThumbnail)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -167,7 +235,8 @@ void BM_PaintLoadedList(benchmark::State& state)
     list.setItemTextHeight(0);
     list.resize(160, 900);
     list.addItems(files.names(), false);
-    while (!lastHasThumbnail(list)) {
+    int checked = 0;
+    while (!allHaveThumbnails(list, &checked)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     QImage frame(list.size(), QImage::Format_ARGB32_Premultiplied);

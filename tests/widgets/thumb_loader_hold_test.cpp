@@ -24,7 +24,7 @@ int g_started = 0;
 int g_finished = 0;
 std::set<NyImage> g_livePages;
 
-using LoadFunction = NyResult (*)(const NyChar*, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt,
+using LoadFunction = NyResult (*)(const NyChar*, NyUInt, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt,
                                   NyImage*);
 using DestroyFunction = NyResult (*)(NyImage);
 
@@ -42,11 +42,19 @@ bool waitForLoads(int started, int finished)
                               [&] { return g_started >= started && g_finished >= finished; });
 }
 
+// Loaders run side by side: one may still hold its page while another's
+// load is counted.
+bool waitForNoLivePages()
+{
+    std::unique_lock<std::mutex> lock(g_mutex);
+    return g_changed.wait_for(lock, std::chrono::seconds(5), [] { return g_livePages.empty(); });
+}
+
 } // namespace
 
-extern "C" NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
-                                       NyImgFmtLoadInfo* loadInfo, NyUInt imageType, NyUInt origin,
-                                       NyImage* image)
+extern "C" NyResult NyImgFmt_LoadReducedImage(const NyChar* fileName, NyUInt fmtType,
+                                              NyUInt minSide, NyImgFmtLoadInfo* loadInfo,
+                                              NyUInt imageType, NyUInt origin, NyImage* image)
 {
     {
         std::unique_lock<std::mutex> lock(g_mutex);
@@ -54,8 +62,8 @@ extern "C" NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
         g_changed.notify_all();
         g_changed.wait(lock, [] { return !g_holding; });
     }
-    auto load = reinterpret_cast<LoadFunction>(dlsym(RTLD_NEXT, "NyImgFmt_LoadImage"));
-    const NyResult result = load(fileName, fmtType, loadInfo, imageType, origin, image);
+    auto load = reinterpret_cast<LoadFunction>(dlsym(RTLD_NEXT, "NyImgFmt_LoadReducedImage"));
+    const NyResult result = load(fileName, fmtType, minSide, loadInfo, imageType, origin, image);
     std::lock_guard<std::mutex> lock(g_mutex);
     if (result == NYBASE_ERR_OK && image != nullptr && *image != nullptr) {
         g_livePages.insert(*image);
@@ -70,6 +78,7 @@ extern "C" NyResult NyBase_DestroyImage(NyImage image)
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         g_livePages.erase(image);
+        g_changed.notify_all();
     }
     auto destroy = reinterpret_cast<DestroyFunction>(dlsym(RTLD_NEXT, "NyBase_DestroyImage"));
     return destroy(image);
@@ -123,9 +132,9 @@ void ThumbLoaderHoldTest::itemRemovedDuringItsLoadGetsNothing()
     QCOMPARE(list->getItemPicture(0, &size, &thumbnail), NYBASE_ERR_OK);
     QCOMPARE(size, QSize(30, 20));
     QVERIFY(waitForLoads(2, 2));
+    QVERIFY(waitForNoLivePages());
     std::lock_guard<std::mutex> lock(g_mutex);
     QCOMPARE(g_started, 2);
-    QVERIFY(g_livePages.empty());
 }
 
 void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail_data()
@@ -155,9 +164,9 @@ void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail()
     QCOMPARE(size, QSize(300, 200));
     QCOMPARE(thumbnail.size(), QSize(120, 80));
     QVERIFY(waitForLoads(2, 2));
+    QVERIFY(waitForNoLivePages());
     std::lock_guard<std::mutex> lock(g_mutex);
     QCOMPARE(g_started, 2); // the old name once, the new one once
-    QVERIFY(g_livePages.empty());
 }
 
 QTEST_MAIN(ThumbLoaderHoldTest)

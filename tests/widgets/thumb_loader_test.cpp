@@ -1,7 +1,10 @@
-// The loader thread end to end: thumbnails reach their items, damaged files
+// The loader threads end to end: thumbnails reach their items, a JPEG page
+// read at a reduced size gives the thumbnail of the full page, damaged files
 // keep the default picture, zoom reads the files again and the destructor
-// ends the loader promptly.
+// ends the loaders promptly.
 #include "thumb_fixture.h"
+
+#include "NyImgFmt.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +17,7 @@ class ThumbLoaderTest : public QObject
 
 private slots:
     void thumbnailsReachTheirItems();
+    void reducedJpegGivesTheFullPagesThumbnail();
     void damagedFileKeepsTheDefaultPicture();
     void zoomMakesThumbnailsAgain();
     void renameWithRefreshReadsTheNewFile();
@@ -50,6 +54,49 @@ void ThumbLoaderTest::thumbnailsReachTheirItems()
     QCOMPARE(QColor(shown.pixel(249, 94)), QColor(Qt::red));
     QCOMPARE(QColor(shown.pixel(149, 45)), QColor(0xFA, 0xFA, 0xFA));
     QCOMPARE(QColor(shown.pixel(150, 44)), QColor(0xFA, 0xFA, 0xFA));
+}
+
+// A page of stripes and a gradient, four times the item size and more: the
+// loader decodes it at a quarter size, the reference scales the full page.
+void ThumbLoaderTest::reducedJpegGivesTheFullPagesThumbnail()
+{
+    QImage page(1000, 600, QImage::Format_RGB888);
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const int level = (x / 25 + y / 40) % 3 == 0 ? 30 : 220;
+            page.setPixel(x, y, qRgb(level, x * 255 / page.width(), 255 - level));
+        }
+    }
+    const QString file = m_files.path("page.jpg");
+    QVERIFY(page.save(file, "JPEG", 90));
+    auto list = makeShownList(400, 300);
+    QCOMPARE(list->addItems({file}, false), NYBASE_ERR_OK);
+    QVERIFY(waitForThumbnail(*list, 0));
+    QSize size;
+    QImage thumbnail;
+    QCOMPARE(list->getItemPicture(0, &size, &thumbnail), NYBASE_ERR_OK);
+    QCOMPARE(size, QSize(1000, 600));
+
+    NyImage full = nullptr;
+    QCOMPARE(NyImgFmt_LoadImage(file.toUtf8().constData(), 0, nullptr, NYBASE_IMGTYPE_RGB,
+                                NYBASE_IMGORIGIN_TOP, &full),
+             NYBASE_ERR_OK);
+    const std::unique_ptr<QImage> reference = NyImgThumb::createItemImage(full, 120);
+    NyBase_DestroyImage(full);
+    QVERIFY(reference != nullptr);
+    QCOMPARE(thumbnail.size(), reference->size());
+    double difference = 0;
+    for (int y = 0; y < thumbnail.height(); ++y) {
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            const QRgb a = thumbnail.pixel(x, y);
+            const QRgb b = reference->pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    QVERIFY2(
+        difference / (3.0 * thumbnail.width() * thumbnail.height()) < 3.0,
+        qPrintable(QString::number(difference / (3.0 * thumbnail.width() * thumbnail.height()))));
 }
 
 void ThumbLoaderTest::damagedFileKeepsTheDefaultPicture()

@@ -1,8 +1,9 @@
 // The thumbnail list: image files shown as numbered thumbnails in a row, a
 // column or a wrapping grid, with owner-drawn scroll bars, a current item, a
 // selection, a rubber band, drag out and drop in. The list holds file names;
-// a loader thread of its own reads each file, scales it down and hands the
-// picture over.
+// loader threads of its own (one fewer than the processor's cores, at least
+// one) read each file at a reduced size, scale it down and hand the picture
+// over, the items in view first.
 #ifndef NY_NYIMGTHUMB_H
 #define NY_NYIMGTHUMB_H
 
@@ -75,6 +76,8 @@ public:
     // picture cannot be made (BGR and BGRA images among others).
     static std::unique_ptr<QImage> createItemImage(const QImage& srcImage, int size);
     static std::unique_ptr<QImage> createItemImage(NyImage image, int size);
+    // The size of the thumbnail of a picture of pictureSize.
+    static QSize thumbnailSize(QSize pictureSize, int size);
 
     // Configuration, before the first item exists.
     NyResult setGapSize(int size);
@@ -194,11 +197,26 @@ private:
         int y2 = 0;
     };
 
+    // One loader thread and the names it follows through renames: the name
+    // it reads now, and the name whose last load reached no item.
+    struct LoaderSlot
+    {
+        NyImgThumb* list = nullptr;
+        NyThread thread = nullptr;
+        QString loadingName;
+        QString lostName;
+    };
+
     static void ThreadFunc(NyThread thread, void* param);
-    void runLoader();
-    QString takeQueuedName();
-    void loadThumbnail(const QString& name);
-    void finishLoad(const QString& name, bool stored);
+    void startLoaders();
+    void stopLoaders();
+    void runLoader(LoaderSlot& slot);
+    QString takeQueuedName(LoaderSlot& slot);
+    bool loadThumbnail(const QString& name);
+    void finishLoad(LoaderSlot& slot, const QString& name, bool stored);
+    bool isLoading(const QString& name) const;
+    // Moves the queued names among these to the front, keeping their order.
+    void queueFirst(const std::vector<QString>& names);
     // Queue changes; each runs under the queue lock.
     void queueAtBack(const QString& name);
     void queueAtFront(const QString& name);
@@ -290,14 +308,11 @@ private:
     int m_pressItem = -1;
     int m_anchorItem = -1;
     std::atomic<bool> m_stopThread{false};
-    NyThread m_thread = nullptr;
     ItemList m_frontItems;
     std::deque<QString> m_loadQueue;
-    // The name the loader is reading now, followed through renames, and the
-    // name whose last load reached no item: a rename of either queues the
-    // new name, so that the thumbnail still reaches the item.
-    QString m_loadingName;
-    QString m_lostName;
+    // Under the queue lock: a rename of a name a loader reads or lost
+    // queues the new name, so that the thumbnail still reaches the item.
+    std::vector<std::unique_ptr<LoaderSlot>> m_loaders;
     bool m_hScroll = false;
     bool m_vScroll = false;
     bool m_showThumb = false;

@@ -11,7 +11,7 @@ NyImgThumb::NyImgThumb(QWidget* parent) : QWidget(parent)
     NyBase_CreateLock(&m_queueLock);
     NyBase_CreateLock(&m_sizeLock);
     NyBase_CreateEvent(0, 0, &m_loadEvent);
-    NyBase_OpenThread(ThreadFunc, this, &m_thread);
+    startLoaders();
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
@@ -25,9 +25,7 @@ NyImgThumb::~NyImgThumb()
     // destroying this list, with its own members already gone.
     blockSignals(true);
     removeAllItems(ThumbRemoveFlag_Default);
-    m_stopThread = true;
-    NyBase_SetEvent(m_loadEvent);
-    NyBase_CloseThread(m_thread);
+    stopLoaders();
     NyBase_DestroyEvent(m_loadEvent);
     NyBase_DestroyLock(m_sizeLock);
     NyBase_DestroyLock(m_queueLock);

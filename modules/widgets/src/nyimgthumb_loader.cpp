@@ -1,6 +1,6 @@
-// The loader thread of the thumbnail list and its queue: files are read and
-// scaled off the GUI thread, one at a time, and each thumbnail reaches its
-// item under the items lock.
+// The loader threads of the thumbnail list and their queue: files are read
+// at a reduced size and scaled off the GUI thread, several at a time, and
+// each thumbnail reaches its item under the items lock.
 #include "nyimgthumb.h"
 #include "nyimgthumb_lock.h"
 #include "std_string.h"
@@ -8,7 +8,13 @@
 #include "NyImgFmt.h"
 #include "image_ptr.h"
 
+#include <QSet>
+#include <QThread>
+
 #include <algorithm>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,27 +48,38 @@ QImage wrapImage(NyImage image)
     }
 }
 
-} // namespace
-
-std::unique_ptr<QImage> NyImgThumb::createItemImage(const QImage& srcImage, int size)
+// The picture scaled to exactly the target size; a deep copy when it has
+// that size already, since the source may wrap a page that is freed next.
+std::unique_ptr<QImage> scaledCopy(const QImage& picture, QSize target)
 {
-    const int width = srcImage.width();
-    const int height = srcImage.height();
-    std::unique_ptr<QImage> thumbnail;
-    if (width <= size && height <= size) {
-        // A deep copy: the source may wrap a page that is freed next.
-        thumbnail = std::make_unique<QImage>(srcImage.copy());
-    } else if (width < height) {
-        thumbnail = std::make_unique<QImage>(srcImage.scaled(
-            width * size / height, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        thumbnail = std::make_unique<QImage>(srcImage.scaled(
-            size, height * size / width, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    auto thumbnail = std::make_unique<QImage>(
+        picture.size() == target
+            ? picture.copy()
+            : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (thumbnail->isNull()) {
         return nullptr;
     }
     return thumbnail;
+}
+
+} // namespace
+
+QSize NyImgThumb::thumbnailSize(QSize pictureSize, int size)
+{
+    const int width = pictureSize.width();
+    const int height = pictureSize.height();
+    if (width <= size && height <= size) {
+        return pictureSize;
+    }
+    if (width < height) {
+        return QSize(width * size / height, size);
+    }
+    return QSize(size, height * size / width);
+}
+
+std::unique_ptr<QImage> NyImgThumb::createItemImage(const QImage& srcImage, int size)
+{
+    return scaledCopy(srcImage, thumbnailSize(srcImage.size(), size));
 }
 
 std::unique_ptr<QImage> NyImgThumb::createItemImage(NyImage image, int size)
@@ -74,84 +91,148 @@ std::unique_ptr<QImage> NyImgThumb::createItemImage(NyImage image, int size)
     return createItemImage(wrapped, size);
 }
 
-void NyImgThumb::ThreadFunc(NyThread /*thread*/, void* param)
+void NyImgThumb::startLoaders()
 {
-    static_cast<NyImgThumb*>(param)->runLoader();
+    const int loaders = std::max(1, QThread::idealThreadCount() - 1);
+    for (int i = 0; i < loaders; ++i) {
+        auto slot = std::make_unique<LoaderSlot>();
+        slot->list = this;
+        if (NyBase_OpenThread(ThreadFunc, slot.get(), &slot->thread) == NYBASE_ERR_OK) {
+            m_loaders.push_back(std::move(slot));
+        }
+    }
 }
 
-void NyImgThumb::runLoader()
+// Each loader that ends passes the wake-up on to the next one waiting.
+void NyImgThumb::stopLoaders()
 {
+    m_stopThread = true;
+    NyBase_SetEvent(m_loadEvent);
+    for (const auto& slot : m_loaders) {
+        NyBase_CloseThread(slot->thread);
+    }
+}
+
+void NyImgThumb::ThreadFunc(NyThread /*thread*/, void* param)
+{
+    auto* slot = static_cast<LoaderSlot*>(param);
+    slot->list->runLoader(*slot);
+}
+
+// Loaders yield the processor to the GUI thread, so that the list keeps
+// painting smoothly while they work (a nice value is per thread on Linux).
+void NyImgThumb::runLoader(LoaderSlot& slot)
+{
+    constexpr int kLoaderNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLoaderNice);
     while (!m_stopThread) {
-        const QString name = takeQueuedName();
+        const QString name = takeQueuedName(slot);
         if (name.isEmpty()) {
             NyBase_WaitEvent(m_loadEvent);
             continue;
         }
-        loadThumbnail(name);
+        finishLoad(slot, name, loadThumbnail(name));
     }
+    NyBase_SetEvent(m_loadEvent);
 }
 
-QString NyImgThumb::takeQueuedName()
+// A name left in the queue wakes the next loader, so that all of them work.
+QString NyImgThumb::takeQueuedName(LoaderSlot& slot)
 {
-    ThumbLockGuard guard(m_queueLock);
-    if (m_loadQueue.empty()) {
-        return QString();
+    QString name;
+    bool more = false;
+    {
+        ThumbLockGuard guard(m_queueLock);
+        if (m_loadQueue.empty()) {
+            return QString();
+        }
+        slot.loadingName = m_loadQueue.front();
+        name = slot.loadingName;
+        m_loadQueue.pop_front();
+        more = !m_loadQueue.empty();
     }
-    m_loadingName = m_loadQueue.front();
-    m_loadQueue.pop_front();
-    return m_loadingName;
+    if (more) {
+        NyBase_SetEvent(m_loadEvent);
+    }
+    return name;
 }
 
-void NyImgThumb::loadThumbnail(const QString& name)
+// The page is read reduced (JPEG by DCT scaling, PDF rendered small) to no
+// less than twice the thumbnail's side, so that the last step still averages
+// over the picture rather than resampling it nearly one to one (an A4 page
+// at 300 dpi comes at 1/8 for items up to 219 pixels, at 1/4 above). The item learns the
+// page's full size. Answers whether the thumbnail reached an item.
+bool NyImgThumb::loadThumbnail(const QString& name)
 {
+    int size = 0;
+    {
+        ThumbLockGuard guard(m_sizeLock);
+        size = m_itemSize;
+    }
     NyImage loaded = nullptr;
-    NyImgFmt_LoadImage(getStdString(name).c_str(), 0, nullptr, NYBASE_IMGTYPE_RGB,
-                       NYBASE_IMGORIGIN_TOP, &loaded);
+    NyImgFmtLoadInfo info{};
+    NyImgFmt_LoadReducedImage(getStdString(name).c_str(), 0, static_cast<NyUInt>(2 * size), &info,
+                              NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &loaded);
     nybase::ImagePtr page(loaded);
+    if (page == nullptr) {
+        return false;
+    }
+    const QImage wrapped = wrapImage(page.get());
+    const QSize pictureSize(static_cast<int>(info.width), static_cast<int>(info.height));
+    std::unique_ptr<QImage> thumbnail =
+        wrapped.isNull() ? nullptr : scaledCopy(wrapped, thumbnailSize(pictureSize, size));
+    // The page is not kept a moment longer than needed.
+    page.reset();
+    if (thumbnail == nullptr) {
+        return false;
+    }
     bool stored = false;
-    if (page != nullptr) {
-        int size = 0;
-        {
-            ThumbLockGuard guard(m_sizeLock);
-            size = m_itemSize;
-        }
-        std::unique_ptr<QImage> thumbnail = createItemImage(page.get(), size);
-        NyImageInfo info{};
-        NyBase_GetImageInfo(page.get(), &info);
-        // The full page is not kept a moment longer than needed.
-        page.reset();
-        if (thumbnail != nullptr) {
-            {
-                ThumbLockGuard guard(m_itemsLock);
-                const int index = findIndex(name);
-                if (index >= 0) {
-                    NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(index)];
-                    item.width = static_cast<int>(info.width);
-                    item.height = static_cast<int>(info.height);
-                    item.thumbnail = std::move(thumbnail);
-                    stored = true;
-                }
-            }
-            emit updateItem();
+    {
+        ThumbLockGuard guard(m_itemsLock);
+        const int index = findIndex(name);
+        if (index >= 0) {
+            NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(index)];
+            item.width = pictureSize.width();
+            item.height = pictureSize.height();
+            item.thumbnail = std::move(thumbnail);
+            stored = true;
         }
     }
-    finishLoad(name, stored);
+    emit updateItem();
+    return stored;
 }
 
 // A file renamed while it was read has lost this result; its new name is
-// read next unless it is queued already.
-void NyImgThumb::finishLoad(const QString& name, bool stored)
+// read next unless it is queued or read already.
+void NyImgThumb::finishLoad(LoaderSlot& slot, const QString& name, bool stored)
 {
     ThumbLockGuard guard(m_queueLock);
-    const QString current = m_loadingName;
-    m_loadingName.clear();
-    m_lostName = !stored && current == name ? name : QString();
-    if (stored || current == name) {
+    const QString current = slot.loadingName;
+    slot.loadingName.clear();
+    slot.lostName = !stored && current == name ? name : QString();
+    if (stored || current == name || isLoading(current)) {
         return;
     }
     if (std::find(m_loadQueue.begin(), m_loadQueue.end(), current) == m_loadQueue.end()) {
         m_loadQueue.push_front(current);
     }
+}
+
+bool NyImgThumb::isLoading(const QString& name) const
+{
+    return std::any_of(m_loaders.begin(), m_loaders.end(),
+                       [&name](const auto& slot) { return slot->loadingName == name; });
+}
+
+void NyImgThumb::queueFirst(const std::vector<QString>& names)
+{
+    if (names.empty()) {
+        return;
+    }
+    const QSet<QString> first(names.begin(), names.end());
+    ThumbLockGuard guard(m_queueLock);
+    std::stable_partition(m_loadQueue.begin(), m_loadQueue.end(),
+                          [&first](const QString& name) { return first.contains(name); });
 }
 
 void NyImgThumb::queueAtBack(const QString& name)
@@ -204,22 +285,30 @@ void NyImgThumb::clearQueue()
 }
 
 // Runs after the item took its new name. A load of the old name that is
-// still running, or that just missed the item, is made good by reading the
-// new name.
+// still running gives its result to nobody, so its loader reads the new name
+// when it is done; a load that just missed the item is made good by reading
+// the new name.
 void NyImgThumb::noteRename(const QString& oldName, const QString& newName, bool refresh)
 {
-    bool wake = refresh;
+    bool wake = false;
     {
         ThumbLockGuard guard(m_queueLock);
         bool readAgain = refresh;
-        if (m_loadingName == oldName) {
-            m_loadingName = newName;
-        } else if (m_lostName == oldName) {
-            m_lostName.clear();
-            readAgain = true;
+        bool loading = false;
+        for (const auto& slot : m_loaders) {
+            if (slot->loadingName == oldName) {
+                slot->loadingName = newName;
+                loading = true;
+            }
+        }
+        for (const auto& slot : m_loaders) {
+            if (!loading && slot->lostName == oldName) {
+                slot->lostName.clear();
+                readAgain = true;
+            }
         }
         const auto queued = std::find(m_loadQueue.begin(), m_loadQueue.end(), oldName);
-        if (!readAgain) {
+        if (loading || !readAgain) {
             if (queued != m_loadQueue.end()) {
                 *queued = newName;
             }

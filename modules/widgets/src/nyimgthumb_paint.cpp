@@ -66,6 +66,7 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), kBackground);
     const QString cachePath = isEmpty() ? QString() : Dialog_ClrCache::getCachePath();
     const int side = m_itemSize;
+    std::vector<QString> shownWithout; // items in view that wait for their thumbnail
     for (int i = 0; i < count(); ++i) {
         const QRect cell = itemCell(i);
         if (!cell.intersects(rect())) {
@@ -75,6 +76,9 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
         {
             ThumbLockGuard guard(m_itemsLock);
             const QImage* picture = item.thumbnail.get();
+            if (picture == nullptr) {
+                shownWithout.push_back(item.fileName);
+            }
             int width = item.width;
             int height = item.height;
             if (picture == nullptr && m_itemImage != nullptr) {
@@ -131,4 +135,5 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
                          QColor(0, 0, 0, 128));
     }
     m_skin.draw(painter, scrollLayout(), scrollContent(), m_pressStatus, m_mouseStatus);
+    queueFirst(shownWithout);
 }

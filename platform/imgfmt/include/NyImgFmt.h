@@ -142,6 +142,15 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImageFromReader(NyImgFmtReader reader, NyUInt
 NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
                                          NyImgFmtLoadInfo* loadInfo, NyUInt imageType,
                                          NyUInt origin, NyImage* image);
+/* The first page for a preview: decoded as small as the format makes it
+ * cheaply while its longer side keeps at least minSide pixels (JPEG, also
+ * inside OFD, by DCT scaling to 1/2, 1/4 or 1/8; PDF rendered at that size;
+ * other formats at full size), for the caller to scale down the rest of the
+ * way. minSide 0 gives the full page. loadInfo receives the page's own facts,
+ * its full size among them; the image keeps the page's resolution. */
+NYIMGFMT_API NyResult NyImgFmt_LoadReducedImage(const NyChar* fileName, NyUInt fmtType,
+                                                NyUInt minSide, NyImgFmtLoadInfo* loadInfo,
+                                                NyUInt imageType, NyUInt origin, NyImage* image);
 
 /* ---- Writing one image ----
  * fmtType 0 chooses the format by the suffix, 4 writes TIFF whatever the

@@ -46,6 +46,10 @@ struct PageRequest
 {
     NyUInt type = 0;
     NyUInt origin = 0;
+    // Above 0: the page may come smaller, as small as the codec can make it
+    // cheaply while its longer side keeps at least this many pixels. Its
+    // resolution stays the page's.
+    NyUInt reducedSide = 0;
 };
 
 // One open file. The dispatch serialises the calls on one reader, so a

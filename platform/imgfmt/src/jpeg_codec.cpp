@@ -204,6 +204,18 @@ private:
     std::vector<uint8_t> m_cmyk;
 };
 
+// The largest DCT scaling (1/8, 1/4 or 1/2; 1 for none) that keeps the
+// longer side of the page at least side pixels.
+NyUInt reductionFor(const PageFacts& facts, NyUInt side)
+{
+    const NyUInt longer = std::max(facts.width, facts.height);
+    for (NyUInt reduction = 8; side != 0 && reduction > 1; reduction /= 2) {
+        if ((longer + reduction - 1) / reduction >= side)
+            return reduction;
+    }
+    return 1;
+}
+
 bool matchesJpeg(const uint8_t* head, size_t size)
 {
     return size >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
@@ -278,7 +290,11 @@ public:
         NyUInt type = direct ? request.type : m_facts.type;
         if (cmyk)
             type = NYBASE_IMGTYPE_RGB;
-        if (const NyResult made = createPage(type, request, image))
+        // libjpeg's scaled output is ceil(side / reduction), as createPage makes it.
+        const NyUInt reduction = reductionFor(m_facts, request.reducedSide);
+        info.scale_num = 1;
+        info.scale_denom = reduction;
+        if (const NyResult made = createPage(type, request, image, reduction))
             return made;
         const PixelRows rows = pixelRows(image->get());
         if (cmyk) {

@@ -55,7 +55,7 @@ NyResult convertImage(ImageHolder* image, NyUInt imageType, NyUInt origin)
 }
 
 NyResult loadPage(PageReader& reader, NyUInt page, NyUInt imageType, NyUInt origin,
-                  PageFacts* facts, NyImage* image)
+                  PageFacts* facts, NyImage* image, NyUInt reducedSide)
 {
     if (imageType > NYBASE_IMGTYPE_RGBA || origin > NYBASE_IMGORIGIN_BOTTOM)
         return NYBASE_ERR_INVALIDARG;
@@ -69,6 +69,7 @@ NyResult loadPage(PageReader& reader, NyUInt page, NyUInt imageType, NyUInt orig
     PageRequest request;
     request.type = imageType;
     request.origin = origin;
+    request.reducedSide = reducedSide;
     if (const NyResult result = reader.decode(page, request, &decoded))
         return result;
     if (const NyResult converted = convertImage(&decoded, imageType, origin))

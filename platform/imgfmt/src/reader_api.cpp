@@ -96,6 +96,13 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
                                          NyImgFmtLoadInfo* loadInfo, NyUInt imageType,
                                          NyUInt origin, NyImage* image)
 {
+    return NyImgFmt_LoadReducedImage(fileName, fmtType, 0, loadInfo, imageType, origin, image);
+}
+
+NYIMGFMT_API NyResult NyImgFmt_LoadReducedImage(const NyChar* fileName, NyUInt fmtType,
+                                                NyUInt minSide, NyImgFmtLoadInfo* loadInfo,
+                                                NyUInt imageType, NyUInt origin, NyImage* image)
+{
     if (fileName == nullptr || image == nullptr)
         return NYBASE_ERR_INVALIDARG;
     return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
@@ -103,7 +110,8 @@ NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
         if (const NyResult opened = openReader(fileName, fmtType, &pages))
             return opened;
         nyimgfmt::PageFacts facts;
-        if (const NyResult loaded = nyimgfmt::loadPage(*pages, 0, imageType, origin, &facts, image))
+        if (const NyResult loaded =
+                nyimgfmt::loadPage(*pages, 0, imageType, origin, &facts, image, minSide))
             return loaded;
         if (loadInfo != nullptr)
             fillLoadInfo(facts, loadInfo);

@@ -22,12 +22,15 @@ public:
     }
 
 protected:
-    // A new image of the page in the type, top-down unless asked otherwise.
-    NyResult createPage(NyUInt type, const PageRequest& request, ImageHolder* image) const
+    // A new image of the page in the type, top-down unless asked otherwise,
+    // its sides divided by reduction (rounded up).
+    NyResult createPage(NyUInt type, const PageRequest& request, ImageHolder* image,
+                        NyUInt reduction = 1) const
     {
         const NyUInt origin = request.origin != 0 ? request.origin : NYBASE_IMGORIGIN_TOP;
-        return createImage(m_facts.width, m_facts.height, type, origin, m_facts.xDpi, m_facts.yDpi,
-                           image);
+        return createImage((m_facts.width + reduction - 1) / reduction,
+                           (m_facts.height + reduction - 1) / reduction, type, origin, m_facts.xDpi,
+                           m_facts.yDpi, image);
     }
 
     PageFacts m_facts; // filled by the format's open()

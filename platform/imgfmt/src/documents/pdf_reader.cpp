@@ -256,7 +256,7 @@ NyResult PdfReader::measure(NyUInt page, PageFacts* facts)
     return NYBASE_ERR_OK;
 }
 
-NyResult PdfReader::decode(NyUInt page, const PageRequest&, ImageHolder* image)
+NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder* image)
 {
     RenderPlan planned;
     if (const NyResult planResult = plan(page, &planned)) {
@@ -270,16 +270,27 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest&, ImageHolder* image)
     renderer.set_render_hints(poppler::page_renderer::antialiasing |
                               poppler::page_renderer::text_antialiasing);
     renderer.set_image_format(renderFormat(planned.type));
+    // A reduced page is rendered at the smaller size itself.
+    const NyUInt longer = std::max(planned.width, planned.height);
+    const double scale = request.reducedSide != 0 && request.reducedSide < longer
+                             ? static_cast<double>(request.reducedSide) / longer
+                             : 1.0;
+    const auto scaled = [scale](NyUInt side) {
+        return scale == 1.0 ? side
+                            : std::max<NyUInt>(1, static_cast<NyUInt>(std::ceil(side * scale)));
+    };
+    const NyUInt width = scaled(planned.width);
+    const NyUInt height = scaled(planned.height);
     const poppler::image rendered =
-        renderer.render_page(popplerPage.get(), planned.xDpi, planned.yDpi, 0, 0,
-                             static_cast<int>(planned.width), static_cast<int>(planned.height));
+        renderer.render_page(popplerPage.get(), planned.xDpi * scale, planned.yDpi * scale, 0, 0,
+                             static_cast<int>(width), static_cast<int>(height));
     if (!rendered.is_valid()) {
         return NYBASE_ERR_FILEERROR;
     }
     ImageHolder created;
     if (const NyResult made =
-            createImage(planned.width, planned.height, planned.type, NYBASE_IMGORIGIN_TOP,
-                        roundedDpi(planned.xDpi), roundedDpi(planned.yDpi), &created)) {
+            createImage(width, height, planned.type, NYBASE_IMGORIGIN_TOP, roundedDpi(planned.xDpi),
+                        roundedDpi(planned.yDpi), &created)) {
         return made;
     }
     copyRendered(rendered, planned.type, pixelRows(created.get()));
