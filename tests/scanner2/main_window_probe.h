@@ -32,6 +32,10 @@ public:
     void setModified(bool modified) { m_window.m_modified = modified; }
     void setCanClose(bool canClose) { m_window.m_canClose = canClose; }
     void setRunId(const QString& runId) { m_window.m_runId = runId; }
+    void setUpgradeProgramFolder(const QString& folder)
+    {
+        m_window.m_upgradeProgramFolder = folder;
+    }
 
     // Makes a listed file current and shows its first page, as a page
     // switch does.

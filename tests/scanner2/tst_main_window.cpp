@@ -176,8 +176,7 @@ void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
 {
     MainWindow window(QStringLiteral("english"));
     MainWindowProbe probe(window);
-    for (const char* name :
-         {"act_clearRoller", "actionact_update", "act_feedback", "act_consume"}) {
+    for (const char* name : {"act_clearRoller", "act_consume"}) {
         QVERIFY2(!probe.action(name)->isVisible(), name);
     }
     for (const char* name :

@@ -10,6 +10,7 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "nylineedit.h"
+#include "upgrade_package.h"
 #include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
 #include "window_geometry.h"
@@ -102,8 +103,9 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     resize(initialWindowSize(screen()->geometry().size(), size()));
 
     ui->act_clearRoller->setVisible(false);
-    ui->actionact_update->setVisible(false);
-    ui->act_feedback->setVisible(false);
+    // Offered only where the version service is installed.
+    ui->actionact_update->setVisible(m_versionDll->IsValid());
+    ui->act_feedback->setVisible(m_versionDll->IsValid());
 
     fillToolBar();
     placeViewAndList();
@@ -157,6 +159,7 @@ void MainWindow::cleanUpAtStart()
     char config[kPathCapacity] = {};
     if (NyBase_GetConfigPath(config, kPathCapacity) == NYBASE_ERR_OK) {
         deleteUpgradePkg(QString::fromUtf8(config));
+        upgrade_package::removeLeftOvers(QString::fromUtf8(config));
     }
 }
 

@@ -150,6 +150,10 @@ private slots:
     void on_act_Export_triggered();
     void on_act_autoSave_triggered();
 
+    // Update check and feedback (mainwindow_upgrade.cpp, mainwindow_feedback.cpp)
+    void on_actionact_update_triggered();
+    void on_act_feedback_triggered();
+
     // Device commands (mainwindow_device.cpp)
     void on_act_selectDevice_triggered();
     void on_act_scannerSettings_triggered();
@@ -272,8 +276,15 @@ private:
     // Language (mainwindow_language.cpp)
     void switchLanguage(const QString& language);
 
+    // Upgrades (mainwindow_upgrade.cpp)
+    bool downloadUpgradePackage(const QString& url, const QString& path);
+    void upgradeApp(const QString& packagePath);
+
     // Closing (mainwindow_close.cpp)
     bool hasCachedPages() const;
+    bool hasUnsavedPages() const;
+    // The close question; true when the operator agreed.
+    bool confirmClose();
     void removeRunCache() const;
 
     Ui::MainWindow* ui;
@@ -332,6 +343,8 @@ private:
     bool m_isScanning = false;
     bool m_askBeforeClose = true;
     QString m_oemName;
+    // Where the upgrade program lies; empty: beside the executable.
+    QString m_upgradeProgramFolder;
     bool m_sideBarShown = false;
     bool m_sideBarAdjusting = false;
     NyMsgPump m_ocrMsgPump = nullptr;

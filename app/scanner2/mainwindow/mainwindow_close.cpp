@@ -24,21 +24,30 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_askBeforeClose) {
-        const bool unsaved = hasCachedPages() || m_modified;
-        const QString title = unsaved ? tr("Question") : tr("tips");
-        const QString text = unsaved ? tr("There are pictures that have not been saved.\nAre you "
-                                          "sure to close?")
-                                     : tr("Are you sure to close?");
-        if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) !=
-            QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
+    if (m_askBeforeClose && !confirmClose()) {
+        event->ignore();
+        return;
     }
     removeRunCache();
     m_versionDll->PostUserCloseInfo("Scanner", m_oemName.toUtf8().constData());
     event->accept();
+}
+
+bool MainWindow::confirmClose()
+{
+    const bool unsaved = hasUnsavedPages();
+    const QString title = unsaved ? tr("Question") : tr("tips");
+    const QString text = unsaved
+                             ? tr("There are pictures that have not been saved.\nAre you sure to "
+                                  "close?")
+                             : tr("Are you sure to close?");
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+bool MainWindow::hasUnsavedPages() const
+{
+    return hasCachedPages() || m_modified;
 }
 
 // A scanned page not yet saved elsewhere still lies in the page cache.

@@ -138,8 +138,6 @@ void MainWindow::disableUnbuiltCommands()
                                      ui->act_consume,
                                      ui->act_help,
                                      ui->act_about,
-                                     ui->actionact_update,
-                                     ui->act_feedback,
                                      m_act_moveTo};
     for (QAction* action : unbuilt) {
         action->setEnabled(false);
