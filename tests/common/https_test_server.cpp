@@ -61,13 +61,17 @@ void writeFile(const std::string& path, const std::string& content)
     }
 }
 
-std::string readFile(const fs::path& path)
+} // namespace
+
+std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+namespace {
 
 // The first line the server prints, "PORT <n>"; 0 when none comes in time.
 int readPort(int fd)
@@ -178,7 +182,7 @@ std::vector<std::pair<std::string, std::string>> HttpsTestServer::posts() const
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         const std::string name = file.stem().string();
-        received.emplace_back(name.substr(name.find('-') + 1), readFile(file));
+        received.emplace_back(name.substr(name.find('-') + 1), readWholeFile(file.string()));
     }
     return received;
 }
@@ -218,6 +222,15 @@ std::string md5Hex(const std::string& data)
         text.push_back(kHex[byte & 0x0F]);
     }
     return text;
+}
+
+std::string packageBytes(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(i * 31 % 251);
+    }
+    return bytes;
 }
 
 } // namespace nytest

@@ -53,6 +53,11 @@ private:
 // The MD5 of a text as 32 lower-case hexadecimal digits.
 std::string md5Hex(const std::string& data);
 
+// size bytes that are no text, to serve as a package.
+std::string packageBytes(size_t size);
+// A whole file; empty when it cannot be read.
+std::string readWholeFile(const std::string& path);
+
 } // namespace nytest
 
 #endif

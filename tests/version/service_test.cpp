@@ -41,14 +41,6 @@ Manager managerFor(const std::string& settingsFile)
     return Manager(manager);
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class VersionService : public ::testing::Test
 {
 protected:
@@ -288,18 +280,9 @@ struct ProgressLog
     }
 };
 
-std::string packageBytes()
-{
-    std::string bytes;
-    for (int i = 0; i < 200000; ++i) {
-        bytes.push_back(static_cast<char>(i * 31 % 251));
-    }
-    return bytes;
-}
-
 TEST_F(VersionService, DownloadsThePackageWithItsProgress)
 {
-    const std::string package = packageBytes();
+    const std::string package = nytest::packageBytes(200000);
     server().serve("pkg/PelmorScan-2.1.0.run", package);
     Manager manager = managerAt("");
     const std::string target = m_folder.file("2.1.0.run");
@@ -308,7 +291,7 @@ TEST_F(VersionService, DownloadsThePackageWithItsProgress)
                                      server().url("/pkg/PelmorScan-2.1.0.run").c_str(),
                                      target.c_str(), &ProgressLog::callback, &log),
               0u);
-    EXPECT_EQ(readFile(target), package);
+    EXPECT_EQ(nytest::readWholeFile(target), package);
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"2.1.0.run"});
     ASSERT_FALSE(log.reports.empty());
     EXPECT_EQ(log.reports.back(),
@@ -325,7 +308,7 @@ TEST_F(VersionService, ADownloadWithoutLengthReportsNoTotal)
                                      server().url("/nolength/pkg/nolength.run").c_str(),
                                      target.c_str(), &ProgressLog::callback, &log),
               0u);
-    EXPECT_EQ(readFile(target), "abc");
+    EXPECT_EQ(nytest::readWholeFile(target), "abc");
     for (const auto& report : log.reports) {
         EXPECT_EQ(report.first, 0u);
     }
@@ -344,7 +327,7 @@ struct FailedDownload
 // as it was, and no part of the new one.
 TEST_F(VersionService, AnIncompleteDownloadLeavesNothingBehind)
 {
-    server().serve("pkg/big.run", packageBytes());
+    server().serve("pkg/big.run", nytest::packageBytes(200000));
     const FailedDownload rows[] = {
         {"stopped by the callback", "/trickle/pkg/big.run", 1, 10, NYVERSION_ERR_ABORTED},
         {"missing on the server", "/pkg/none.run", UINT64_MAX, 10, NYVERSION_ERR_REFUSED},
@@ -362,7 +345,7 @@ TEST_F(VersionService, AnIncompleteDownloadLeavesNothingBehind)
                   row.expected)
             << row.name;
         EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"big.run"}) << row.name;
-        EXPECT_EQ(readFile(target), "earlier") << row.name;
+        EXPECT_EQ(nytest::readWholeFile(target), "earlier") << row.name;
     }
 }
 

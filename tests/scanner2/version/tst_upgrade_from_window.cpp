@@ -32,23 +32,6 @@ using nytest::HttpsTestServer;
 
 const QString kVersion = QStringLiteral("9.0.0");
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string packageBytes()
-{
-    std::string bytes(400000, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(i * 13 % 241);
-    }
-    return bytes;
-}
-
 QString configFolder()
 {
     char folder[512] = {};
@@ -72,7 +55,7 @@ private slots:
     {
         QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
         m_server = std::make_unique<HttpsTestServer>(3.0);
-        m_package = packageBytes();
+        m_package = nytest::packageBytes(400000);
         m_server->serve("pkg/PelmorScan-9.0.0.run", m_package);
         m_settings = m_server->writeSettings("", 5);
     }
@@ -119,13 +102,13 @@ private slots:
                  QStringLiteral("The upgrade package is ready.\nStart the upgrade now? PelmorScan "
                                 "closes while the upgrade runs."));
         const QString package = upgradeFolder() + QStringLiteral("9.0.0.run");
-        QVERIFY(readFile(package.toStdString()) == m_package);
+        QVERIFY(nytest::readWholeFile(package.toStdString()) == m_package);
         struct stat info = {};
         QCOMPARE(stat(upgradeFolder().toUtf8().constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, 0700u);
         QTRY_VERIFY(QFile::exists(QString::fromStdString(m_record)));
         const QString folder = upgradeFolder().chopped(1);
-        QCOMPARE(QString::fromStdString(readFile(m_record)),
+        QCOMPARE(QString::fromStdString(nytest::readWholeFile(m_record)),
                  folder + "\n-appName=Scanner\n-oemName=Pelmor\n-pkgpath=" + package +
                      "\n-type=upgrade\n-language=english\n");
         QVERIFY(QFile::exists(upgradeFolder() + QStringLiteral("DaRirozarUdo")));

@@ -29,23 +29,6 @@ namespace {
 
 using nytest::HttpsTestServer;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string packageBytes(size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>(i * 7 % 253);
-    }
-    return bytes;
-}
-
 // A binding whose manager reads the given settings.
 std::unique_ptr<VersionDll> bindingFor(const std::string& settingsFile)
 {
@@ -219,7 +202,7 @@ private slots:
 
     void downloadShowsItsProgressAndEnds()
     {
-        const std::string package = packageBytes(300000);
+        const std::string package = nytest::packageBytes(300000);
         m_server->serve("pkg/9.0.0.run", package);
         nytest::TempFolder folder;
         const QString path = QString::fromStdString(folder.file("9.0.0.run"));
@@ -229,7 +212,7 @@ private slots:
                           &QProgressBar::valueChanged);
         QCOMPARE(dialog.exec(), 1);
         QCOMPARE(dialog.downloadResult(), NyResult(NYBASE_ERR_OK));
-        QVERIFY(readFile(path.toStdString()) == package);
+        QVERIFY(nytest::readWholeFile(path.toStdString()) == package);
         QVERIFY(values.size() >= 3);
         QCOMPARE(values.back().at(0).toInt(), 100);
         for (int i = 1; i < values.size(); ++i) {
@@ -280,7 +263,7 @@ private slots:
     void stoppingEndsTheTransfer()
     {
         QFETCH(int, how);
-        m_server->serve("pkg/big.run", packageBytes(2000000));
+        m_server->serve("pkg/big.run", nytest::packageBytes(2000000));
         nytest::TempFolder folder;
         const QString path = QString::fromStdString(folder.file("big.run"));
         {
