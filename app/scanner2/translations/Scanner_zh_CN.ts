@@ -307,6 +307,61 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_Feedback</name>
+    <message>
+        <source>feedback:</source>
+        <translation>意见反馈：</translation>
+    </message>
+    <message>
+        <source>contact:</source>
+        <translation>联系方式：</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>Please leave your valuable comments and suggestions (required field).</source>
+        <translation>请留下您宝贵的意见和建议（必填）。</translation>
+    </message>
+    <message>
+        <source>Please leave your phone number, QQ or email address (required field).</source>
+        <translation>请留下您的电话、QQ或邮箱（必填）。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Comments and suggestions cannot be empty.</source>
+        <translation>意见和建议不能为空。</translation>
+    </message>
+    <message>
+        <source>The contact information column cannot be empty.</source>
+        <translation>联系方式不能为空。</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>submit succeed.</source>
+        <translation>提交成功。</translation>
+    </message>
+    <message>
+        <source>submit failed.</source>
+        <translation>提交失败。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_ImageEditor</name>
     <message>
         <source>Dialog_ImageEditor</source>
@@ -854,6 +909,50 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>Best</source>
         <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_updateProgress</name>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>正在下载安装包...</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_upgrade</name>
+    <message>
+        <source>detect result. versionNum:</source>
+        <translation>检测结果。版本号：</translation>
+    </message>
+    <message>
+        <source>upgrade the latest version</source>
+        <translation>升级到最新版本</translation>
+    </message>
+    <message>
+        <source>upgrade online</source>
+        <translation>在线升级</translation>
+    </message>
+    <message>
+        <source>Discover the new version : </source>
+        <translation>发现新版本：</translation>
+    </message>
+    <message>
+        <source> ,the current version is : </source>
+        <translation>，当前版本：</translation>
+    </message>
+    <message>
+        <source>upgrade contents: 
+</source>
+        <translation>升级内容：
+</translation>
+    </message>
+    <message>
+        <source>The current version is the latest!  The current version number is : </source>
+        <translation>当前已是最新版本！  当前版本号：</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1617,42 @@ Do you want to overwrite them?</source>
         <source>Frame</source>
         <translation>帧</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Other versions not available</source>
+        <translation>没有其他可用版本</translation>
+    </message>
+    <message>
+        <source>The version server names no package for version %1.</source>
+        <translation>版本服务器没有提供版本 %1 的安装包。</translation>
+    </message>
+    <message>
+        <source>The folder for the upgrade package cannot be prepared:
+%1</source>
+        <translation>无法准备升级包的文件夹：
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package does not match its checksum and was deleted.</source>
+        <translation>下载的安装包与其校验值不符，已被删除。</translation>
+    </message>
+    <message>
+        <source>The upgrade package could not be downloaded.</source>
+        <translation>无法下载升级包。</translation>
+    </message>
+    <message>
+        <source>The upgrade package is ready.
+Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
+        <translation>升级包已准备好。
+现在开始升级吗？升级期间 PelmorScan 将关闭。</translation>
+    </message>
+    <message>
+        <source>start failed!</source>
+        <translation>启动失败！</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1575,6 +1710,37 @@ Do you want to overwrite them?</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放仅支持 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>VersionMessages</name>
+    <message>
+        <source>Service unavailable: no version server is configured for this installation.</source>
+        <translation>服务不可用：本安装未配置版本服务器。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server cannot be reached.</source>
+        <translation>服务不可用：无法连接版本服务器。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server did not answer in time.</source>
+        <translation>服务不可用：版本服务器响应超时。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s certificate is not trusted.</source>
+        <translation>服务不可用：版本服务器的证书不受信任。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server refused the request.</source>
+        <translation>服务不可用：版本服务器拒绝了请求。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s address is not a secure (https) one.</source>
+        <translation>服务不可用：版本服务器地址不是安全的（https）地址。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s answer cannot be read.</source>
+        <translation>服务不可用：无法读取版本服务器的应答。</translation>
     </message>
 </context>
 <context>

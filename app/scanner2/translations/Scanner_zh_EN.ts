@@ -307,6 +307,61 @@ The page range will be “selected pages”</translation>
     </message>
 </context>
 <context>
+    <name>Dialog_Feedback</name>
+    <message>
+        <source>feedback:</source>
+        <translation>Feedback:</translation>
+    </message>
+    <message>
+        <source>contact:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>Opinions and feedback</translation>
+    </message>
+    <message>
+        <source>Please leave your valuable comments and suggestions (required field).</source>
+        <translation>Please leave your valuable comments and suggestions (required field).</translation>
+    </message>
+    <message>
+        <source>Please leave your phone number, QQ or email address (required field).</source>
+        <translation>Please leave your phone number, QQ or email address (required field).</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Comments and suggestions cannot be empty.</source>
+        <translation>Comments and suggestions cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The contact information column cannot be empty.</source>
+        <translation>The contact information column cannot be empty.</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>submit succeed.</source>
+        <translation>Submitted.</translation>
+    </message>
+    <message>
+        <source>submit failed.</source>
+        <translation>Submission failed.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_ImageEditor</name>
     <message>
         <source>Dialog_ImageEditor</source>
@@ -854,6 +909,50 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>Best</source>
         <translation>High</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_updateProgress</name>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Downloading installation package...</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_upgrade</name>
+    <message>
+        <source>detect result. versionNum:</source>
+        <translation>Result of the check. Version:</translation>
+    </message>
+    <message>
+        <source>upgrade the latest version</source>
+        <translation>Upgrade to the latest version</translation>
+    </message>
+    <message>
+        <source>upgrade online</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Discover the new version : </source>
+        <translation>New version found: </translation>
+    </message>
+    <message>
+        <source> ,the current version is : </source>
+        <translation>, the installed version is: </translation>
+    </message>
+    <message>
+        <source>upgrade contents: 
+</source>
+        <translation>What is new:
+</translation>
+    </message>
+    <message>
+        <source>The current version is the latest!  The current version number is : </source>
+        <translation>This is the latest version. The installed version is: </translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1617,42 @@ Do you want to overwrite them?</translation>
         <source>Frame</source>
         <translation>Frame</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Other versions not available</source>
+        <translation>Other versions not available</translation>
+    </message>
+    <message>
+        <source>The version server names no package for version %1.</source>
+        <translation>The version server names no package for version %1.</translation>
+    </message>
+    <message>
+        <source>The folder for the upgrade package cannot be prepared:
+%1</source>
+        <translation>The folder for the upgrade package cannot be prepared:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package does not match its checksum and was deleted.</source>
+        <translation>The downloaded package does not match its checksum and was deleted.</translation>
+    </message>
+    <message>
+        <source>The upgrade package could not be downloaded.</source>
+        <translation>The upgrade package could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>The upgrade package is ready.
+Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
+        <translation>The upgrade package is ready.
+Start the upgrade now? PelmorScan closes while the upgrade runs.</translation>
+    </message>
+    <message>
+        <source>start failed!</source>
+        <translation>Start failed!</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1575,6 +1710,37 @@ Do you want to overwrite them?</translation>
     <message>
         <source>unsupported file format</source>
         <translation>Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf and ofd format</translation>
+    </message>
+</context>
+<context>
+    <name>VersionMessages</name>
+    <message>
+        <source>Service unavailable: no version server is configured for this installation.</source>
+        <translation>Service unavailable: no version server is configured for this installation.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server cannot be reached.</source>
+        <translation>Service unavailable: the version server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server did not answer in time.</source>
+        <translation>Service unavailable: the version server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s certificate is not trusted.</source>
+        <translation>Service unavailable: the version server&apos;s certificate is not trusted.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server refused the request.</source>
+        <translation>Service unavailable: the version server refused the request.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s address is not a secure (https) one.</source>
+        <translation>Service unavailable: the version server&apos;s address is not a secure (https) one.</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s answer cannot be read.</source>
+        <translation>Service unavailable: the version server&apos;s answer cannot be read.</translation>
     </message>
 </context>
 <context>

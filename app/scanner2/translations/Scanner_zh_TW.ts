@@ -307,6 +307,61 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_Feedback</name>
+    <message>
+        <source>feedback:</source>
+        <translation>意見反饋：</translation>
+    </message>
+    <message>
+        <source>contact:</source>
+        <translation>聯繫方式：</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>意見反饋</translation>
+    </message>
+    <message>
+        <source>Please leave your valuable comments and suggestions (required field).</source>
+        <translation>請留下您寶貴的意見和建議（必填）。</translation>
+    </message>
+    <message>
+        <source>Please leave your phone number, QQ or email address (required field).</source>
+        <translation>請留下您的電話、QQ或郵箱（必填）。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Comments and suggestions cannot be empty.</source>
+        <translation>意見和建議不能為空。</translation>
+    </message>
+    <message>
+        <source>The contact information column cannot be empty.</source>
+        <translation>聯繫方式不能為空。</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>submit succeed.</source>
+        <translation>提交成功。</translation>
+    </message>
+    <message>
+        <source>submit failed.</source>
+        <translation>提交失敗。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_ImageEditor</name>
     <message>
         <source>Dialog_ImageEditor</source>
@@ -854,6 +909,50 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>Best</source>
         <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_updateProgress</name>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>正在下載安裝包...</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_upgrade</name>
+    <message>
+        <source>detect result. versionNum:</source>
+        <translation>檢測結果。版本號：</translation>
+    </message>
+    <message>
+        <source>upgrade the latest version</source>
+        <translation>升級到最新版本</translation>
+    </message>
+    <message>
+        <source>upgrade online</source>
+        <translation>線上升級</translation>
+    </message>
+    <message>
+        <source>Discover the new version : </source>
+        <translation>發現新版本：</translation>
+    </message>
+    <message>
+        <source> ,the current version is : </source>
+        <translation>，目前版本：</translation>
+    </message>
+    <message>
+        <source>upgrade contents: 
+</source>
+        <translation>升級內容：
+</translation>
+    </message>
+    <message>
+        <source>The current version is the latest!  The current version number is : </source>
+        <translation>目前已是最新版本！  目前版本號：</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1617,42 @@ Do you want to overwrite them?</source>
         <source>Frame</source>
         <translation>影格</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Other versions not available</source>
+        <translation>沒有其他可用版本</translation>
+    </message>
+    <message>
+        <source>The version server names no package for version %1.</source>
+        <translation>版本伺服器沒有提供版本 %1 的安裝包。</translation>
+    </message>
+    <message>
+        <source>The folder for the upgrade package cannot be prepared:
+%1</source>
+        <translation>無法準備升級包的資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package does not match its checksum and was deleted.</source>
+        <translation>下載的安裝包與其校驗值不符，已被刪除。</translation>
+    </message>
+    <message>
+        <source>The upgrade package could not be downloaded.</source>
+        <translation>無法下載升級包。</translation>
+    </message>
+    <message>
+        <source>The upgrade package is ready.
+Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
+        <translation>升級包已準備好。
+現在開始升級嗎？升級期間 PelmorScan 將關閉。</translation>
+    </message>
+    <message>
+        <source>start failed!</source>
+        <translation>啟動失敗！</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1575,6 +1710,37 @@ Do you want to overwrite them?</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放僅支援 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>VersionMessages</name>
+    <message>
+        <source>Service unavailable: no version server is configured for this installation.</source>
+        <translation>服務不可用：本安裝未設定版本伺服器。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server cannot be reached.</source>
+        <translation>服務不可用：無法連線版本伺服器。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server did not answer in time.</source>
+        <translation>服務不可用：版本伺服器回應逾時。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s certificate is not trusted.</source>
+        <translation>服務不可用：版本伺服器的憑證不受信任。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server refused the request.</source>
+        <translation>服務不可用：版本伺服器拒絕了請求。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s address is not a secure (https) one.</source>
+        <translation>服務不可用：版本伺服器位址不是安全的（https）位址。</translation>
+    </message>
+    <message>
+        <source>Service unavailable: the version server&apos;s answer cannot be read.</source>
+        <translation>服務不可用：無法讀取版本伺服器的回應。</translation>
     </message>
 </context>
 <context>
