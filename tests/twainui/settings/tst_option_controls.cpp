@@ -2,6 +2,7 @@
 // ranges the controls take, and the copy of a descriptor that outlives it.
 #include "settings/option_controls.h"
 #include "settings/option_info.h"
+#include "settings/option_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,20 +89,21 @@ private slots:
     {
         OptionInfo info = option(SANE_TYPE_INT, SANE_CONSTRAINT_RANGE);
         info.range = {4, 192, 2};
-        const OptionRowWidgets row = buildOptionRow(OptionRowKind::IntRange, info);
-        std::unique_ptr<QWidget> owner(row.field);
-        QCOMPARE(row.controls.size(), size_t(2));
-        QCOMPARE(row.controls.front(), static_cast<QWidget*>(row.slider));
-        auto* spin = qobject_cast<QSpinBox*>(row.partner);
+        const auto row = makeOptionRow(OptionRowKind::IntRange, 1, info);
+        std::unique_ptr<QWidget> owner(row->field());
+        QCOMPARE(row->controls().size(), size_t(2));
+        auto* slider = qobject_cast<QSlider*>(row->controls().front());
+        auto* spin = qobject_cast<QSpinBox*>(row->controls().back());
+        QVERIFY(slider != nullptr);
         QVERIFY(spin != nullptr);
-        QCOMPARE(row.slider->minimum(), 4);
-        QCOMPARE(row.slider->maximum(), 192);
+        QCOMPARE(slider->minimum(), 4);
+        QCOMPARE(slider->maximum(), 192);
         QCOMPARE(spin->minimum(), 4);
         QCOMPARE(spin->maximum(), 192);
         QCOMPARE(spin->singleStep(), 1);
-        QVERIFY(row.slider->minimumWidth() >= 120);
+        QVERIFY(slider->minimumWidth() >= 120);
         QVERIFY(spin->minimumWidth() >= 150);
-        QVERIFY(row.field->minimumWidth() >= 300);
+        QVERIFY(row->field()->minimumWidth() >= 300);
     }
 
     // Sliders of fixed-point options count in hundredths, truncated.
@@ -124,12 +126,14 @@ private slots:
         QFETCH(int, sliderMax);
         OptionInfo info = option(SANE_TYPE_FIXED, SANE_CONSTRAINT_RANGE);
         info.range = {fixed(min), fixed(max), 0};
-        const OptionRowWidgets row = buildOptionRow(OptionRowKind::FixedRange, info);
-        std::unique_ptr<QWidget> owner(row.field);
-        auto* spin = qobject_cast<QDoubleSpinBox*>(row.partner);
+        const auto row = makeOptionRow(OptionRowKind::FixedRange, 1, info);
+        std::unique_ptr<QWidget> owner(row->field());
+        auto* slider = qobject_cast<QSlider*>(row->controls().front());
+        auto* spin = qobject_cast<QDoubleSpinBox*>(row->controls().back());
+        QVERIFY(slider != nullptr);
         QVERIFY(spin != nullptr);
-        QCOMPARE(row.slider->minimum(), sliderMin);
-        QCOMPARE(row.slider->maximum(), sliderMax);
+        QCOMPARE(slider->minimum(), sliderMin);
+        QCOMPARE(slider->maximum(), sliderMax);
         QCOMPARE(spin->decimals(), 2);
         QCOMPARE(spin->singleStep(), 0.01);
         QVERIFY(qAbs(spin->minimum() - min) < 0.01);
@@ -139,13 +143,13 @@ private slots:
     void intWithoutConstraintTakesOneToThousand()
     {
         OptionInfo info = option(SANE_TYPE_INT, SANE_CONSTRAINT_NONE);
-        const OptionRowWidgets row = buildOptionRow(OptionRowKind::IntSpin, info);
-        std::unique_ptr<QWidget> owner(row.field);
-        auto* spin = qobject_cast<QSpinBox*>(row.field);
+        const auto row = makeOptionRow(OptionRowKind::IntSpin, 1, info);
+        std::unique_ptr<QWidget> owner(row->field());
+        auto* spin = qobject_cast<QSpinBox*>(row->field());
         QVERIFY(spin != nullptr);
         QCOMPARE(spin->minimum(), 1);
         QCOMPARE(spin->maximum(), 1000);
-        QVERIFY(row.slider == nullptr);
+        QCOMPARE(row->controls().size(), size_t(1));
     }
 
     void comboItemsFollowTheList()
@@ -162,9 +166,9 @@ private slots:
 
         OptionInfo texts = option(SANE_TYPE_STRING, SANE_CONSTRAINT_STRING_LIST);
         texts.texts = {"彩色", "Gray"};
-        const OptionRowWidgets row = buildOptionRow(OptionRowKind::StringList, texts);
-        std::unique_ptr<QWidget> owner(row.field);
-        auto* combo = qobject_cast<QComboBox*>(row.field);
+        const auto row = makeOptionRow(OptionRowKind::StringList, 1, texts);
+        std::unique_ptr<QWidget> owner(row->field());
+        auto* combo = qobject_cast<QComboBox*>(row->field());
         QVERIFY(combo != nullptr);
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QString::fromUtf8("彩色"));
@@ -189,10 +193,10 @@ private slots:
         QFETCH(bool, enabled);
         OptionInfo info = option(SANE_TYPE_STRING, SANE_CONSTRAINT_NONE);
         info.cap = cap;
-        const OptionRowWidgets row = buildOptionRow(OptionRowKind::LineEdit, info);
-        std::unique_ptr<QWidget> owner(row.field);
-        QVERIFY(qobject_cast<QLineEdit*>(row.field) != nullptr);
-        QCOMPARE(row.field->isEnabled(), enabled);
+        const auto row = makeOptionRow(OptionRowKind::LineEdit, 1, info);
+        std::unique_ptr<QWidget> owner(row->field());
+        QVERIFY(qobject_cast<QLineEdit*>(row->field()) != nullptr);
+        QCOMPARE(row->field()->isEnabled(), enabled);
     }
 
     // The copy keeps every list after the backend's descriptor is gone.

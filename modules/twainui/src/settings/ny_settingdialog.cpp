@@ -4,25 +4,21 @@
 #include "ui_ny_settingdialog.h"
 
 #include "settings/option_controls.h"
+#include "settings/option_rows.h"
 
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
 
 #include "langkit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cstring>
@@ -67,11 +63,13 @@ ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI
         // dialog may still save into it.
         m_store->add_ref();
         m_curScheme = m_store->get_scheme(nullptr);
-        if (m_curScheme == nullptr)
+        if (m_curScheme == nullptr) {
             m_curScheme = m_store->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
+        }
     }
-    if (m_curScheme != nullptr)
+    if (m_curScheme != nullptr) {
         m_curScheme->begin_setting(false);
+    }
 
     m_toneCurve = tone_curve_block::identity();
 
@@ -84,8 +82,9 @@ ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI
             &ny_settingdialog::on_current_scheme_changed);
     connect(this, &ny_settingdialog::scan_status, this, &ny_settingdialog::on_scan_status,
             Qt::QueuedConnection);
-    if (notify != nullptr)
+    if (notify != nullptr) {
         *notify = &ny_settingdialog::FuncNotify;
+    }
 }
 
 void ny_settingdialog::setIcon()
@@ -144,8 +143,9 @@ void ny_settingdialog::readWordOption(int n, const OptionInfo& info)
 
     // A backend without defaults leaves the value read above in place.
     SANE_Word byDefault = value;
-    if (m_device.getWord(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD)
+    if (m_device.getWord(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD) {
         byDefault = value;
+    }
     m_driverDefaults->set_default_value(
         n, info.name.c_str(), reinterpret_cast<const char*>(&byDefault), sizeof byDefault);
 }
@@ -159,8 +159,9 @@ void ny_settingdialog::readTextOption(int n, const OptionInfo& info)
         {true, info, 0, QString::fromUtf8(from_default_language(text.c_str(), nullptr))});
 
     std::string byDefault = text;
-    if (m_device.getText(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD)
+    if (m_device.getText(n, info, byDefault, SANE_ACTION_GET_DEFAULT_VALUE) != SANE_STATUS_GOOD) {
         byDefault = text;
+    }
     const char* stored = to_default_language(byDefault.c_str(), nullptr);
     m_driverDefaults->set_default_value(n, info.name.c_str(), stored, std::strlen(stored));
 }
@@ -206,13 +207,13 @@ void ny_settingdialog::createUI()
     bool firstGroup = true;
     for (size_t index = 0; index < m_options.size(); ++index) {
         const OptionEntry& option = m_options[index];
-        if (!option.present)
+        if (!option.present) {
             continue;
+        }
         const int n = static_cast<int>(index) + 1;
         const QString title = QString::fromUtf8(option.info.title.c_str());
         switch (rowKindFor(option.info)) {
         case OptionRowKind::Group:
-            m_controls.push_back(nullptr);
             if (firstGroup) {
                 page.area->setWindowTitle(title);
                 firstGroup = false;
@@ -242,23 +243,24 @@ void ny_settingdialog::createUI()
 void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayout* form)
 {
     const OptionRowKind kind = rowKindFor(option.info);
-    OptionRowWidgets row = buildOptionRow(kind, option.info);
+    std::unique_ptr<OptionRow> row = makeOptionRow(kind, n, option.info);
     const QString tip = QString::fromUtf8(option.info.desc.c_str());
-    for (QWidget* control : row.controls) {
+    for (QWidget* control : row->controls()) {
         control->setToolTip(tip);
-        control->setProperty(kControlsIdProperty, n);
-        if (qobject_cast<QComboBox*>(control) != nullptr)
+        if (qobject_cast<QComboBox*>(control) != nullptr) {
             control->setProperty(property_combox_data_type_, comboValueKind(option.info));
-        m_controls.push_back(control);
+        }
     }
-    if (row.slider != nullptr) {
-        m_sliderPairs.emplace_back(row.slider, row.partner);
+    if (auto* slider = qobject_cast<QSlider*>(row->controls().front())) {
         if (isOneOf(option.info.name,
-                    {optname::kThreshold, optname::kAntiNoiseLevel, optname::kMargin}))
-            row.slider->installEventFilter(this);
+                    {optname::kThreshold, optname::kAntiNoiseLevel, optname::kMargin})) {
+            slider->installEventFilter(this);
+        }
     }
-    if (option.info.name == optname::kDirection)
-        row.field->installEventFilter(this);
+    QWidget* field = row->field();
+    if (option.info.name == optname::kDirection) {
+        field->installEventFilter(this);
+    }
 
     auto* label = new QLabel(QString::fromUtf8(option.info.title.c_str()) + " : ");
     const bool customArea = option.info.name == optname::kCustomArea;
@@ -271,9 +273,9 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
         auto* button = new QPushButton(customArea ? tr("regional crop") : tr("custom tone curve"));
         button->setFixedWidth(kToolButtonWidth);
         button->setAutoDefault(false);
-        layout->addWidget(row.field);
+        layout->addWidget(field);
         layout->addWidget(button);
-        row.field = tools;
+        field = tools;
         if (customArea) {
             m_scanAreaButton = button;
             connect(button, &QPushButton::clicked, this, &ny_settingdialog::slot_cutButtonClicked);
@@ -283,30 +285,11 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
                     &ny_settingdialog::slot_gammaButtonClicked);
         }
     }
-    form->addRow(label, row.field);
-    m_rows[n] = {label, row.field};
-    for (QWidget* control : row.controls)
-        connectControl(control);
-}
-
-void ny_settingdialog::connectControl(QWidget* control)
-{
-    if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        connect(check, &QCheckBox::stateChanged, this, &ny_settingdialog::slot_checkedClicked);
-    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        connect(slider, &QSlider::valueChanged, this, &ny_settingdialog::slot_sliderClicked);
-    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
-                &ny_settingdialog::slot_spinBoxClicked);
-    } else if (auto* fixed = qobject_cast<QDoubleSpinBox*>(control)) {
-        connect(fixed, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &ny_settingdialog::slot_doubleSpinboxClicked);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        connect(combo, &QComboBox::currentTextChanged, this,
-                &ny_settingdialog::slot_string_list_comboBoxClicked);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        connect(edit, &QLineEdit::textChanged, this, &ny_settingdialog::slot_lineEditInput);
-    }
+    form->addRow(label, field);
+    OptionRow* edits = row.get();
+    connect(edits, &OptionRow::edited, this,
+            [this, edits](const OptionValue& value) { applyRowEdit(*edits, value); });
+    m_rows[n] = {std::move(row), label, field};
 }
 
 void ny_settingdialog::addBackendButton(int n, const OptionInfo& info)
@@ -353,90 +336,49 @@ void ny_settingdialog::updateUIStatus()
 {
     update_opt_value_from_driver();
     const int count = m_device.optionCount();
-    for (int n = 1; n < count; ++n)
+    for (int n = 1; n < count; ++n) {
         refreshRow(n);
+    }
 }
 
 void ny_settingdialog::refreshRow(int n)
 {
     const auto row = m_rows.find(n);
     const OptionEntry* option = entry(n);
-    if (row == m_rows.end() || option == nullptr)
+    if (row == m_rows.end() || option == nullptr) {
         return;
+    }
     const bool hidden = isAreaEdge(option->info.name) || option->info.isInactive();
     refresh_control_value(n);
     row->second.label->setHidden(hidden);
     row->second.field->setHidden(hidden);
-    if (option->info.name == optname::kCustomArea && m_scanAreaButton != nullptr)
+    if (option->info.name == optname::kCustomArea && m_scanAreaButton != nullptr) {
         m_scanAreaButton->setHidden(hidden);
+    }
 }
 
 void ny_settingdialog::refresh_control_value(int n)
 {
+    const auto row = m_rows.find(n);
     const OptionEntry* option = entry(n);
-    const std::vector<QWidget*> controls = find_control(n);
-    if (option == nullptr || controls.empty())
+    if (row == m_rows.end() || option == nullptr) {
         return;
-    const std::string& name = option->info.name;
-
-    switch (option->info.type) {
-    case SANE_TYPE_BOOL: {
-        auto* check = qobject_cast<QCheckBox*>(controls.front());
-        if (check == nullptr)
-            return;
-        const QSignalBlocker blocker(check);
-        check->setChecked(option->word != 0);
-        if (name == optname::kMultiOutput)
-            m_multiOutput = check->isChecked();
-        else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr)
-            m_toneCurveButton->setEnabled(option->word != 0);
-        else if (name == optname::kCustomArea && m_scanAreaButton != nullptr)
-            m_scanAreaButton->setEnabled(option->word != 0);
-        break;
     }
-    case SANE_TYPE_INT:
-    case SANE_TYPE_FIXED:
-        for (QWidget* control : controls) {
-            const QSignalBlocker blocker(control);
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                const auto kind = static_cast<ComboValueKind>(
-                    combo->property(property_combox_data_type_).toInt());
-                combo->clear();
-                combo->addItems(comboItems(option->info));
-                combo->setCurrentText(comboText(kind, option->word));
-            } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-                const bool fixed = option->info.type == SANE_TYPE_FIXED;
-                if (fixed)
-                    applyFixedRange(option->info, slider, nullptr);
-                else
-                    applyIntRange(option->info, slider, nullptr);
-                slider->setValue(fixed ? fixedToHundredths(option->word) : option->word);
-            } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-                applyIntRange(option->info, nullptr, spin);
-                spin->setValue(option->word);
-            } else if (auto* fixedSpin = qobject_cast<QDoubleSpinBox*>(control)) {
-                applyFixedRange(option->info, nullptr, fixedSpin);
-                fixedSpin->setValue(fixedToDouble(option->word));
-            }
+    row->second.option->show(option->info, {option->word, option->text});
+
+    const std::string& name = option->info.name;
+    if (option->info.type == SANE_TYPE_BOOL) {
+        const bool on = option->word != 0;
+        if (name == optname::kMultiOutput) {
+            m_multiOutput = on;
+        } else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr) {
+            m_toneCurveButton->setEnabled(on);
+        } else if (name == optname::kCustomArea && m_scanAreaButton != nullptr) {
+            m_scanAreaButton->setEnabled(on);
         }
-        break;
-    case SANE_TYPE_STRING:
-        for (QWidget* control : controls) {
-            const QSignalBlocker blocker(control);
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                combo->clear();
-                combo->addItems(comboItems(option->info));
-                combo->setCurrentText(option->text);
-                if ((name == optname::kMultiOutputType && m_multiOutput) ||
-                    (name == optname::kColourMode && !m_multiOutput))
-                    m_colorMode = option->text;
-            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                edit->setText(option->text);
-            }
-        }
-        break;
-    default:
-        break;
+    } else if ((name == optname::kMultiOutputType && m_multiOutput) ||
+               (name == optname::kColourMode && !m_multiOutput)) {
+        m_colorMode = option->text;
     }
 }
 
@@ -444,17 +386,15 @@ void ny_settingdialog::refresh_control_value(int n)
 
 std::vector<QWidget*> ny_settingdialog::find_control(int n) const
 {
-    std::vector<QWidget*> found;
-    for (QWidget* control : m_controls)
-        if (control != nullptr && control->property(kControlsIdProperty).toInt() == n)
-            found.push_back(control);
-    return found;
+    const auto row = m_rows.find(n);
+    return row != m_rows.end() ? row->second.option->controls() : std::vector<QWidget*>();
 }
 
 const ny_settingdialog::OptionEntry* ny_settingdialog::entry(int n) const
 {
-    if (n < 1 || static_cast<size_t>(n) > m_options.size())
+    if (n < 1 || static_cast<size_t>(n) > m_options.size()) {
         return nullptr;
+    }
     const OptionEntry& option = m_options[static_cast<size_t>(n) - 1];
     return option.present ? &option : nullptr;
 }
@@ -464,8 +404,9 @@ const OptionInfo* ny_settingdialog::find_option_description(const std::string& n
     for (int n : m_optionIndex) {
         const OptionEntry* option = entry(n);
         if (option != nullptr && option->info.name == name) {
-            if (id != nullptr)
+            if (id != nullptr) {
                 *id = n;
+            }
             return &option->info;
         }
     }
@@ -483,9 +424,11 @@ QString ny_settingdialog::find_current_scheme_menu(int* index) const
 
 bool ny_settingdialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (qobject_cast<QSlider*>(watched) != nullptr && event->type() == QEvent::Wheel)
+    if (qobject_cast<QSlider*>(watched) != nullptr && event->type() == QEvent::Wheel) {
         return true;
-    if (qobject_cast<QComboBox*>(watched) != nullptr && event->type() == QEvent::MouseButtonPress)
+    }
+    if (qobject_cast<QComboBox*>(watched) != nullptr && event->type() == QEvent::MouseButtonPress) {
         m_suppressSpeedWarning = false;
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,11 +3,12 @@
 // once; the scheme panel on the left keeps named schemes per device. OK
 // stores the device's state into the chosen scheme, any other close SETs the
 // values of opening time back.
-#ifndef NY_SETTINGDIALOG_H
-#define NY_SETTINGDIALOG_H
+#ifndef NYTWAINUI_SETTINGS_NY_SETTINGDIALOG_H
+#define NYTWAINUI_SETTINGS_NY_SETTINGDIALOG_H
 
 #include "manager/reporting_dialog.h"
 #include "settings/option_device.h"
+#include "settings/option_edit.h"
 #include "settings/option_info.h"
 #include "tools/tone_curve_block.h"
 
@@ -20,16 +21,15 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class Manager;
+class OptionRow;
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QSlider;
 class QVBoxLayout;
 
 namespace gb {
@@ -116,16 +116,9 @@ signals:
     void scan_status(QString info, bool isScanning);
 
 private slots:
-    void slot_checkedClicked();
-    void slot_sliderClicked(int value);
-    void slot_spinBoxClicked(int value);
-    void slot_doubleSpinboxClicked(double value);
-    void slot_string_list_comboBoxClicked();
     void slot_pushButtonClicked();
     void slot_cutButtonClicked();
     void slot_gammaButtonClicked();
-    void slot_word_list_comboBoxClicked(int value);
-    void slot_lineEditInput();
     void slot_buttonAboutClicked();
     void slot_buttonScanClicked();
     void slot_buttonOkClicked();
@@ -158,6 +151,7 @@ private:
 
     struct Row
     {
+        std::unique_ptr<OptionRow> option;
         QWidget* label = nullptr;
         QWidget* field = nullptr;
     };
@@ -180,19 +174,19 @@ private:
     void addOptionRow(int n, const OptionEntry& entry, QFormLayout* form);
     void addBackendButton(int n, const OptionInfo& info);
     void rememberNamedOption(int n, const OptionEntry& entry);
-    void connectControl(QWidget* control);
     void refreshRow(int n);
-
-    // option handlers
-    int senderOption() const;
     const OptionEntry* entry(int n) const;
-    // The sender's option number and description; false when it has none.
-    bool senderEntry(int& n, OptionInfo& info) const;
+
+    // option edits
+    // SETs a row's edit and shows the backend's answer.
+    void applyRowEdit(OptionRow& row, const OptionValue& value);
+    // What the dialog remembers of a value about to be SET.
+    void noteEdit(int n, const OptionInfo& info, const OptionValue& value);
+    // The dialog's own steps after an edit was taken.
+    void followEdit(const OptionInfo& info, const OptionValue& taken, const QString& shownText);
     void showUnsupported();
     void showSpeedWarning();
-    void noteComboChoice(int n, const QString& text);
     void keepScanCountUsable(const QString& scanMode);
-    std::pair<QSlider*, QWidget*> pairOf(const QObject* control) const;
 
     // scheme panel
     void create_scheme_management_ui(QVBoxLayout* layout);
@@ -224,9 +218,7 @@ private:
     std::vector<OptionEntry> m_options;
     std::vector<OptionEntry> m_openOptions;
     std::vector<int> m_optionIndex;
-    std::vector<QWidget*> m_controls;
     std::map<int, Row> m_rows;
-    std::vector<std::pair<QSlider*, QWidget*>> m_sliderPairs;
 
     QPushButton* m_scanAreaButton = nullptr;
     QPushButton* m_toneCurveButton = nullptr;

@@ -5,6 +5,7 @@
 
 #include "entry/manager_thread.h"
 #include "manager/manager.h"
+#include "settings/option_rows.h"
 
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
@@ -15,12 +16,14 @@
 
 ny_settingdialog::~ny_settingdialog()
 {
-    if (m_curScheme != nullptr)
+    if (m_curScheme != nullptr) {
         m_curScheme->release();
+    }
     reportResult(m_scanEnded ? UI_RESULT_CLOSE_NORMAL : UI_RESULT_CLOSE_SETTING);
     m_driverDefaults->release();
-    if (m_store != nullptr)
+    if (m_store != nullptr) {
         m_store->release();
+    }
 }
 
 void ny_settingdialog::slot_buttonScanClicked()
@@ -65,17 +68,19 @@ void ny_settingdialog::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_closeReason == CloseOk)
+    if (m_closeReason == CloseOk) {
         storeOnOk();
-    else
+    } else {
         cancelScheme();
+    }
     event->accept();
 }
 
 void ny_settingdialog::FuncNotify(int event, void* data, int code)
 {
-    if (event != NOTIFY_SCAN_WORKING && event != NOTIFY_SCAN_FINISHED)
+    if (event != NOTIFY_SCAN_WORKING && event != NOTIFY_SCAN_FINISHED) {
         return;
+    }
     const QString text = code != 0 && data != nullptr
                              ? QString::fromUtf8(static_cast<const char*>(data))
                              : QString();
@@ -83,13 +88,15 @@ void ny_settingdialog::FuncNotify(int event, void* data, int code)
     // The dialog is looked up on Manager's thread, where it is deleted too:
     // this thread only posts.
     withManager([&text, scanning](Manager* manager) {
-        if (manager == nullptr)
+        if (manager == nullptr) {
             return;
+        }
         QMetaObject::invokeMethod(
             manager,
             [manager, text, scanning] {
-                if (auto* dialog = qobject_cast<ny_settingdialog*>(manager->settingUi()))
+                if (auto* dialog = qobject_cast<ny_settingdialog*>(manager->settingUi())) {
                     emit dialog->scan_status(text, scanning);
+                }
             },
             Qt::QueuedConnection);
     });
@@ -97,8 +104,9 @@ void ny_settingdialog::FuncNotify(int event, void* data, int code)
 
 void ny_settingdialog::on_scan_status(const QString& info, bool isScanning)
 {
-    if (!info.isEmpty())
+    if (!info.isEmpty()) {
         QMessageBox::information(this, tr("Prompt"), info, QMessageBox::Ok);
+    }
     m_scanning = isScanning;
     setEnabled(!isScanning);
     setAttribute(Qt::WA_DeleteOnClose, !isScanning);

@@ -3,43 +3,28 @@
 #include "ny_settingdialog.h"
 #include "option_names.h"
 
+#include "settings/option_rows.h"
 #include "tools/device_scheme_routines.h"
 
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <string>
 
-namespace {
-
-template <typename Control> Control* firstOf(const std::vector<QWidget*>& controls)
-{
-    for (QWidget* control : controls)
-        if (auto* found = qobject_cast<Control*>(control))
-            return found;
-    return nullptr;
-}
-
-} // namespace
-
 void ny_settingdialog::save_scheme()
 {
-    if (m_store == nullptr || m_schemeCombo->currentIndex() == 0)
+    if (m_store == nullptr || m_schemeCombo->currentIndex() == 0) {
         return;
+    }
     gb::sane_config_schm* scheme =
         m_store->get_scheme(m_schemeCombo->currentText().toStdString().c_str());
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         return;
+    }
     setCurrentScheme(scheme);
     scheme->end_setting(true);
     scheme->begin_setting(false);
@@ -52,8 +37,9 @@ void ny_settingdialog::save_scheme()
 void ny_settingdialog::save_to_default_if_ui_not_equal_scheme(gb::sane_config_schm* scheme,
                                                               bool select)
 {
-    if (m_store == nullptr)
+    if (m_store == nullptr) {
         return;
+    }
     auto* fromDevice = new gb::sane_config_schm();
     updateSchemeFromUi(fromDevice);
     gb::sane_config_schm* target = nullptr;
@@ -62,12 +48,14 @@ void ny_settingdialog::save_to_default_if_ui_not_equal_scheme(gb::sane_config_sc
         target->add_ref();
     } else {
         target = m_store->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
-        if (target != nullptr)
+        if (target != nullptr) {
             updateSchemeFromUi(target);
+        }
     }
     fromDevice->release();
-    if (target == nullptr)
+    if (target == nullptr) {
         return;
+    }
     if (select) {
         m_store->select_scheme(target->get_scheme_name().c_str());
         saveStore();
@@ -101,73 +89,23 @@ void ny_settingdialog::saveOriginDeviceScheme()
 void ny_settingdialog::applyDeviceScheme()
 {
     update_opt_value_from_driver();
-    const int count = m_device.optionCount();
-    for (int n = 1; n < count; ++n) {
-        const OptionEntry* option = entry(n);
-        const std::vector<QWidget*> controls = find_control(n);
-        if (option == nullptr || controls.empty())
+    for (const auto& row : m_rows) {
+        const OptionEntry* option = entry(row.first);
+        if (option == nullptr) {
             continue;
-        const OptionInfo& info = option->info;
-        const QString& tableText = option->text;
-        auto readWord = [this, n, &info]() {
-            SANE_Word value = 0;
-            SANE_Int changed = 0;
-            m_device.getWord(n, info, value, SANE_ACTION_GET_VALUE, &changed);
-            return value;
-        };
-
-        switch (info.type) {
-        case SANE_TYPE_BOOL:
-            if (auto* check = firstOf<QCheckBox>(controls)) {
-                const QSignalBlocker blocker(check);
-                const SANE_Word value = readWord();
-                check->setChecked(value != 0);
-                if (info.name == optname::kCustomGamma && m_toneCurveButton != nullptr)
-                    m_toneCurveButton->setEnabled(value != 0);
-            }
-            break;
-        case SANE_TYPE_INT:
-            for (QWidget* control : controls) {
-                const QSignalBlocker blocker(control);
-                if (auto* slider = qobject_cast<QSlider*>(control))
-                    slider->setValue(readWord());
-                else if (auto* spin = qobject_cast<QSpinBox*>(control))
-                    spin->setValue(readWord());
-            }
-            break;
-        case SANE_TYPE_FIXED:
-            if (auto* slider = firstOf<QSlider>(controls)) {
-                const QSignalBlocker blocker(slider);
-                slider->setValue(fixedToHundredths(readWord()));
-            }
-            if (auto* spin = firstOf<QDoubleSpinBox>(controls)) {
-                const QSignalBlocker blocker(spin);
-                spin->setValue(fixedToDouble(readWord()));
-            }
-            break;
-        case SANE_TYPE_STRING:
-            for (QWidget* control : controls) {
-                const QSignalBlocker blocker(control);
-                if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                    std::string text;
-                    SANE_Int changed = 0;
-                    m_device.getText(n, info, text, SANE_ACTION_GET_VALUE, &changed);
-                    combo->setCurrentText(QString::fromStdString(text));
-                } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                    edit->setText(tableText);
-                }
-            }
-            break;
-        default:
-            break;
+        }
+        row.second.option->show(option->info, {option->word, option->text});
+        if (option->info.name == optname::kCustomGamma && m_toneCurveButton != nullptr) {
+            m_toneCurveButton->setEnabled(option->word != 0);
         }
     }
 }
 
 void ny_settingdialog::cancel_setting()
 {
-    if (m_curScheme != nullptr)
+    if (m_curScheme != nullptr) {
         m_curScheme->end_setting(true);
+    }
 }
 
 QString ny_settingdialog::md5(const QString& text)
@@ -177,8 +115,9 @@ QString ny_settingdialog::md5(const QString& text)
 
 const OptionInfo* ny_settingdialog::find_option_description(int n) const
 {
-    if (std::find(m_optionIndex.begin(), m_optionIndex.end(), n) == m_optionIndex.end())
+    if (std::find(m_optionIndex.begin(), m_optionIndex.end(), n) == m_optionIndex.end()) {
         return nullptr;
+    }
     const OptionEntry* option = entry(n);
     return option != nullptr ? &option->info : nullptr;
 }

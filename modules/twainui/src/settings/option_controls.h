@@ -1,19 +1,12 @@
-// The controls of one option row, chosen from a table by the option's type
-// and constraint, and the ranges and items they take from the option.
-#ifndef OPTION_CONTROLS_H
-#define OPTION_CONTROLS_H
+// The kind of an option's row, chosen from a table by the option's type and
+// constraint, and the items its combo box takes from the option.
+#ifndef NYTWAINUI_SETTINGS_OPTION_CONTROLS_H
+#define NYTWAINUI_SETTINGS_OPTION_CONTROLS_H
 
 #include "option_info.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <vector>
-
-class QDoubleSpinBox;
-class QSlider;
-class QSpinBox;
-class QWidget;
 
 enum class OptionRowKind
 {
@@ -47,22 +40,6 @@ enum ComboValueKind
 ComboValueKind comboValueKind(const OptionInfo& option);
 QStringList comboItems(const OptionInfo& option);
 QString comboText(ComboValueKind kind, SANE_Word value);
-
-// The widgets of one row: field is what the form lays out, controls are the
-// widgets that carry the option (slider first in a pair).
-struct OptionRowWidgets
-{
-    QWidget* field = nullptr;
-    std::vector<QWidget*> controls;
-    QSlider* slider = nullptr;
-    QWidget* partner = nullptr;
-};
-
-OptionRowWidgets buildOptionRow(OptionRowKind kind, const OptionInfo& option);
-
-// Ranges that a refresh puts back, as the backend gives them now.
-void applyIntRange(const OptionInfo& option, QSlider* slider, QSpinBox* spin);
-void applyFixedRange(const OptionInfo& option, QSlider* slider, QDoubleSpinBox* spin);
 
 // The double spin box step of fixed-point rows; sliders count in it.
 constexpr double kFixedStep = 0.01;
