@@ -1,6 +1,6 @@
 // Puts a page that the scan flagged as abnormal to the operator.
-#ifndef ABNORMAL_IMAGE_H
-#define ABNORMAL_IMAGE_H
+#ifndef NYTWAINUI_ABNORMAL_ABNORMAL_IMAGE_H
+#define NYTWAINUI_ABNORMAL_ABNORMAL_IMAGE_H
 
 #include "abnormal/sane_image.h"
 

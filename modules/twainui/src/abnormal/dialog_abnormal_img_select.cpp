@@ -14,10 +14,7 @@ Dialog_abnormal_img_select::Dialog_abnormal_img_select(NyImage image, QWidget* p
     ui->stackedWidget->setCurrentWidget(m_imgView);
 }
 
-Dialog_abnormal_img_select::~Dialog_abnormal_img_select()
-{
-    delete ui;
-}
+Dialog_abnormal_img_select::~Dialog_abnormal_img_select() = default;
 
 void Dialog_abnormal_img_select::on_pushButton_reserve_clicked()
 {

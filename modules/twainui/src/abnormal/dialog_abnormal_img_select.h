@@ -1,11 +1,13 @@
 // Shows a page that the scan flagged as abnormal; the operator keeps it or
 // discards it.
-#ifndef DIALOG_ABNORMAL_IMG_SELECT_H
-#define DIALOG_ABNORMAL_IMG_SELECT_H
+#ifndef NYTWAINUI_ABNORMAL_DIALOG_ABNORMAL_IMG_SELECT_H
+#define NYTWAINUI_ABNORMAL_DIALOG_ABNORMAL_IMG_SELECT_H
 
 #include "NyBase.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class NyImgView;
 
@@ -30,7 +32,7 @@ private slots:
     void on_pushButton_discard_clicked();
 
 private:
-    Ui::Dialog_abnormal_img_select* ui;
+    std::unique_ptr<Ui::Dialog_abnormal_img_select> ui;
     int m_userSelect = 0;
     NyImgView* m_imgView;
 };

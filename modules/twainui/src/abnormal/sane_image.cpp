@@ -2,12 +2,15 @@
 
 NyUInt frameImageType(const SANE_Parameters& header)
 {
-    if (header.format == SANE_FRAME_GRAY && header.depth == 1)
+    if (header.format == SANE_FRAME_GRAY && header.depth == 1) {
         return NYBASE_IMGTYPE_BINARY;
-    if (header.format == SANE_FRAME_GRAY && header.depth == 8)
+    }
+    if (header.format == SANE_FRAME_GRAY && header.depth == 8) {
         return NYBASE_IMGTYPE_GRAY;
-    if (header.format == SANE_FRAME_RGB)
+    }
+    if (header.format == SANE_FRAME_RGB) {
         return NYBASE_IMGTYPE_RGB;
+    }
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // One SANE frame as the scan hands it over: its parameters and its pixels.
-#ifndef SANE_IMAGE_H
-#define SANE_IMAGE_H
+#ifndef NYTWAINUI_ABNORMAL_SANE_IMAGE_H
+#define NYTWAINUI_ABNORMAL_SANE_IMAGE_H
 
 #include "NyBase.h"
 

@@ -11,8 +11,9 @@ const QString kTypeSeparator = QStringLiteral(" - ");
 QString deviceType(const QString& name)
 {
     const int last = name.lastIndexOf(kTypeSeparator);
-    if (last < 0)
+    if (last < 0) {
         return name;
+    }
     const QString cut = name.left(last);
     return cut.contains(kTypeSeparator) ? cut : name;
 }
@@ -20,16 +21,18 @@ QString deviceType(const QString& name)
 QStringList markEqualDeviceTypes(const QStringList& names, const QStringList& serials)
 {
     QHash<QString, int> membersOfType;
-    for (const QString& name : names)
+    for (const QString& name : names) {
         ++membersOfType[deviceType(name)];
+    }
 
     QStringList rows;
     rows.reserve(names.size());
     for (int i = 0; i < names.size(); ++i) {
-        if (membersOfType.value(deviceType(names[i])) > 1)
+        if (membersOfType.value(deviceType(names[i])) > 1) {
             rows.append(names[i] + QLatin1Char('(') + serials.value(i) + QLatin1Char(')'));
-        else
+        } else {
             rows.append(names[i]);
+        }
     }
     return rows;
 }

@@ -1,6 +1,6 @@
 // Telling devices of one type apart in the device-choice list.
-#ifndef DEVICE_NAME_MARKING_H
-#define DEVICE_NAME_MARKING_H
+#ifndef NYTWAINUI_CHOICE_DEVICE_NAME_MARKING_H
+#define NYTWAINUI_CHOICE_DEVICE_NAME_MARKING_H
 
 #include <QString>
 #include <QStringList>

@@ -16,14 +16,12 @@ Dialog_device_select::Dialog_device_select(const std::vector<_dev_que_ui>& devic
         serials.append(QString::fromStdString(device.serialNumber));
     }
     ui->listWidget->addItems(markEqualDeviceTypes(names, serials));
-    if (ui->listWidget->count() > 0)
+    if (ui->listWidget->count() > 0) {
         ui->listWidget->setCurrentRow(0);
+    }
 }
 
-Dialog_device_select::~Dialog_device_select()
-{
-    delete ui;
-}
+Dialog_device_select::~Dialog_device_select() = default;
 
 void Dialog_device_select::on_pbtn_ok_clicked()
 {

@@ -1,11 +1,12 @@
 // Lets the operator pick one of the devices that a backend reports.
-#ifndef DIALOG_DEVICE_SELECT_H
-#define DIALOG_DEVICE_SELECT_H
+#ifndef NYTWAINUI_CHOICE_DIALOG_DEVICE_SELECT_H
+#define NYTWAINUI_CHOICE_DIALOG_DEVICE_SELECT_H
 
 #include "sane_ui_types.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class QListWidgetItem;
@@ -31,7 +32,7 @@ private slots:
     void on_listWidget_itemDoubleClicked(QListWidgetItem* item);
 
 private:
-    Ui::Dialog_device_select* ui;
+    std::unique_ptr<Ui::Dialog_device_select> ui;
     std::vector<_dev_que_ui> m_devices;
     int m_devId = -1;
 };

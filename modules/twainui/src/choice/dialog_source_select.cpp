@@ -10,21 +10,21 @@ Dialog_Source_Select::Dialog_Source_Select(const Sources& sources, QWidget* pare
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    for (const auto& source : m_sources)
+    for (const auto& source : m_sources) {
         ui->listWidget->addItem(QString::fromStdString(source.first));
-    if (ui->listWidget->count() > 0)
+    }
+    if (ui->listWidget->count() > 0) {
         ui->listWidget->setCurrentRow(0);
+    }
 }
 
-Dialog_Source_Select::~Dialog_Source_Select()
-{
-    delete ui;
-}
+Dialog_Source_Select::~Dialog_Source_Select() = default;
 
 void Dialog_Source_Select::GetSaneAPI(SANEAPI* api) const
 {
-    if (api != nullptr)
+    if (api != nullptr) {
         *api = m_saneApi;
+    }
 }
 
 NyDll Dialog_Source_Select::loadLibrary(const std::string& path)
@@ -32,18 +32,21 @@ NyDll Dialog_Source_Select::loadLibrary(const std::string& path)
     NyDll library = nullptr;
     char fileName[260] = {};
     if (NyBase_GetFileName(path.c_str(), fileName, sizeof(fileName)) == NYBASE_ERR_OK &&
-        NyBase_CreateDll(fileName, &library) == NYBASE_ERR_OK)
+        NyBase_CreateDll(fileName, &library) == NYBASE_ERR_OK) {
         return library;
-    if (NyBase_CreateDll(path.c_str(), &library) == NYBASE_ERR_OK)
+    }
+    if (NyBase_CreateDll(path.c_str(), &library) == NYBASE_ERR_OK) {
         return library;
+    }
     return nullptr;
 }
 
 void Dialog_Source_Select::on_pushButton_OK_clicked()
 {
     const int row = ui->listWidget->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= m_sources.size())
+    if (row < 0 || static_cast<size_t>(row) >= m_sources.size()) {
         return;
+    }
     const auto& source = m_sources[row];
 
     NyDll library = loadLibrary(source.second);

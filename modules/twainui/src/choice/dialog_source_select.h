@@ -1,13 +1,14 @@
 // Lets the operator pick a SANE backend library; the chosen library is
 // loaded and its entry points bound before the dialog is accepted.
-#ifndef DIALOG_SOURCE_SELECT_H
-#define DIALOG_SOURCE_SELECT_H
+#ifndef NYTWAINUI_CHOICE_DIALOG_SOURCE_SELECT_H
+#define NYTWAINUI_CHOICE_DIALOG_SOURCE_SELECT_H
 
 #include "NyBase.h"
 #include "sane_ui_types.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ private slots:
 private:
     static NyDll loadLibrary(const std::string& path);
 
-    Ui::Dialog_Source_Select* ui;
+    std::unique_ptr<Ui::Dialog_Source_Select> ui;
     Sources m_sources;
     std::string m_manuName;
     NyDll m_dll = nullptr;

@@ -22,15 +22,17 @@ constexpr EntryPoint kEntryPoints[] = {
 
 NyResult FindFunctions(NyDll library, const char* backendName, SANEAPI* api)
 {
-    if (library == nullptr || backendName == nullptr || api == nullptr)
+    if (library == nullptr || backendName == nullptr || api == nullptr) {
         return NYBASE_ERR_INVALIDARG;
+    }
     for (const EntryPoint& entry : kEntryPoints) {
         char name[256];
         std::snprintf(name, sizeof(name), "sane_%s_%s", backendName, entry.function);
         NyPointer address = nullptr;
         const NyResult result = NyBase_GetDllProcAddress(library, name, &address);
-        if (result != NYBASE_ERR_OK)
+        if (result != NYBASE_ERR_OK) {
             return result;
+        }
         // The table is fifteen pointer slots (checked where it is declared).
         std::memcpy(reinterpret_cast<char*>(api) + entry.slot * sizeof(void*), &address,
                     sizeof(address));

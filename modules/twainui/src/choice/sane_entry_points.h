@@ -1,6 +1,6 @@
 // Binding a SANE backend's prefixed entry points into an SANEAPI table.
-#ifndef SANE_ENTRY_POINTS_H
-#define SANE_ENTRY_POINTS_H
+#ifndef NYTWAINUI_CHOICE_SANE_ENTRY_POINTS_H
+#define NYTWAINUI_CHOICE_SANE_ENTRY_POINTS_H
 
 #include "NyBase.h"
 #include "sane_ui_types.h"

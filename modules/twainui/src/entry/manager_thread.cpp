@@ -56,8 +56,9 @@ void ThreadFunc(NyThread, NyPointer)
 void stopUiThread()
 {
     Manager* manager = g_manager;
-    if (manager == nullptr)
+    if (manager == nullptr) {
         return;
+    }
     manager->closeProgressUi();
     manager->closeSettingUi();
     manager->clear_functions();
@@ -91,16 +92,18 @@ bool onMainThread()
 
 void armExitGuard()
 {
-    if (!onMainThread())
+    if (!onMainThread()) {
         return;
+    }
     static thread_local ExitGuard guard;
     (void)guard;
 }
 
 void assertManager()
 {
-    if (g_manager != nullptr)
+    if (g_manager != nullptr) {
         return;
+    }
     NyBase_WriteInfo(NYBASE_INFOTYPE_FATAL,
                      "Assertion failed: nullptr != g_manager in void Init()");
     std::abort();
@@ -112,17 +115,20 @@ void Init()
 {
     std::lock_guard<std::mutex> guard(g_initLock);
     if (QCoreApplication::instance() != nullptr) {
-        if (g_manager == nullptr)
+        if (g_manager == nullptr) {
             g_manager = new Manager;
+        }
     } else {
         if (NyBase_CreateEvent(1, 0, &g_event) == NYBASE_ERR_OK &&
             NyBase_CreateEvent(1, 0, &g_stopped) == NYBASE_ERR_OK &&
-            NyBase_OpenThread(ThreadFunc, nullptr, &g_hThread) == NYBASE_ERR_OK)
+            NyBase_OpenThread(ThreadFunc, nullptr, &g_hThread) == NYBASE_ERR_OK) {
             NyBase_WaitEvent(g_event);
+        }
         assertManager();
     }
-    if (g_hThread != nullptr)
+    if (g_hThread != nullptr) {
         armExitGuard();
+    }
 }
 
 Manager* currentManager()
@@ -138,17 +144,20 @@ void withManager(const std::function<void(Manager*)>& work)
 
 void releaseHostManager()
 {
-    if (g_hThread != nullptr)
+    if (g_hThread != nullptr) {
         return;
+    }
     Manager* manager = nullptr;
     {
         std::lock_guard<std::mutex> guard(g_managerLock);
         manager = g_manager.exchange(nullptr);
     }
-    if (manager == nullptr)
+    if (manager == nullptr) {
         return;
-    if (manager->thread() == QThread::currentThread())
+    }
+    if (manager->thread() == QThread::currentThread()) {
         delete manager;
-    else
+    } else {
         manager->deleteLater();
+    }
 }

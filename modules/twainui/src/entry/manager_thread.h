@@ -1,7 +1,7 @@
 // The thread that owns the library's Qt objects: the host's GUI thread when
 // the host runs a Qt application, else a UI thread of the library's own.
-#ifndef MANAGER_THREAD_H
-#define MANAGER_THREAD_H
+#ifndef NYTWAINUI_ENTRY_MANAGER_THREAD_H
+#define NYTWAINUI_ENTRY_MANAGER_THREAD_H
 
 #include <functional>
 

@@ -38,14 +38,18 @@ int show_srclist_ui(const char** names, const char** paths, QWidget* parent, NyD
 int close_ui(int flags)
 {
     Manager* manager = currentManager();
-    if (manager == nullptr)
+    if (manager == nullptr) {
         return NYBASE_ERR_OK;
-    if ((flags & 1) != 0)
+    }
+    if ((flags & 1) != 0) {
         manager->closeProgressUi();
-    if ((flags & 2) != 0)
+    }
+    if ((flags & 2) != 0) {
         manager->closeSettingUi();
-    if ((flags & 4) != 0)
+    }
+    if ((flags & 4) != 0) {
         manager->closeMessageBoxUi();
+    }
     if (flags == -1) {
         manager->clear_functions();
         releaseHostManager();
@@ -55,8 +59,9 @@ int close_ui(int flags)
 
 void pump_ui_message(void)
 {
-    if (QCoreApplication::instance() != nullptr)
+    if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 int show_setting_ui(void* handle, void* parent, SANEAPI* api, const char* deviceName, bool withScan,

@@ -10,11 +10,13 @@ void GuardedResult::report(ui_result result, bool dropAfter)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         func = m_func;
-        if (dropAfter)
+        if (dropAfter) {
             m_func = nullptr;
+        }
     }
-    if (func)
+    if (func) {
         func(result);
+    }
 }
 
 void GuardedResult::clear()

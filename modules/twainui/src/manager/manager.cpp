@@ -61,8 +61,9 @@ Manager::Manager()
 Manager::~Manager()
 {
     QCoreApplication::removeTranslator(&m_translator);
-    if (m_qtTranslatorInstalled)
+    if (m_qtTranslatorInstalled) {
         QCoreApplication::removeTranslator(&m_qtTranslator);
+    }
 }
 
 bool Manager::onOwnThread() const
@@ -72,18 +73,20 @@ bool Manager::onOwnThread() const
 
 void Manager::runOnOwnThread(const std::function<void()>& work)
 {
-    if (onOwnThread())
+    if (onOwnThread()) {
         work();
-    else
+    } else {
         QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+    }
 }
 
 void Manager::postToOwnThread(std::function<void()> work)
 {
-    if (onOwnThread())
+    if (onOwnThread()) {
         work();
-    else
+    } else {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    }
 }
 
 void Manager::on_init(void*)
@@ -126,8 +129,9 @@ int Manager::showSettingUi(void* handle, void* parent, const SANEAPI* api, const
                            gb::scanner_cfg* store, bool withScan, ui_result_func result,
                            ui_notify_func* notify)
 {
-    if (api == nullptr)
+    if (api == nullptr) {
         return NYBASE_ERR_INVALIDARG;
+    }
     runOnOwnThread([&] {
         m_device = handle;
         m_settingParent = parent;
@@ -156,17 +160,20 @@ void Manager::on_createSettingUi(void*)
 
     std::shared_ptr<GuardedResult> result = m_settingResult;
     auto relay = [this, result](ui_result value) {
-        if (value != UI_RESULT_START_SCAN)
+        if (value != UI_RESULT_START_SCAN) {
             m_settingUi = nullptr; // the dialog is going away
-        if (result)
+        }
+        if (result) {
             result->report(value);
+        }
     };
     m_settingUi = new ny_settingdialog(this, m_device, &m_saneApi, m_withScan, m_devName.c_str(),
                                        m_scannerCfg, relay, m_settingNotify,
                                        static_cast<QWidget*>(m_settingParent));
     m_settingUi->setModal(true);
-    if (m_settingParent == nullptr)
+    if (m_settingParent == nullptr) {
         m_settingUi->setWindowFlags(Qt::WindowFlags(0x40000));
+    }
     m_settingUi->show();
     NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::on_createSettingUi] m_settingUi->show()");
 }
@@ -180,8 +187,9 @@ ny_settingdialog* Manager::settingUi() const
 
 int Manager::showProgressUi(void* parent, ui_result_func result, ui_notify_func* notify)
 {
-    if (notify == nullptr)
+    if (notify == nullptr) {
         return NYBASE_ERR_INVALIDARG;
+    }
     runOnOwnThread([&] {
         m_progressParent = parent;
         m_progressResult = std::make_shared<GuardedResult>(std::move(result));
@@ -205,8 +213,9 @@ void Manager::on_createProgressUi(void*)
     // dialog never reaches the caller that replaced it.
     std::shared_ptr<GuardedResult> result = m_progressResult;
     auto relay = [result](ui_result value) {
-        if (result)
+        if (result) {
             result->report(value, value == UI_RESULT_CLOSE_NORMAL);
+        }
     };
     ++m_progressGeneration;
     m_progressUi = new Dialog_progress_ui(this, relay, m_progressNotify, parent);
@@ -224,14 +233,16 @@ void Manager::relayProgressNotify(int event, const void* data, int code)
 
 void Manager::on_progressNotified(int event, const QString& data, int code)
 {
-    if (m_progressUi != nullptr)
+    if (m_progressUi != nullptr) {
         m_progressUi->handleNotify(event, data, code);
+    }
 }
 
 void Manager::progressUiDestroyed(Dialog_progress_ui* dialog)
 {
-    if (m_progressUi == dialog)
+    if (m_progressUi == dialog) {
         m_progressUi = nullptr;
+    }
 }
 
 // ---- closing ----
@@ -245,8 +256,9 @@ void Manager::closeProgressUi()
 {
     const unsigned generation = m_progressGeneration;
     postToOwnThread([this, generation] {
-        if (generation == m_progressGeneration)
+        if (generation == m_progressGeneration) {
             emit deleteProgressUi(nullptr);
+        }
     });
 }
 
@@ -257,8 +269,9 @@ void Manager::closeMessageBoxUi()
 
 void Manager::on_deleteSettingUi(void*)
 {
-    if (m_settingUi == nullptr)
+    if (m_settingUi == nullptr) {
         return;
+    }
     m_settingUi->silence();
     delete m_settingUi;
     m_settingUi = nullptr;
@@ -266,8 +279,9 @@ void Manager::on_deleteSettingUi(void*)
 
 void Manager::on_deleteProgressUi(void*)
 {
-    if (m_progressUi == nullptr)
+    if (m_progressUi == nullptr) {
         return;
+    }
     m_progressUi->silence();
     delete m_progressUi;
     m_progressUi = nullptr;
@@ -281,18 +295,22 @@ void Manager::on_deleteMessageBoxUi(void*)
 void Manager::clear_functions()
 {
     postToOwnThread([this] {
-        if (m_settingResult)
+        if (m_settingResult) {
             m_settingResult->clear();
+        }
         m_settingResult.reset();
         m_settingNotify = nullptr;
-        if (m_progressResult)
+        if (m_progressResult) {
             m_progressResult->clear();
+        }
         m_progressResult.reset();
         m_progressNotify = nullptr;
-        if (m_progressUi != nullptr)
+        if (m_progressUi != nullptr) {
             m_progressUi->silence();
-        if (m_settingUi != nullptr)
+        }
+        if (m_settingUi != nullptr) {
             m_settingUi->silence();
+        }
     });
 }
 
@@ -332,16 +350,18 @@ int Manager::showTwainSrcUi(const TW_IDENTITY* list, unsigned count, const char*
         emit createTwainSrcUi(nullptr);
         answer = m_twainChosen;
     });
-    if (chosen != nullptr)
+    if (chosen != nullptr) {
         std::memcpy(chosen, &answer, sizeof(TW_IDENTITY));
+    }
     return NYBASE_ERR_OK;
 }
 
 void Manager::on_createTwainSrcUi(void*)
 {
     Dialog_Twain_Source_Select dialog(m_twainList, m_twainDefault, m_twainParent);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         dialog.GetIdentify(&m_twainChosen);
+    }
 }
 
 // ---- SANE backend source ----
@@ -356,8 +376,9 @@ int Manager::showSaneSrcUi(const char** names, const char** paths, QWidget* pare
         m_saneSources.clear();
         for (size_t i = 0;
              names != nullptr && paths != nullptr && names[i] != nullptr && paths[i] != nullptr;
-             ++i)
+             ++i) {
             m_saneSources.emplace_back(names[i], paths[i]);
+        }
         m_saneParent = parent;
         m_saneDll = nullptr;
         m_saneSrcApi = SANEAPI{};
@@ -367,10 +388,12 @@ int Manager::showSaneSrcUi(const char** names, const char** paths, QWidget* pare
         chosenApi = m_saneSrcApi;
         chosenName = m_saneName;
     });
-    if (dll != nullptr)
+    if (dll != nullptr) {
         *dll = chosenDll;
-    if (api != nullptr)
+    }
+    if (api != nullptr) {
         *api = chosenApi;
+    }
     if (name != nullptr && nameCapacity > 0) {
         const size_t length = std::min<size_t>(chosenName.size(), nameCapacity - 1);
         std::memcpy(name, chosenName.data(), length);
@@ -382,8 +405,9 @@ int Manager::showSaneSrcUi(const char** names, const char** paths, QWidget* pare
 void Manager::on_createSaneSrcUi(void*)
 {
     Dialog_Source_Select dialog(m_saneSources, m_saneParent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
         return;
+    }
     m_saneName = dialog.GetManuName();
     m_saneDll = dialog.GetDll();
     dialog.GetSaneAPI(&m_saneSrcApi);
@@ -404,8 +428,9 @@ int Manager::showAbnormalImgUi(const SANE_Image* image)
         emit createAbnormalImgUi(nullptr, wrapper);
         answer = m_abnormalResult;
     });
-    if (wrapper != nullptr)
+    if (wrapper != nullptr) {
         NyBase_DestroyImage(wrapper);
+    }
     return answer;
 }
 

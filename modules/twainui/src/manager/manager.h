@@ -8,8 +8,8 @@
 // requests from other threads are queued and return at once: a reporting
 // thread's result callback closes through them while the UI thread waits for
 // that same reporting thread.
-#ifndef MANAGER_H
-#define MANAGER_H
+#ifndef NYTWAINUI_MANAGER_MANAGER_H
+#define NYTWAINUI_MANAGER_MANAGER_H
 
 #include "NyBase.h"
 #include "sane_ui_types.h"

@@ -14,6 +14,7 @@ void ReportingDialog::silence()
 
 void ReportingDialog::reportResult(ui_result result)
 {
-    if (!m_quiet)
+    if (!m_quiet) {
         m_result.report(result);
+    }
 }

@@ -1,6 +1,6 @@
 // Which compiled translations the library installs for a code page.
-#ifndef TRANSLATION_CHOICE_H
-#define TRANSLATION_CHOICE_H
+#ifndef NYTWAINUI_MANAGER_TRANSLATION_CHOICE_H
+#define NYTWAINUI_MANAGER_TRANSLATION_CHOICE_H
 
 #include <QString>
 

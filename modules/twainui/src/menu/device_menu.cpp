@@ -34,8 +34,9 @@ void device_menu::deviceMenuUpdate(dev_que* que)
         delete m_noDevice;
         m_noDevice = nullptr;
     }
-    for (_pop_menu& record : m_menus)
+    for (_pop_menu& record : m_menus) {
         record.menu->setEnabled(false);
+    }
 
     if (que == nullptr || que->m_scanners.empty()) {
         if (m_menus.empty()) {
@@ -73,8 +74,9 @@ void device_menu::refillSubmenu(_pop_menu& record, const QString& device, const 
     record.actions.clear();
 
     gb::scanner_cfg* store = que.m_scanners[entry].cfg;
-    if (store == nullptr)
+    if (store == nullptr) {
         return;
+    }
     store->add_ref();
     std::vector<std::string> schemes;
     store->get_all_schemes(schemes);
@@ -113,8 +115,9 @@ void device_menu::get_online_devices(QList<QString>& names)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     for (const _pop_menu& record : m_menus) {
-        if (record.menu->isEnabled())
+        if (record.menu->isEnabled()) {
             names.append(record.menu->title());
+        }
     }
 }
 
@@ -122,8 +125,9 @@ QAction* device_menu::find_device_config(const QString& dev, const QString& cfg)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     const auto record = std::find(m_menus.begin(), m_menus.end(), dev);
-    if (record == m_menus.end())
+    if (record == m_menus.end()) {
         return nullptr;
+    }
     const auto action =
         std::find_if(record->actions.begin(), record->actions.end(),
                      [&cfg](const QAction* candidate) { return candidate->text() == cfg; });
@@ -134,15 +138,17 @@ void device_menu::setOptionChecked(const QString& dev, const QString& cfg, bool 
 {
     QAction* action = find_device_config(dev, cfg);
     if (action == nullptr) {
-        if (checked)
+        if (checked) {
             m_curAction = nullptr;
+        }
         return;
     }
     action->setChecked(checked);
-    if (checked)
+    if (checked) {
         m_curAction = action;
-    else if (m_curAction == action)
+    } else if (m_curAction == action) {
         m_curAction = nullptr;
+    }
 }
 
 QMenu* device_menu::find_device_menu(const QString& dev)
@@ -154,12 +160,14 @@ QMenu* device_menu::find_device_menu(const QString& dev)
 
 void device_menu::connectedDevice(const QString& dev)
 {
-    if (QMenu* menu = find_device_menu(dev))
+    if (QMenu* menu = find_device_menu(dev)) {
         menu->setEnabled(true);
+    }
 }
 
 void device_menu::disconnectedDevice(const QString& dev)
 {
-    if (QMenu* menu = find_device_menu(dev))
+    if (QMenu* menu = find_device_menu(dev)) {
         menu->setEnabled(false);
+    }
 }

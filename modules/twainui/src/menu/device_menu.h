@@ -1,8 +1,8 @@
 // A pop-up menu listing the connected devices as submenus with their stored
 // schemes; the current scheme of the open device is checked. Devices that
 // went away stay in the menu, disabled.
-#ifndef DEVICE_MENU_H
-#define DEVICE_MENU_H
+#ifndef NYTWAINUI_MENU_DEVICE_MENU_H
+#define NYTWAINUI_MENU_DEVICE_MENU_H
 
 #include <QList>
 #include <QMenu>

@@ -47,20 +47,23 @@ Dialog_progress_ui::Dialog_progress_ui(Manager* manager, ui_result_func result,
 Dialog_progress_ui::~Dialog_progress_ui()
 {
     // A report in flight finishes before anything of the dialog goes away.
-    if (m_closeThread != nullptr)
+    if (m_closeThread != nullptr) {
         NyBase_CloseThread(m_closeThread);
-    if (m_cancelThread != nullptr)
+    }
+    if (m_cancelThread != nullptr) {
         NyBase_CloseThread(m_cancelThread);
-    if (m_manager != nullptr)
+    }
+    if (m_manager != nullptr) {
         m_manager->progressUiDestroyed(this);
-    delete ui;
+    }
 }
 
 void Dialog_progress_ui::FuncNotify(int event, void* data, int code)
 {
     withManager([&](Manager* manager) {
-        if (manager != nullptr)
+        if (manager != nullptr) {
             manager->relayProgressNotify(event, data, code);
+        }
     });
 }
 
@@ -100,8 +103,9 @@ void Dialog_progress_ui::on_scan_finish(int flag, const QString& finishInfo)
     on_scan_status(finishInfo, false);
     showImageCount(tr("Total scanned images: %1").arg(m_imageCount));
     m_imageCount = 0;
-    if (endsNormally(flag))
+    if (endsNormally(flag)) {
         m_closeTimer->start(kAutoCloseMs);
+    }
 }
 
 void Dialog_progress_ui::showImageCount(const QString& text)
@@ -113,12 +117,14 @@ void Dialog_progress_ui::showImageCount(const QString& text)
 
 void Dialog_progress_ui::on_pbtn_cancelScan_clicked()
 {
-    if (!m_isScanning)
+    if (!m_isScanning) {
         return;
+    }
     if (!isQuiet()) {
         // A second run of the same dialog may be cancelled again.
-        if (m_cancelThread != nullptr)
+        if (m_cancelThread != nullptr) {
             NyBase_CloseThread(m_cancelThread);
+        }
         m_cancelThread = nullptr;
         NyBase_OpenThread(&Dialog_progress_ui::CancelScanThreadFunc, this, &m_cancelThread);
     }
@@ -129,12 +135,14 @@ void Dialog_progress_ui::on_pbtn_cancelScan_clicked()
 void Dialog_progress_ui::on_pbtn_close_clicked()
 {
     // The button and the timer may both ask; the dialog closes once.
-    if (m_closing)
+    if (m_closing) {
         return;
+    }
     m_closing = true;
     m_closeTimer->stop();
-    if (!isQuiet())
+    if (!isQuiet()) {
         NyBase_OpenThread(&Dialog_progress_ui::ThreadFunc, this, &m_closeThread);
+    }
     close();
 }
 
@@ -152,14 +160,16 @@ void Dialog_progress_ui::CancelScanThreadFunc(NyThread, NyPointer param)
 void Dialog_progress_ui::keyPressEvent(QKeyEvent* event)
 {
     // Neither Esc nor Return may end a running scan's dialog.
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
+    }
 }
 
 void Dialog_progress_ui::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous())
+    if (event->spontaneous()) {
         event->ignore();
-    else
+    } else {
         event->accept();
+    }
 }

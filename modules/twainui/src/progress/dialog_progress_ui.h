@@ -1,8 +1,8 @@
 // Shows a running scan: its status, the pages received and how it ended.
 // Close and Cancel reach the caller from short-lived threads of the dialog,
 // so that the caller may stop and join its scan thread meanwhile.
-#ifndef DIALOG_PROGRESS_UI_H
-#define DIALOG_PROGRESS_UI_H
+#ifndef NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
+#define NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
 
 #include "manager/reporting_dialog.h"
 
@@ -10,6 +10,8 @@
 
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class Manager;
 class QTimer;
@@ -54,7 +56,7 @@ private:
     static void CancelScanThreadFunc(NyThread thread, NyPointer param);
     void showImageCount(const QString& text);
 
-    Ui::Dialog_progress_ui* ui;
+    std::unique_ptr<Ui::Dialog_progress_ui> ui;
     int m_imageCount = 0;
     QPointer<Manager> m_manager;
     QTimer* m_closeTimer;

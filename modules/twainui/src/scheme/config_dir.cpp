@@ -20,8 +20,9 @@ std::string homeDirectory()
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-        found == nullptr || found->pw_dir == nullptr)
+        found == nullptr || found->pw_dir == nullptr) {
         return std::string();
+    }
     return found->pw_dir;
 }
 
@@ -30,21 +31,25 @@ std::string homeDirectory()
 std::string configDirectory()
 {
     std::string path = homeDirectory();
-    if (path.empty())
+    if (path.empty()) {
         return path;
-    if (path.back() != '/')
+    }
+    if (path.back() != '/') {
         path += '/';
+    }
     path += kFixedName;
     return path.size() < kPathArea ? path : std::string();
 }
 
 NyResult GetConfigPath(char* buffer, unsigned capacity)
 {
-    if (buffer == nullptr || capacity == 0)
+    if (buffer == nullptr || capacity == 0) {
         return NYBASE_ERR_INVALIDARG;
+    }
     const std::string path = configDirectory();
-    if (path.empty() || path.size() + 1 > capacity)
+    if (path.empty() || path.size() + 1 > capacity) {
         return NYBASE_ERR_FAIL;
+    }
     std::memcpy(buffer, path.c_str(), path.size() + 1);
     return NYBASE_ERR_OK;
 }

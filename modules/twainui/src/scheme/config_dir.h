@@ -1,8 +1,8 @@
 // Where the settings library keeps its files: the home directory of the user
 // running the process, then ".PelmorScan/Cfg/". The name is fixed; it does
 // not follow the process name or a relocation file.
-#ifndef CONFIG_DIR_H
-#define CONFIG_DIR_H
+#ifndef NYTWAINUI_SCHEME_CONFIG_DIR_H
+#define NYTWAINUI_SCHEME_CONFIG_DIR_H
 
 #include "NyBase.h"
 

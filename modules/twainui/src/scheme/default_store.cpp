@@ -20,9 +20,10 @@ std::string defaultIniPath()
 
 void reportWrite(const char* section, const char* key, NyResult result)
 {
-    if (result != NYBASE_ERR_OK)
+    if (result != NYBASE_ERR_OK) {
         NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "default.ini: writing [%s] %s failed (%u)", section,
                          key, result);
+    }
 }
 
 // The path to write to, with its directory made.

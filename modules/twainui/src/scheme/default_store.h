@@ -1,7 +1,7 @@
 // The legacy default-scheme store: "default.ini" in the settings library's
 // configuration directory.
-#ifndef DEFAULT_STORE_H
-#define DEFAULT_STORE_H
+#ifndef NYTWAINUI_SCHEME_DEFAULT_STORE_H
+#define NYTWAINUI_SCHEME_DEFAULT_STORE_H
 
 #include <QString>
 

@@ -43,8 +43,9 @@ bool fileExists(const std::string& path)
 void migrateLegacySchemes(const std::string& dir)
 {
     const std::string legacy = dir + kLegacySchemeFile;
-    if (!fileExists(legacy))
+    if (!fileExists(legacy)) {
         return;
+    }
     gb::scanner_cfg::_update_func funcs;
     funcs.trans_value = &dev_que::trans_number;
     funcs.title_to_name = &dev_que::title_2_name;
@@ -62,8 +63,9 @@ int readProductId(void* handle, const SANEAPI* api)
 
 char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
 {
-    if (deviceName == nullptr || api == nullptr || api->control_option == nullptr)
+    if (deviceName == nullptr || api == nullptr || api->control_option == nullptr) {
         return nullptr;
+    }
     Init();
 
     // Without a configuration directory nothing is read or written: the
@@ -75,8 +77,9 @@ char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
     }
 
     const int productId = readProductId(handle, api);
-    if (scanner_cfg_ != nullptr)
+    if (scanner_cfg_ != nullptr) {
         scanner_cfg_->release();
+    }
     scanner_cfg_ = new gb::scanner_cfg;
     if (!dir.empty()) {
         adoptMigratedSchemeFile(dir, deviceName, productId);
@@ -85,8 +88,9 @@ char* apply_current_config(const char* deviceName, void* handle, SANEAPI* api)
 
     gb::sane_config_schm* scheme = scanner_cfg_->get_scheme(nullptr);
     ny_settingdialog::apply_scheme(handle, api, scheme);
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         return newText(QObject::tr("default_setting").toStdString());
+    }
     const std::string name = scheme->get_scheme_name();
     scheme->release();
     return newText(name);
@@ -98,16 +102,18 @@ int apply_given_config(const char* schemeText, void* handle, SANEAPI* api)
     store->load_mem(schemeText, true, configDirectory().c_str());
     gb::sane_config_schm* scheme = store->get_scheme(nullptr);
     ny_settingdialog::apply_scheme(handle, api, scheme);
-    if (scheme != nullptr)
+    if (scheme != nullptr) {
         scheme->release();
+    }
     store->release();
     return NYBASE_ERR_OK;
 }
 
 char* get_config_content(void)
 {
-    if (scanner_cfg_ == nullptr)
+    if (scanner_cfg_ == nullptr) {
         return newText("{}");
+    }
     return newText(scanner_cfg_->to_text(true));
 }
 

@@ -21,18 +21,21 @@ bool isRegularFile(const std::string& path)
 
 void adoptMigratedSchemeFile(const std::string& dir, const std::string& deviceName, int productId)
 {
-    if (productId <= 0)
+    if (productId <= 0) {
         return;
+    }
     std::vector<std::string> migrated;
     for (const std::string& model :
          updater::models_of_product_id(static_cast<unsigned>(productId))) {
         const std::string path = dir + gb::safe_file_name(model) + ".cfg";
-        if (isRegularFile(path))
+        if (isRegularFile(path)) {
             migrated.push_back(path);
+        }
     }
     // Files of several vendors share the id: which one is this device's is
     // not known, so all of them stay where they are.
-    if (migrated.size() != 1)
+    if (migrated.size() != 1) {
         return;
+    }
     gb::move_file_without_replacing(migrated.front(), dir + schemeFileName(deviceName, productId));
 }

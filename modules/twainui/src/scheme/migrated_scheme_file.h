@@ -1,6 +1,6 @@
 // Hands a device the scheme file that the legacy migration wrote for it.
-#ifndef MIGRATED_SCHEME_FILE_H
-#define MIGRATED_SCHEME_FILE_H
+#ifndef NYTWAINUI_SCHEME_MIGRATED_SCHEME_FILE_H
+#define NYTWAINUI_SCHEME_MIGRATED_SCHEME_FILE_H
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The scan-area unit that schemes carry, one for the whole library.
-#ifndef SCHEME_APPLY_H
-#define SCHEME_APPLY_H
+#ifndef NYTWAINUI_SCHEME_SCHEME_APPLY_H
+#define NYTWAINUI_SCHEME_SCHEME_APPLY_H
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 // The scheme store of the device opened last, one for the whole library.
-#ifndef SCHEME_STORE_H
-#define SCHEME_STORE_H
+#ifndef NYTWAINUI_SCHEME_SCHEME_STORE_H
+#define NYTWAINUI_SCHEME_SCHEME_STORE_H
 
 namespace gb {
 class scanner_cfg;

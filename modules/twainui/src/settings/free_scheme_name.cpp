@@ -8,8 +8,9 @@ QString freeSchemeName(const QString& base, const QStringList& taken, int maxLen
     const auto isFree = [&taken](const QString& name) {
         return !name.isEmpty() && !taken.contains(name, Qt::CaseSensitive);
     };
-    if (stem.size() <= maxLength && isFree(stem))
+    if (stem.size() <= maxLength && isFree(stem)) {
         return stem;
+    }
 
     int number = 2;
     const QRegularExpressionMatch numbered =
@@ -21,7 +22,8 @@ QString freeSchemeName(const QString& base, const QStringList& taken, int maxLen
     for (;; ++number) {
         const QString suffix = QStringLiteral("_%1").arg(number);
         const QString name = stem.left(maxLength - suffix.size()) + suffix;
-        if (isFree(name))
+        if (isFree(name)) {
             return name;
+        }
     }
 }

@@ -1,7 +1,7 @@
 // The name that Add new proposes for a scheme: free, without blanks and short
 // enough for the name-input box.
-#ifndef FREE_SCHEME_NAME_H
-#define FREE_SCHEME_NAME_H
+#ifndef NYTWAINUI_SETTINGS_FREE_SCHEME_NAME_H
+#define NYTWAINUI_SETTINGS_FREE_SCHEME_NAME_H
 
 #include <QString>
 #include <QStringList>

@@ -28,12 +28,15 @@ std::vector<NamedOption> restoreAndListOptions(const OptionDevice& device)
     const int count = device.optionCount();
     for (int n = 1; n < count; ++n) {
         OptionInfo info;
-        if (!device.describe(n, info))
+        if (!device.describe(n, info)) {
             continue;
-        if (info.name == optname::kRestore)
+        }
+        if (info.name == optname::kRestore) {
             device.press(n, nullptr);
-        if (info.holdsValue())
+        }
+        if (info.holdsValue()) {
             options.emplace_back(n, std::move(info));
+        }
     }
     return options;
 }
@@ -77,8 +80,9 @@ void ny_settingdialog::apply_scheme(void* device, SANEAPI* api, gb::sane_config_
 {
     const OptionDevice target(device, api);
     const std::vector<NamedOption> options = restoreAndListOptions(target);
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         return;
+    }
 
     std::string key;
     std::string value;
@@ -92,11 +96,13 @@ void ny_settingdialog::apply_scheme(void* device, SANEAPI* api, gb::sane_config_
             std::find_if(options.begin(), options.end(), [&key](const NamedOption& candidate) {
                 return candidate.second.name == key;
             });
-        if (option == options.end())
+        if (option == options.end()) {
             continue;
-        if (option->second.type == SANE_TYPE_STRING)
+        }
+        if (option->second.type == SANE_TYPE_STRING) {
             applyText(target, *option, value);
-        else
+        } else {
             applyWord(target, *option, value);
+        }
     }
 }

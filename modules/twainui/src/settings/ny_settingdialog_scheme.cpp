@@ -51,10 +51,12 @@ QPushButton* panelButton(const QString& text, const char* objectName)
 
 void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)
 {
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         scheme = m_curScheme;
-    if (scheme == nullptr)
+    }
+    if (scheme == nullptr) {
         return;
+    }
     const int count = m_device.optionCount();
     scheme->copy_default_value(m_driverDefaults);
 
@@ -62,22 +64,25 @@ void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)
     bool customGamma = false;
     for (int n = 1; n < count; ++n) {
         OptionInfo info;
-        if (!m_device.describe(n, info))
+        if (!m_device.describe(n, info)) {
             continue;
+        }
         if (info.type == SANE_TYPE_BOOL || info.type == SANE_TYPE_INT ||
             info.type == SANE_TYPE_FIXED) {
             SANE_Word value = 0;
             m_device.getWord(n, info, value);
             scheme->config_changed(n, reinterpret_cast<const char*>(&value), sizeof value, false);
-            if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomArea)
+            if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomArea) {
                 customArea = value == 1;
-            else if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomGamma)
+            } else if (info.type == SANE_TYPE_BOOL && info.name == optname::kCustomGamma) {
                 customGamma = value == 1;
+            }
         } else if (info.type == SANE_TYPE_STRING) {
             std::string text;
             // An unreadable text is left out rather than stored empty.
-            if (m_device.getText(n, info, text) != SANE_STATUS_GOOD)
+            if (m_device.getText(n, info, text) != SANE_STATUS_GOOD) {
                 continue;
+            }
             const char* stored = to_default_language(text.c_str(), nullptr);
             scheme->config_changed(n, stored, std::strlen(stored), false);
         }
@@ -89,8 +94,9 @@ void ny_settingdialog::updateSchemeFromUi(gb::sane_config_schm* scheme)
                                sizeof unit, true);
     } else {
         for (const char* edge :
-             {optname::kAreaLeft, optname::kAreaTop, optname::kAreaRight, optname::kAreaBottom})
+             {optname::kAreaLeft, optname::kAreaTop, optname::kAreaRight, optname::kAreaBottom}) {
             scheme->remove_config(edge);
+        }
     }
     if (customGamma) {
         ToneCurveBlock block{};
@@ -104,8 +110,9 @@ void ny_settingdialog::cancelScheme()
 {
     for (size_t index = 0; index < m_openOptions.size(); ++index) {
         const OptionEntry& option = m_openOptions[index];
-        if (!option.present || !option.info.holdsValue())
+        if (!option.present || !option.info.holdsValue()) {
             continue;
+        }
         const int n = static_cast<int>(index) + 1;
         SANE_Int changed = 0;
         switch (option.info.type) {
@@ -175,9 +182,10 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
     layout->addWidget(m_restoreButton);
     layout->addStretch();
     for (QPushButton* button :
-         {m_addNewButton, m_saveButton, m_deleteButton, m_deleteAllButton, m_restoreButton})
+         {m_addNewButton, m_saveButton, m_deleteButton, m_deleteAllButton, m_restoreButton}) {
         connect(button, &QPushButton::clicked, this,
                 &ny_settingdialog::slot_pushButton_scheme_management);
+    }
 
     if (m_store != nullptr) {
         std::vector<std::string> names;
@@ -185,8 +193,9 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
         const std::string current = m_store->get_current_scheme_name();
         int currentIndex = 0;
         for (const std::string& name : names) {
-            if (name == current)
+            if (name == current) {
                 currentIndex = m_schemeCombo->count();
+            }
             m_schemeCombo->addItem(QString::fromStdString(name));
         }
         m_schemeCombo->setCurrentIndex(currentIndex);
@@ -205,12 +214,15 @@ void ny_settingdialog::create_scheme_management_ui(QVBoxLayout* layout)
 
 gb::sane_config_schm* ny_settingdialog::schemeOfItem(int index, const QString& text) const
 {
-    if (m_store == nullptr)
+    if (m_store == nullptr) {
         return nullptr;
-    if (index == 0)
+    }
+    if (index == 0) {
         return m_store->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
-    if (index < 0)
+    }
+    if (index < 0) {
         return m_store->get_scheme("");
+    }
     return m_store->get_scheme(text.toStdString().c_str());
 }
 
@@ -223,33 +235,38 @@ gb::sane_config_schm* ny_settingdialog::schemeOfCurrentItem() const
 
 void ny_settingdialog::setCurrentScheme(gb::sane_config_schm* scheme)
 {
-    if (m_curScheme != nullptr)
+    if (m_curScheme != nullptr) {
         m_curScheme->release();
+    }
     m_curScheme = scheme;
 }
 
 void ny_settingdialog::saveStore()
 {
     const int error = m_store->save();
-    if (error != 0)
+    if (error != 0) {
         QMessageBox::warning(this, tr("Prompt"),
                              tr("The configuration schemes could not be saved: %1")
                                  .arg(QString::fromLocal8Bit(std::strerror(error))),
                              QMessageBox::Ok);
+    }
 }
 
 void ny_settingdialog::updateSchemeManagerUi()
 {
-    if (m_store == nullptr)
+    if (m_store == nullptr) {
         return;
-    for (QPushButton* button : {m_deleteButton, m_deleteAllButton, m_saveButton})
+    }
+    for (QPushButton* button : {m_deleteButton, m_deleteAllButton, m_saveButton}) {
         button->setEnabled(true);
+    }
     if (m_schemeCombo->currentIndex() == 0) {
         m_deleteButton->setEnabled(false);
         m_saveButton->setEnabled(false);
     }
-    if (m_schemeCombo->count() == 1)
+    if (m_schemeCombo->count() == 1) {
         m_deleteAllButton->setEnabled(false);
+    }
 }
 
 void ny_settingdialog::updateRestorePushButton()
@@ -259,8 +276,9 @@ void ny_settingdialog::updateRestorePushButton()
     updateSchemeFromUi(fromDevice);
     const bool mismatch = selected != nullptr && !fromDevice->is_equal(selected);
     fromDevice->release();
-    if (selected != nullptr)
+    if (selected != nullptr) {
         selected->release();
+    }
 
     m_mismatchLabel->setText(
         tr("The current parameter settings are inconsistent with the configuration scheme '%1'. "
@@ -282,20 +300,22 @@ void ny_settingdialog::on_current_scheme_changed()
 void ny_settingdialog::slot_pushButton_scheme_management()
 {
     const QObject* button = sender();
-    if (m_store == nullptr)
+    if (m_store == nullptr) {
         return;
-    if (button == m_addNewButton)
+    }
+    if (button == m_addNewButton) {
         addNewScheme();
-    else if (button == m_saveButton)
+    } else if (button == m_saveButton) {
         saveCurrentItem();
-    else if (button == m_deleteButton)
+    } else if (button == m_deleteButton) {
         deleteCurrentItem();
-    else if (button == m_deleteAllButton)
+    } else if (button == m_deleteAllButton) {
         deleteAllSchemes();
-    else if (button == m_restoreButton)
+    } else if (button == m_restoreButton) {
         restoreCurrentItem();
-    else
+    } else {
         updateSchemeManagerUi();
+    }
 }
 
 QStringList ny_settingdialog::takenSchemeNames() const
@@ -304,8 +324,9 @@ QStringList ny_settingdialog::takenSchemeNames() const
     QStringList taken = {QStringLiteral("Default setting"), QStringLiteral("default_setting"),
                          QString::fromUtf8("默认设置"),
                          QString::fromUtf8(gb::scanner_cfg::global_name_)};
-    for (int i = 0; i < m_schemeCombo->count(); ++i)
+    for (int i = 0; i < m_schemeCombo->count(); ++i) {
         taken << m_schemeCombo->itemText(i);
+    }
     return taken;
 }
 
@@ -313,8 +334,9 @@ void ny_settingdialog::addNewScheme()
 {
     int index = -1;
     const QString current = find_current_scheme_menu(&index);
-    if (current.isEmpty() || index == -1)
+    if (current.isEmpty() || index == -1) {
         return;
+    }
     const QStringList taken = takenSchemeNames();
     Dialog_Input input(this, Dialog_Input::Title::Form);
     input.setEditText(
@@ -325,8 +347,9 @@ void ny_settingdialog::addNewScheme()
                    ? tr("The configuration scheme already exists")
                    : QString();
     });
-    if (input.exec() != QDialog::Accepted)
+    if (input.exec() != QDialog::Accepted) {
         return;
+    }
     const QString name = input.getText();
     const std::string utf8 = name.toStdString();
 
@@ -345,8 +368,9 @@ void ny_settingdialog::addNewScheme()
         const QSignalBlocker blocker(m_schemeCombo);
         m_schemeCombo->addItem(name);
     }
-    if (m_curScheme != nullptr)
+    if (m_curScheme != nullptr) {
         m_curScheme->end_setting(true);
+    }
     setCurrentScheme(scheme);
     saveStore();
     {
@@ -368,8 +392,9 @@ void ny_settingdialog::saveCurrentItem()
         scheme->end_setting(false);
     }
     saveStore();
-    if (scheme != nullptr)
+    if (scheme != nullptr) {
         scheme->release();
+    }
     updateRestorePushButton();
     updateSchemeManagerUi();
 }
@@ -386,11 +411,13 @@ void ny_settingdialog::deleteCurrentItem()
     int index = -1;
     const QString name = find_current_scheme_menu(&index);
     // Item 0 stands for the default scheme, which cannot be deleted.
-    if (name.isEmpty() || index <= 0)
+    if (name.isEmpty() || index <= 0) {
         return;
+    }
     if (!confirmDelete(tr("Are you sure you want to delete the configuration \"") + name +
-                       tr("\" ?")))
+                       tr("\" ?"))) {
         return;
+    }
     m_store->remove_scheme(name.toStdString().c_str());
     m_schemeCombo->removeItem(index);
     on_current_scheme_changed();
@@ -401,8 +428,9 @@ void ny_settingdialog::deleteCurrentItem()
 
 void ny_settingdialog::deleteAllSchemes()
 {
-    if (!confirmDelete(tr("Are you sure you want to delete the configuration?")))
+    if (!confirmDelete(tr("Are you sure you want to delete the configuration?"))) {
         return;
+    }
     restore_2_default_settings();
     updateUIStatus();
     m_schemeCombo->clear();
@@ -430,14 +458,17 @@ void ny_settingdialog::restoreCurrentItem()
 
 void ny_settingdialog::storeOnOk()
 {
-    if (m_store == nullptr)
+    if (m_store == nullptr) {
         return;
+    }
     int index = -1;
     const QString text = find_current_scheme_menu(&index);
     setCurrentScheme(schemeOfItem(index, text));
-    if (index == 0)
+    if (index == 0) {
         updateSchemeFromUi(m_curScheme);
-    if (m_curScheme != nullptr)
+    }
+    if (m_curScheme != nullptr) {
         m_store->select_scheme(m_curScheme->get_scheme_name().c_str());
+    }
     saveStore();
 }

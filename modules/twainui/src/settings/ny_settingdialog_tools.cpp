@@ -28,13 +28,15 @@ void ny_settingdialog::slot_cutButtonClicked()
     CutPaperTool tool(m_dpi, m_paperName, kAreaPreviewWidth, m_customCutAreaUnit, this);
     QRectF area = scanAreaRect(m_area);
     tool.setCutRectMM(area);
-    if (tool.exec() != QDialog::Accepted)
+    if (tool.exec() != QDialog::Accepted) {
         return;
+    }
     m_area = scanAreaOf(tool.getCutRectMM());
     const std::array<SANE_Word, 4> words = scanAreaWords(m_area);
     for (size_t side = 0; side < words.size(); ++side) {
-        if (m_areaOptions[side] < 0)
+        if (m_areaOptions[side] < 0) {
             continue;
+        }
         SANE_Word value = words[side];
         SANE_Int info = 0;
         m_device.api()->control_option(m_device.handle(), m_areaOptions[side],
@@ -49,8 +51,9 @@ void ny_settingdialog::slot_gammaButtonClicked()
     const bool gray = tone_curve_block::isGrayColorMode(backendTextOf(m_colorMode));
     setPicClrTool tool(gray ? 1 : 0, this);
     tone_curve_session::load(tool, m_toneCurve, gray);
-    if (tool.exec() != QDialog::Accepted)
+    if (tool.exec() != QDialog::Accepted) {
         return;
+    }
     tone_curve_session::store(tool, m_toneCurve, gray);
     m_device.setBlock(OPT_ID_GAMMA_TABLE, m_toneCurve.data(), nullptr);
     updateRestorePushButton();
@@ -70,8 +73,9 @@ void ny_settingdialog::updateDefaultScheme()
     m_suppressSpeedWarning = true;
     std::vector<OptionControls> options;
     for (int n = 1; n <= static_cast<int>(m_options.size()); ++n) {
-        if (const OptionEntry* option = entry(n))
+        if (const OptionEntry* option = entry(n)) {
             options.push_back({option->info, find_control(n), option->text});
+        }
     }
     loadLegacyDefaults(options, m_schemeCombo != nullptr && m_schemeCombo->currentIndex() == 0,
                        {&m_area, &m_toneCurve, m_toneCurveButton});
@@ -100,14 +104,16 @@ bool ny_settingdialog::createMsgBoxUi(bool, std::string& name)
     std::vector<std::string> schemes;
     m_store->get_all_schemes(schemes);
     QStringList taken;
-    for (const std::string& scheme : schemes)
+    for (const std::string& scheme : schemes) {
         taken << QString::fromStdString(scheme);
+    }
     SaveSchemeBox box(
         QString::fromStdString(name),
         [this](const QString& prefix) { return getCurUiShemeName(prefix); }, taken, this);
     box.exec();
-    if (box.choice() == SaveSchemeBox::Choice::NotSaved)
+    if (box.choice() == SaveSchemeBox::Choice::NotSaved) {
         return false;
+    }
     name = box.name().toStdString();
     return box.choice() == SaveSchemeBox::Choice::AddNew;
 }

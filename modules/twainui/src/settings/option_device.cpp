@@ -13,9 +13,11 @@ namespace {
 size_t fittingTextLength(const std::string& text, SANE_Int size)
 {
     size_t length = std::min(text.size(), static_cast<size_t>(std::max<SANE_Int>(size, 1)) - 1);
-    if (length < text.size())
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    if (length < text.size()) {
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
             --length;
+        }
+    }
     return length;
 }
 
@@ -33,14 +35,16 @@ QString backendTextOf(const QString& shown)
 
 OptionDevice::OptionDevice(void* handle, const SANEAPI* api) : m_handle(handle), m_api()
 {
-    if (api != nullptr)
+    if (api != nullptr) {
         m_api = *api;
+    }
 }
 
 SANE_Status OptionDevice::control(int n, int action, void* value, SANE_Int* info) const
 {
-    if (m_api.control_option == nullptr)
+    if (m_api.control_option == nullptr) {
         return SANE_STATUS_INVAL;
+    }
     return m_api.control_option(m_handle, n, action, value, info);
 }
 
@@ -53,14 +57,17 @@ int OptionDevice::optionCount() const
 
 bool OptionDevice::describe(int n, OptionInfo& info) const
 {
-    if (m_api.get_option_descriptor == nullptr)
+    if (m_api.get_option_descriptor == nullptr) {
         return false;
+    }
     const SANE_Option_Descriptor* descriptor = m_api.get_option_descriptor(m_handle, n);
-    if (descriptor == nullptr)
+    if (descriptor == nullptr) {
         return false;
+    }
     info = OptionInfo::from(*descriptor);
-    for (std::string& text : info.texts)
+    for (std::string& text : info.texts) {
         text = shownText(text.c_str());
+    }
     return true;
 }
 
@@ -79,8 +86,9 @@ SANE_Status OptionDevice::setWord(int n, const OptionInfo& option, SANE_Word& va
     std::vector<char> buffer(option.wordBufferSize(), '\0');
     // An array option takes all its words at once: the others go back as
     // they are.
-    if (buffer.size() > sizeof value)
+    if (buffer.size() > sizeof value) {
         control(n, SANE_ACTION_GET_VALUE, buffer.data(), nullptr);
+    }
     std::memcpy(buffer.data(), &value, sizeof value);
     const SANE_Status status = control(n, SANE_ACTION_SET_VALUE, buffer.data(), &info);
     std::memcpy(&value, buffer.data(), sizeof value);

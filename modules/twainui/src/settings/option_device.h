@@ -3,8 +3,8 @@
 // Buffers are sized from the option, never from the value that goes in.
 // Value texts cross in the operator's language: the backend speaks the
 // language pack's default language, which the dialog never shows.
-#ifndef OPTION_DEVICE_H
-#define OPTION_DEVICE_H
+#ifndef NYTWAINUI_SETTINGS_OPTION_DEVICE_H
+#define NYTWAINUI_SETTINGS_OPTION_DEVICE_H
 
 #include "option_info.h"
 

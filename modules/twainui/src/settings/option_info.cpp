@@ -24,10 +24,11 @@ OptionInfo OptionInfo::from(const SANE_Option_Descriptor& descriptor)
     info.constraintType = descriptor.constraint_type;
     switch (descriptor.constraint_type) {
     case SANE_CONSTRAINT_RANGE:
-        if (descriptor.constraint.range != nullptr)
+        if (descriptor.constraint.range != nullptr) {
             info.range = *descriptor.constraint.range;
-        else
+        } else {
             info.constraintType = SANE_CONSTRAINT_NONE;
+        }
         break;
     case SANE_CONSTRAINT_WORD_LIST:
         if (descriptor.constraint.word_list != nullptr) {
@@ -40,8 +41,9 @@ OptionInfo OptionInfo::from(const SANE_Option_Descriptor& descriptor)
     case SANE_CONSTRAINT_STRING_LIST:
         if (descriptor.constraint.string_list != nullptr) {
             for (const SANE_String_Const* text = descriptor.constraint.string_list;
-                 *text != nullptr; ++text)
+                 *text != nullptr; ++text) {
                 info.texts.emplace_back(*text);
+            }
         } else {
             info.constraintType = SANE_CONSTRAINT_NONE;
         }

@@ -1,8 +1,8 @@
 // What the settings dialog keeps of one SANE option descriptor. A backend's
 // descriptor is valid only until a SET answers RELOAD_OPTIONS, so the dialog
 // copies every field it reads, constraint lists included.
-#ifndef OPTION_INFO_H
-#define OPTION_INFO_H
+#ifndef NYTWAINUI_SETTINGS_OPTION_INFO_H
+#define NYTWAINUI_SETTINGS_OPTION_INFO_H
 
 #include <sane/sane.h>
 

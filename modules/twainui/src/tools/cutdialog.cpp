@@ -36,10 +36,7 @@ cutDialog::cutDialog(QWidget* parent)
     setMouseTracking(true);
 }
 
-cutDialog::~cutDialog()
-{
-    delete ui;
-}
+cutDialog::~cutDialog() = default;
 
 double cutDialog::unitFactor(SIZETYPE type) const
 {
@@ -57,16 +54,18 @@ double cutDialog::unitFactor(SIZETYPE type) const
 void cutDialog::setDpiValue(double dpi)
 {
     m_dpi = dpi;
-    if (m_sizeType == PIXEL)
+    if (m_sizeType == PIXEL) {
         m_unitFactor = unitFactor(PIXEL);
+    }
     update();
 }
 
 void cutDialog::setSizeType(const SIZETYPE& type)
 {
     m_sizeType = type;
-    if (type == MILLIM || type == INCH || type == PIXEL)
+    if (type == MILLIM || type == INCH || type == PIXEL) {
         m_unitFactor = unitFactor(type);
+    }
     update();
 }
 
@@ -74,14 +73,17 @@ void cutDialog::setPaperSize(const QString& name, int width)
 {
     m_paperName = name;
     const std::optional<PaperSize> paper = paperSizeOf(name, m_dpi);
-    if (paper)
+    if (paper) {
         m_ratio = paper->ratio;
+    }
     m_rulerStep = rulerStepOf(name);
     m_paperWidth = width;
-    if (isLandscapePaper(name))
+    if (isLandscapePaper(name)) {
         m_paperWidth = width * m_ratio * 1.5;
-    if (paper && m_paperWidth > 0)
+    }
+    if (paper && m_paperWidth > 0) {
         m_mmPerPixel = paper->widthMm / m_paperWidth;
+    }
     m_paperHeight = m_ratio * m_paperWidth;
     setFixedSize(static_cast<int>(m_paperWidth + 4), static_cast<int>(m_paperHeight + 4));
     m_paperRect = QRectF(0, 0, m_paperWidth, m_paperHeight + 0.5);
@@ -270,14 +272,15 @@ void cutDialog::mousePosition(const QPointF& pos)
     }
 
     initAllCorner();
-    if (m_nearLeft)
+    if (m_nearLeft) {
         m_grab = m_nearTop ? Grab::TopLeft : m_nearBottom ? Grab::BottomLeft : Grab::Left;
-    else if (m_nearRight)
+    } else if (m_nearRight) {
         m_grab = m_nearTop ? Grab::TopRight : !m_nearBottom ? Grab::Right : Grab::BottomRight;
-    else if (m_nearTop)
+    } else if (m_nearTop) {
         m_grab = Grab::Top;
-    else if (m_nearBottom)
+    } else if (m_nearBottom) {
         m_grab = Grab::Bottom;
+    }
 }
 
 void cutDialog::dragTo(const QPointF& pos)
@@ -320,10 +323,12 @@ void cutDialog::dragTo(const QPointF& pos)
             double dx = std::trunc(x - previous.x());
             double dy = std::trunc(y - previous.y());
             const QRectF moved = m_cutRect.translated(dx, dy);
-            if (moved.left() < 0 || moved.left() + moved.width() > m_paperRect.width())
+            if (moved.left() < 0 || moved.left() + moved.width() > m_paperRect.width()) {
                 dx = 0;
-            if (moved.top() < 0 || moved.top() + moved.height() > m_paperRect.height())
+            }
+            if (moved.top() < 0 || moved.top() + moved.height() > m_paperRect.height()) {
                 dy = 0;
+            }
             m_cutLeft = m_cutRect.left() + dx;
             m_cutRight = m_cutLeft + m_cutRect.width();
             m_cutTop = m_cutRect.top() + dy;
@@ -332,14 +337,18 @@ void cutDialog::dragTo(const QPointF& pos)
         break;
     }
 
-    if (m_cutLeft <= 0)
+    if (m_cutLeft <= 0) {
         m_cutLeft = 0;
-    if (m_cutTop <= 0)
+    }
+    if (m_cutTop <= 0) {
         m_cutTop = 0;
-    if (m_cutRight >= m_paperRect.width())
+    }
+    if (m_cutRight >= m_paperRect.width()) {
         m_cutRight = m_paperRect.width();
-    if (m_cutBottom >= m_paperRect.height())
+    }
+    if (m_cutBottom >= m_paperRect.height()) {
         m_cutBottom = m_paperRect.height();
+    }
     if (m_cutRight - m_cutLeft <= kMinimumExtent || m_cutLeft > m_cutRight) {
         m_cutLeft = m_cutRect.left();
         m_cutRight = m_cutRect.left() + m_cutRect.width();
@@ -356,17 +365,19 @@ void cutDialog::dragTo(const QPointF& pos)
 void cutDialog::mousePressEvent(QMouseEvent* event)
 {
     m_lastPos = QPointF(std::round(event->localPos().x()), std::round(event->localPos().y()));
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_leftDown = true;
+    }
     update();
 }
 
 void cutDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton) {
         dragTo(event->localPos());
-    else
+    } else {
         mousePosition(event->localPos());
+    }
 }
 
 void cutDialog::mouseReleaseEvent(QMouseEvent* /*event*/)
@@ -392,8 +403,9 @@ void cutDialog::paintEvent(QPaintEvent* /*event*/)
     drawScale(painter);
     drawCutRect(painter);
     drawTransparentColor(painter);
-    if (m_leftDown)
+    if (m_leftDown) {
         report(true);
+    }
 }
 
 void cutDialog::drawScale(QPainter& painter)
@@ -439,10 +451,12 @@ void cutDialog::drawCutRect(QPainter& painter)
 {
     refreshCutRect();
     QRectF outline = m_cutRect;
-    if (outline.left() + outline.width() + 6 > m_paperWidth)
+    if (outline.left() + outline.width() + 6 > m_paperWidth) {
         outline.setWidth(m_paperWidth - 6 - outline.left());
-    if (outline.top() + outline.height() + 2 > m_paperHeight)
+    }
+    if (outline.top() + outline.height() + 2 > m_paperHeight) {
         outline.setHeight(m_paperHeight - 2 - outline.top());
+    }
     painter.setPen(QPen(Qt::green, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outline);
@@ -455,8 +469,9 @@ void cutDialog::drawCutRect(QPainter& painter)
                                {r, (t + b) / 2}, {(l + r) / 2, t}, {(l + r) / 2, b}};
     painter.setPen(QPen(Qt::red, 1));
     painter.setBrush(Qt::red);
-    for (const QPointF& handle : handles)
+    for (const QPointF& handle : handles) {
         painter.drawEllipse(QRectF(handle.x() - 2, handle.y() - 2, 4, 4));
+    }
 }
 
 void cutDialog::drawTransparentColor(QPainter& painter)

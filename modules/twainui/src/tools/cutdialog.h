@@ -3,14 +3,16 @@
 // veil over the rest, dragged by an edge, a corner or as a whole. Values go
 // in and out in the current unit (millimetre, inch or pixel at the scan
 // resolution); inside, the rectangle is kept in preview pixels.
-#ifndef CUTDIALOG_H
-#define CUTDIALOG_H
+#ifndef NYTWAINUI_TOOLS_CUTDIALOG_H
+#define NYTWAINUI_TOOLS_CUTDIALOG_H
 
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 namespace Ui {
 class cutDialog;
@@ -102,7 +104,7 @@ private:
     void drawCutRect(QPainter& painter);
     void drawTransparentColor(QPainter& painter);
 
-    Ui::cutDialog* ui;
+    std::unique_ptr<Ui::cutDialog> ui;
     double m_cutLeft = 10;
     double m_cutTop = 10;
     double m_cutRight = 50;

@@ -51,14 +51,12 @@ CutPaperTool::CutPaperTool(int dpi, const QString& paper, int previewWidth, int 
 
     // Only a change of index runs the unit change; unit 0 is the form's own.
     // A unit from a damaged scheme leaves millimetres.
-    if (unit >= MILLIM && unit <= PIXEL)
+    if (unit >= MILLIM && unit <= PIXEL) {
         ui->comboBox_2->setCurrentIndex(unit);
+    }
 }
 
-CutPaperTool::~CutPaperTool()
-{
-    delete ui;
-}
+CutPaperTool::~CutPaperTool() = default;
 
 void CutPaperTool::paintEvent(QPaintEvent* /*event*/) {}
 
@@ -146,40 +144,45 @@ void CutPaperTool::lineEditEnableSlot(bool enable)
 
 double CutPaperTool::typedValue(const QString& text) const
 {
-    if (getUnit() == PIXEL)
+    if (getUnit() == PIXEL) {
         return text.toInt();
+    }
     return text.toDouble();
 }
 
 void CutPaperTool::on_startXEdt_textEdited(const QString& text)
 {
     const double x = typedValue(text);
-    if (x > ui->widget->getCutRectRight())
+    if (x > ui->widget->getCutRectRight()) {
         return;
+    }
     ui->widget->setCutRectStartX(x);
 }
 
 void CutPaperTool::on_startYEdt_textEdited(const QString& text)
 {
     const double y = typedValue(text);
-    if (y > ui->widget->getCutRectBottom())
+    if (y > ui->widget->getCutRectBottom()) {
         return;
+    }
     ui->widget->setCutRectStartY(y);
 }
 
 void CutPaperTool::on_rectWidth_textEdited(const QString& text)
 {
     const double width = typedValue(text);
-    if (width > ui->widget->getPaperSize().width() - ui->widget->getCutRectStartPos().x())
+    if (width > ui->widget->getPaperSize().width() - ui->widget->getCutRectStartPos().x()) {
         return;
+    }
     ui->widget->setCutRectWidth(width);
 }
 
 void CutPaperTool::on_rectHeight_textEdited(const QString& text)
 {
     const double height = typedValue(text);
-    if (height > ui->widget->getPaperSize().height() - ui->widget->getCutRectStartPos().y())
+    if (height > ui->widget->getPaperSize().height() - ui->widget->getCutRectStartPos().y()) {
         return;
+    }
     ui->widget->setCutRectHeight(height);
 }
 
@@ -192,8 +195,9 @@ void CutPaperTool::on_comboBox_2_currentIndexChanged(int index)
     } units[] = {{"mm", MILLIM}, {"in", INCH}, {"px", PIXEL}};
     if (index >= 0 && index < 3) {
         const QString label = QString::fromLatin1(units[index].label);
-        for (QLabel* unitLabel : {ui->xLabel, ui->yLabel, ui->wLabel, ui->hLabel})
+        for (QLabel* unitLabel : {ui->xLabel, ui->yLabel, ui->wLabel, ui->hLabel}) {
             unitLabel->setText(label);
+        }
         ui->widget->setSizeType(units[index].unit);
     }
     update();
@@ -220,8 +224,9 @@ void CutPaperTool::setSizeLabel()
 {
     const QSizeF size = ui->widget->getPaperSize();
     const auto text = [this](double value) {
-        if (getUnit() == INCH)
+        if (getUnit() == INCH) {
             return QString::number(value, 'f', 2);
+        }
         return QString::number(static_cast<long long>(value + 0.001));
     };
     ui->sizeLabel->setText("(" + text(size.width()) + " * " + text(size.height()) + ")");

@@ -1,12 +1,14 @@
 // The modal "Custom scan area" dialog: the paper, its size in the chosen
 // unit and the resolution, the paper preview, and four edits (x, y, width,
 // height) kept in step with the preview both ways.
-#ifndef CUTPAPERTOOL_H
-#define CUTPAPERTOOL_H
+#ifndef NYTWAINUI_TOOLS_CUTPAPERTOOL_H
+#define NYTWAINUI_TOOLS_CUTPAPERTOOL_H
 
 #include <QDialog>
 #include <QRectF>
 #include <QString>
+
+#include <memory>
 
 namespace Ui {
 class CutPaperTool;
@@ -58,7 +60,7 @@ private:
     double typedValue(const QString& text) const;
     void showRect(const QRectF& rect);
 
-    Ui::CutPaperTool* ui;
+    std::unique_ptr<Ui::CutPaperTool> ui;
     int m_dpi;
     QString m_paper;
 };

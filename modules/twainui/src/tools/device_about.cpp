@@ -42,8 +42,9 @@ QString deviceAboutText(const OptionGetter& get)
         QString value = QCoreApplication::translate("ny_settingdialog", "Not supported");
         if (field.isCount) {
             SANE_Int count = 0;
-            if (get(field.option, &count) == SANE_STATUS_GOOD)
+            if (get(field.option, &count) == SANE_STATUS_GOOD) {
                 value = QString::number(count);
+            }
         } else {
             text[0] = '\0';
             if (get(field.option, text.data()) == SANE_STATUS_GOOD) {

@@ -1,7 +1,7 @@
 // The "about..." box of the settings dialog: the device's model, versions,
 // serial number, counters and first start, read through private options.
-#ifndef DEVICE_ABOUT_H
-#define DEVICE_ABOUT_H
+#ifndef NYTWAINUI_TOOLS_DEVICE_ABOUT_H
+#define NYTWAINUI_TOOLS_DEVICE_ABOUT_H
 
 #include <sane/sane.h>
 

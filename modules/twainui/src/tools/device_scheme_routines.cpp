@@ -23,8 +23,9 @@ void setAutomatic(OptionDevice& device, int count)
 {
     for (int n = 1; n < count; ++n) {
         OptionInfo info;
-        if (device.describe(n, info) && info.holdsValue())
+        if (device.describe(n, info) && info.holdsValue()) {
             device.api()->control_option(device.handle(), n, kSetAuto, nullptr, nullptr);
+        }
     }
 }
 
@@ -32,8 +33,9 @@ void recordDriverDefaults(OptionDevice& device, int count, gb::sane_config_schm*
 {
     for (int n = 1; n < count; ++n) {
         OptionInfo info;
-        if (!device.describe(n, info) || !info.holdsValue())
+        if (!device.describe(n, info) || !info.holdsValue()) {
             continue;
+        }
         if (info.type == SANE_TYPE_STRING) {
             std::string text;
             device.getText(n, info, text, SANE_ACTION_GET_DEFAULT_VALUE);
@@ -43,8 +45,9 @@ void recordDriverDefaults(OptionDevice& device, int count, gb::sane_config_schm*
         }
         SANE_Word word = info.type == SANE_TYPE_BOOL ? 1 : 0;
         SANE_Word read = 0;
-        if (device.getWord(n, info, read, SANE_ACTION_GET_DEFAULT_VALUE) == SANE_STATUS_GOOD)
+        if (device.getWord(n, info, read, SANE_ACTION_GET_DEFAULT_VALUE) == SANE_STATUS_GOOD) {
             word = read;
+        }
         scheme->set_default_value(n, info.name.c_str(), reinterpret_cast<const char*>(&word),
                                   sizeof(word));
     }
@@ -69,10 +72,12 @@ void applySchemeAfterReset(OptionDevice& device, gb::sane_config_schm* scheme)
 {
     const int count = device.optionCount();
     setAutomatic(device, count);
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         return;
-    if (scheme->id_from_name(optname::kColourMode) == -1)
+    }
+    if (scheme->id_from_name(optname::kColourMode) == -1) {
         recordDriverDefaults(device, count, scheme);
+    }
 
     std::string key;
     std::string bytes;
@@ -80,13 +85,15 @@ void applySchemeAfterReset(OptionDevice& device, gb::sane_config_schm* scheme)
          more = scheme->next_config(key, bytes)) {
         const int n = scheme->id_from_name(key.c_str());
         if (n == -1) {
-            if (key == kToneCurveData && bytes.size() == GAMMA_TABLE_SIZE)
+            if (key == kToneCurveData && bytes.size() == GAMMA_TABLE_SIZE) {
                 device.setBlock(OPT_ID_GAMMA_TABLE, bytes.data(), nullptr);
+            }
             continue;
         }
         OptionInfo info;
-        if (device.describe(n, info))
+        if (device.describe(n, info)) {
             setStoredValue(device, n, info, bytes);
+        }
     }
 }
 
@@ -116,8 +123,9 @@ QString md5(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     // The library refuses an empty input; its digest is the RFC 1321 one.
-    if (utf8.isEmpty())
+    if (utf8.isEmpty()) {
         return QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    }
     std::array<NyByte, 16> digest{};
     NyBase_MakeMd5(reinterpret_cast<const NyByte*>(utf8.constData()),
                    static_cast<NyUInt>(utf8.size()), digest.data());

@@ -1,8 +1,8 @@
 // Routines of the settings dialog over the open device and a scheme that
 // need nothing of the dialog's controls: the scheme applied after a reset,
 // the "restore" button, the driver version and a text's MD5.
-#ifndef DEVICE_SCHEME_ROUTINES_H
-#define DEVICE_SCHEME_ROUTINES_H
+#ifndef NYTWAINUI_TOOLS_DEVICE_SCHEME_ROUTINES_H
+#define NYTWAINUI_TOOLS_DEVICE_SCHEME_ROUTINES_H
 
 #include "settings/option_device.h"
 

@@ -41,9 +41,11 @@ constexpr AreaKey kAreaKeys[] = {
 template <typename Control> std::vector<Control*> controlsOfKind(const OptionControls& option)
 {
     std::vector<Control*> found;
-    for (QWidget* widget : option.controls)
-        if (auto* control = qobject_cast<Control*>(widget))
+    for (QWidget* widget : option.controls) {
+        if (auto* control = qobject_cast<Control*>(widget)) {
             found.push_back(control);
+        }
+    }
     return found;
 }
 
@@ -61,28 +63,34 @@ void loadControls(const OptionControls& option, bool fromStore, const LegacyDefa
     case SANE_TYPE_BOOL:
         if (stored) {
             const bool on = getDefaultCfgValue(kSection, name, false);
-            if (auto* box = firstOfKind<QCheckBox>(option))
+            if (auto* box = firstOfKind<QCheckBox>(option)) {
                 box->setChecked(on);
-            if (option.info.name == optname::kCustomGamma && target.toneCurveButton != nullptr)
+            }
+            if (option.info.name == optname::kCustomGamma && target.toneCurveButton != nullptr) {
                 target.toneCurveButton->setEnabled(on);
+            }
         }
         break;
     case SANE_TYPE_INT:
         if (stored) {
             const int value = getDefaultCfgValue(kSection, name, 0);
-            for (auto* slider : controlsOfKind<QSlider>(option))
+            for (auto* slider : controlsOfKind<QSlider>(option)) {
                 slider->setValue(value);
-            for (auto* spin : controlsOfKind<QSpinBox>(option))
+            }
+            for (auto* spin : controlsOfKind<QSpinBox>(option)) {
                 spin->setValue(value);
+            }
         }
         break;
     case SANE_TYPE_FIXED:
         if (stored) {
             const float value = getDefaultCfgValue(kSection, name, QString()).toFloat();
-            if (auto* slider = firstOfKind<QSlider>(option))
+            if (auto* slider = firstOfKind<QSlider>(option)) {
                 slider->setValue(static_cast<int>(value * 100));
-            if (auto* spin = firstOfKind<QDoubleSpinBox>(option))
+            }
+            if (auto* spin = firstOfKind<QDoubleSpinBox>(option)) {
                 spin->setValue(value);
+            }
         }
         break;
     case SANE_TYPE_STRING:
@@ -90,11 +98,13 @@ void loadControls(const OptionControls& option, bool fromStore, const LegacyDefa
             // Stored in the backend's language, shown in the operator's.
             const QString text = QString::fromUtf8(from_default_language(
                 getDefaultCfgValue(kSection, name, QString()).toUtf8().constData(), nullptr));
-            for (auto* combo : controlsOfKind<QComboBox>(option))
+            for (auto* combo : controlsOfKind<QComboBox>(option)) {
                 combo->setCurrentText(text);
+            }
         }
-        for (auto* edit : controlsOfKind<QLineEdit>(option))
+        for (auto* edit : controlsOfKind<QLineEdit>(option)) {
             edit->setText(option.tableText);
+        }
         break;
     default:
         break;
@@ -105,13 +115,15 @@ void loadAreaAndCurve(const OptionControls& option, const LegacyDefaultsTarget& 
 {
     for (const AreaKey& side : kAreaKeys) {
         if (option.info.name == side.option && target.area != nullptr &&
-            searchKeyName(kSection, side.key))
+            searchKeyName(kSection, side.key)) {
             (*target.area)[side.side] =
                 getDefaultCfgValue(kSection, side.key, QString()).toDouble();
+        }
     }
     if (option.info.name == optname::kCustomGamma && target.toneCurve != nullptr &&
-        searchKeyName(kSection, kCurvesKey))
+        searchKeyName(kSection, kCurvesKey)) {
         readLegacyToneCurve(*target.toneCurve);
+    }
 }
 
 } // namespace
@@ -119,30 +131,38 @@ void loadAreaAndCurve(const OptionControls& option, const LegacyDefaultsTarget& 
 void loadLegacyDefaults(const std::vector<OptionControls>& options, bool firstItemCurrent,
                         const LegacyDefaultsTarget& target)
 {
-    for (const OptionControls& option : options)
-        if (!option.controls.empty())
+    for (const OptionControls& option : options) {
+        if (!option.controls.empty()) {
             loadControls(option, firstItemCurrent, target);
-    if (!firstItemCurrent)
+        }
+    }
+    if (!firstItemCurrent) {
         return;
-    for (const OptionControls& option : options)
-        if (!option.controls.empty())
+    }
+    for (const OptionControls& option : options) {
+        if (!option.controls.empty()) {
             loadAreaAndCurve(option, target);
+        }
+    }
 }
 
 bool readLegacyToneCurve(ToneCurveBlock& block)
 {
     const std::string text = getDefaultCfgValue(kSection, kCurvesKey, QString()).toStdString();
-    if (text.empty())
+    if (text.empty()) {
         return false;
+    }
     const auto length = static_cast<NyUInt>(text.size());
     NyUInt size = 0;
     if (NyBase_Base64Decode(text.c_str(), length, nullptr, &size) != NYBASE_ERR_OK ||
-        size != block.size())
+        size != block.size()) {
         return false;
+    }
     ToneCurveBlock decoded{};
     if (NyBase_Base64Decode(text.c_str(), length, decoded.data(), &size) != NYBASE_ERR_OK ||
-        size != block.size())
+        size != block.size()) {
         return false;
+    }
     block = decoded;
     return true;
 }
@@ -150,14 +170,17 @@ bool readLegacyToneCurve(ToneCurveBlock& block)
 bool backupDefaultIni()
 {
     const QString dir = QString::fromStdString(configDirectory());
-    if (dir.isEmpty())
+    if (dir.isEmpty()) {
         return false;
+    }
     QFile source(dir + "default.ini");
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
         return false;
+    }
     QSaveFile backup(dir + "olddefault.ini");
-    if (!backup.open(QIODevice::WriteOnly))
+    if (!backup.open(QIODevice::WriteOnly)) {
         return false;
+    }
     const QByteArray content = source.readAll();
     if (backup.write(content) != content.size()) {
         backup.cancelWriting();

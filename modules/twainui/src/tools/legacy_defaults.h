@@ -2,8 +2,8 @@
 // settings library's configuration directory. It holds the values that the
 // first scheme item shows, the scan area and the tone-curve block. It is only
 // read here.
-#ifndef LEGACY_DEFAULTS_H
-#define LEGACY_DEFAULTS_H
+#ifndef NYTWAINUI_TOOLS_LEGACY_DEFAULTS_H
+#define NYTWAINUI_TOOLS_LEGACY_DEFAULTS_H
 
 #include "scan_area.h"
 #include "settings/option_info.h"

@@ -55,27 +55,34 @@ constexpr double kMmPerInch = 25.4;
 std::optional<PaperSize> paperSizeOf(const QString& name, double dpi)
 {
     if (name == QStringLiteral("匹配原始尺寸")) {
-        for (const SheetMeasure& measure : kSheetMeasures)
-            if (dpi == measure.dpi)
+        for (const SheetMeasure& measure : kSheetMeasures) {
+            if (dpi == measure.dpi) {
                 return PaperSize{measure.pixelsAcross * kMmPerInch / measure.dpi, measure.ratio};
+            }
+        }
         return std::nullopt;
     }
     const auto found = paperTable().constFind(name);
-    if (found == paperTable().constEnd())
+    if (found == paperTable().constEnd()) {
         return std::nullopt;
+    }
     return *found;
 }
 
 int rulerStepOf(const QString& name)
 {
-    if (name.contains(QLatin1Char('3')))
+    if (name.contains(QLatin1Char('3'))) {
         return 2;
-    if (name.contains(QLatin1Char('4')))
+    }
+    if (name.contains(QLatin1Char('4'))) {
         return 4;
-    if (name.contains(QLatin1Char('5')))
+    }
+    if (name.contains(QLatin1Char('5'))) {
         return 6;
-    if (name.contains(QLatin1Char('6')))
+    }
+    if (name.contains(QLatin1Char('6'))) {
         return 8;
+    }
     return 4;
 }
 

@@ -1,7 +1,7 @@
 // The papers that the scan-area preview knows by the names of the device's
 // paper option: width across the preview in millimetres and height / width.
-#ifndef PAPER_SIZES_H
-#define PAPER_SIZES_H
+#ifndef NYTWAINUI_TOOLS_PAPER_SIZES_H
+#define NYTWAINUI_TOOLS_PAPER_SIZES_H
 
 #include <QString>
 

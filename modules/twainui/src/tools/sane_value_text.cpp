@@ -16,8 +16,9 @@ SANE_Word wordAt(const char* value)
 
 std::string sane_val_to_string(const char* value, SANE_Value_Type type)
 {
-    if (value == nullptr)
+    if (value == nullptr) {
         return {};
+    }
     char text[128] = {};
     switch (type) {
     case SANE_TYPE_BOOL:

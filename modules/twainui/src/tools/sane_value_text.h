@@ -1,6 +1,6 @@
 // A raw SANE option value as text, for logs and messages.
-#ifndef SANE_VALUE_TEXT_H
-#define SANE_VALUE_TEXT_H
+#ifndef NYTWAINUI_TOOLS_SANE_VALUE_TEXT_H
+#define NYTWAINUI_TOOLS_SANE_VALUE_TEXT_H
 
 #include <sane/sane.h>
 

@@ -20,10 +20,7 @@ SaveSchemeBox::SaveSchemeBox(const QString& currentName, NameProposal propose,
     ui->renameEdit->setText(m_propose(QString()));
 }
 
-SaveSchemeBox::~SaveSchemeBox()
-{
-    delete ui;
-}
+SaveSchemeBox::~SaveSchemeBox() = default;
 
 void SaveSchemeBox::on_overwriteButton_clicked()
 {

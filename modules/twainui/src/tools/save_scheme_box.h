@@ -1,14 +1,15 @@
 // The save-scheme box: overwrite the current scheme, or add a new one under
 // a name that is not blank and not taken. Closing it by its window button
 // saves nothing.
-#ifndef SAVE_SCHEME_BOX_H
-#define SAVE_SCHEME_BOX_H
+#ifndef NYTWAINUI_TOOLS_SAVE_SCHEME_BOX_H
+#define NYTWAINUI_TOOLS_SAVE_SCHEME_BOX_H
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class SaveSchemeBox;
@@ -44,7 +45,7 @@ private slots:
 private:
     void refuse(const QString& text);
 
-    Ui::SaveSchemeBox* ui;
+    std::unique_ptr<Ui::SaveSchemeBox> ui;
     NameProposal m_propose;
     QStringList m_takenNames;
     QString m_name;

@@ -13,7 +13,8 @@ ScanAreaMM scanAreaOf(const QRectF& rect)
 std::array<SANE_Word, 4> scanAreaWords(const ScanAreaMM& area)
 {
     std::array<SANE_Word, 4> words{};
-    for (size_t i = 0; i < area.size(); ++i)
+    for (size_t i = 0; i < area.size(); ++i) {
         words[i] = static_cast<SANE_Word>(area[i] * 65536.0);
+    }
     return words;
 }

@@ -1,8 +1,8 @@
 // The settings dialog's scan area (left, top, right, bottom in millimetres)
 // as the scan-area tool takes it and as the device's options "tl-x",
 // "tl-y", "br-x" and "br-y" take it.
-#ifndef SCAN_AREA_H
-#define SCAN_AREA_H
+#ifndef NYTWAINUI_TOOLS_SCAN_AREA_H
+#define NYTWAINUI_TOOLS_SCAN_AREA_H
 
 #include <sane/sane.h>
 

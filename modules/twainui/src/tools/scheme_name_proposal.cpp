@@ -13,8 +13,9 @@ constexpr int kMaxTerms = 3;
 SANE_Word wordOf(const std::string& bytes)
 {
     SANE_Word word = 0;
-    if (bytes.size() >= sizeof(word))
+    if (bytes.size() >= sizeof(word)) {
         std::memcpy(&word, bytes.data(), sizeof(word));
+    }
     return word;
 }
 
@@ -43,8 +44,9 @@ QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
                           const OptionLookup& lookup)
 {
     QString name = prefix;
-    if (scheme == nullptr)
+    if (scheme == nullptr) {
         return name;
+    }
     int terms = 0;
     std::string key;
     std::string value;
@@ -52,10 +54,12 @@ QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
          more = scheme->next_config(key, value)) {
         const int number = scheme->id_from_name(key.c_str());
         const OptionInfo* option = number == -1 ? nullptr : lookup(number);
-        if (option == nullptr)
+        if (option == nullptr) {
             continue;
-        if (terms > 0)
+        }
+        if (terms > 0) {
             name += " + ";
+        }
         name += termOf(*option, value);
         ++terms;
     }

@@ -1,7 +1,7 @@
 // A scheme name proposed from the first values a scheme stores, such as
 // "Resolution(300) + Duplex(true)".
-#ifndef SCHEME_NAME_PROPOSAL_H
-#define SCHEME_NAME_PROPOSAL_H
+#ifndef NYTWAINUI_TOOLS_SCHEME_NAME_PROPOSAL_H
+#define NYTWAINUI_TOOLS_SCHEME_NAME_PROPOSAL_H
 
 #include "settings/option_info.h"
 

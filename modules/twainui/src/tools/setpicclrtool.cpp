@@ -31,8 +31,9 @@ constexpr int kDisabledItemFlags = 6;
 
 template <typename Table> void copyLowBytes(const QVector<int>& values, Table* out)
 {
-    for (int i = 0; i < values.size() && i < 256; ++i)
+    for (int i = 0; i < values.size() && i < 256; ++i) {
         out[i] = static_cast<Table>(values[i] & 0xFF);
+    }
 }
 
 } // namespace
@@ -55,18 +56,16 @@ setPicClrTool::setPicClrTool(int mode, QWidget* parent)
 
     if (m_mode != 0) {
         disableItem(ui->comboBox, PresetColorNegative);
-        for (int channel : {ChannelRgb, ChannelRed, ChannelBlue, ChannelGreen})
+        for (int channel : {ChannelRgb, ChannelRed, ChannelBlue, ChannelGreen}) {
             disableItem(ui->colorSetCmb, channel);
+        }
         ui->colorSetCmb->setCurrentIndex(ChannelGray);
     } else {
         disableItem(ui->colorSetCmb, ChannelGray);
     }
 }
 
-setPicClrTool::~setPicClrTool()
-{
-    delete ui;
-}
+setPicClrTool::~setPicClrTool() = default;
 
 void setPicClrTool::disableItem(QComboBox* box, int index)
 {
@@ -76,16 +75,19 @@ void setPicClrTool::disableItem(QComboBox* box, int index)
 void setPicClrTool::setRgbAndColorType(int preset, int colorType)
 {
     if (m_mode == 0) {
-        if (preset >= 0 && preset < PresetCount)
+        if (preset >= 0 && preset < PresetCount) {
             ui->comboBox->setCurrentIndex(preset);
+        }
         if (colorType == ChannelRgb || colorType == ChannelRed || colorType == ChannelBlue ||
-            colorType == ChannelGreen)
+            colorType == ChannelGreen) {
             ui->colorSetCmb->setCurrentIndex(colorType);
+        }
         return;
     }
     if (preset == PresetCustom || preset == PresetNegative || preset == PresetDarker ||
-        preset == PresetBrighter)
+        preset == PresetBrighter) {
         ui->comboBox->setCurrentIndex(preset);
+    }
 }
 
 QVector<int> setPicClrTool::getRgbAndColorType() const
@@ -105,8 +107,9 @@ QList<QPoint> setPicClrTool::getGrayKeyTable() const
 
 void setPicClrTool::setRGBKeyTable(QVector<QList<QPoint>>& keys)
 {
-    if (keys.size() != 4)
+    if (keys.size() != 4) {
         return;
+    }
     setRgbKeyPoint(keys[0]);
     ui->widget->setRedKeyPoint(keys[1]);
     ui->widget->setGreenKeyPoint(keys[2]);
@@ -121,15 +124,17 @@ QVector<QList<QPoint>> setPicClrTool::getRGBKeyTable() const
 
 void setPicClrTool::getGrayTable(unsigned char* table, unsigned long len)
 {
-    if (len != 256)
+    if (len != 256) {
         throw "length is not 256.";
+    }
     copyLowBytes(ui->widget->getGrayALLPoint(), table);
 }
 
 void setPicClrTool::getRGBTable(unsigned char* table, unsigned long len)
 {
-    if (len != 1024)
+    if (len != 1024) {
         throw "length is not 1024.";
+    }
     copyLowBytes(ui->widget->getRgbALLPoint(), table);
     copyLowBytes(ui->widget->getRedALLPoint(), table + 256);
     copyLowBytes(ui->widget->getGreenALLPoint(), table + 512);

@@ -1,13 +1,15 @@
 // The modal "Custom tone curve" dialog: presets, a channel box, the canvas
 // and two fields for the selected key. Colour mode edits the RGB, red,
 // green and blue curves; grey mode only the grey curve.
-#ifndef SETPICCLRTOOL_H
-#define SETPICCLRTOOL_H
+#ifndef NYTWAINUI_TOOLS_SETPICCLRTOOL_H
+#define NYTWAINUI_TOOLS_SETPICCLRTOOL_H
 
 #include <QDialog>
 #include <QList>
 #include <QPoint>
 #include <QVector>
+
+#include <memory>
 
 class QComboBox;
 
@@ -71,7 +73,7 @@ private slots:
 private:
     static void disableItem(QComboBox* box, int index);
 
-    Ui::setPicClrTool* ui;
+    std::unique_ptr<Ui::setPicClrTool> ui;
     int m_mode;
     QList<QPoint> m_presetRgb, m_presetRed, m_presetGreen, m_presetBlue;
 };

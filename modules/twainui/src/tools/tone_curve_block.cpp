@@ -49,8 +49,9 @@ void storeKeys(ToneCurveBlock& block, Curve curve, const QList<QPoint>& keys)
 {
     const int count = std::min(static_cast<int>(keys.size()), kMaxKeys);
     block[countOffset(curve)] = static_cast<unsigned char>(count);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         block[keyXOffset(curve, static_cast<size_t>(i))] = static_cast<unsigned char>(keys[i].x());
+    }
 }
 
 } // namespace
@@ -58,10 +59,12 @@ void storeKeys(ToneCurveBlock& block, Curve curve, const QList<QPoint>& keys)
 ToneCurveBlock identity()
 {
     ToneCurveBlock block{};
-    for (int curve = 0; curve < CurveCount; ++curve)
-        for (int i = 0; i < kTableSize; ++i)
+    for (int curve = 0; curve < CurveCount; ++curve) {
+        for (int i = 0; i < kTableSize; ++i) {
             block[tableOffset(static_cast<Curve>(curve), static_cast<size_t>(i))] =
                 static_cast<unsigned char>(i);
+        }
+    }
     return block;
 }
 
@@ -110,8 +113,9 @@ void storeColorCurves(ToneCurveBlock& block, const QVector<QList<QPoint>>& keys,
                       const std::array<unsigned char, kColorTablesSize>& tables)
 {
     const Curve curves[] = {RgbCurve, RedCurve, GreenCurve, BlueCurve};
-    for (int c = 0; c < 4 && c < keys.size(); ++c)
+    for (int c = 0; c < 4 && c < keys.size(); ++c) {
         storeKeys(block, curves[c], keys[c]);
+    }
     std::memcpy(block.data() + kColorTablesOffset, tables.data(), tables.size());
 }
 

@@ -2,8 +2,8 @@
 // chosen preset and channel, the x of up to four key points per curve and
 // five 256-entry output tables. A key's y is not stored; it is the value of
 // its own table at its x.
-#ifndef TONE_CURVE_BLOCK_H
-#define TONE_CURVE_BLOCK_H
+#ifndef NYTWAINUI_TOOLS_TONE_CURVE_BLOCK_H
+#define NYTWAINUI_TOOLS_TONE_CURVE_BLOCK_H
 
 #include "sane_ui_types.h"
 

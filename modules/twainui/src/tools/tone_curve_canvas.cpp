@@ -68,10 +68,7 @@ Widget::Widget(QWidget* parent) : QWidget(parent), ui(new Ui::Widget)
     initInterface();
 }
 
-Widget::~Widget()
-{
-    delete ui;
-}
+Widget::~Widget() = default;
 
 QList<QPoint>* Widget::keyListOf(int colorType)
 {
@@ -141,10 +138,11 @@ void Widget::updateCurLinePnt(const int& colorType)
 void Widget::initSelectColLine(const int& colorType)
 {
     m_curLinePnt = identityEnds();
-    if (colorType == 0)
+    if (colorType == 0) {
         initAllLstPnt();
-    else
+    } else {
         setKeyList(colorType, identityEnds(), false);
+    }
     m_pointDragging = false;
     m_onCurve = false;
     m_pointGrabbed = false;
@@ -156,8 +154,9 @@ void Widget::initAllLstPnt()
 {
     m_curLinePnt = identityEnds();
     m_lstPnt_RGB = m_lstPnt_RED = m_lstPnt_GREEN = m_lstPnt_BLUE = m_lstPnt_GRAY = identityEnds();
-    for (int colorType : {2, 0, 4, 3, 1})
+    for (int colorType : {2, 0, 4, 3, 1}) {
         drawLineFromPoint(*keyListOf(colorType), colorType);
+    }
 }
 
 void Widget::initInterface()
@@ -179,84 +178,96 @@ void Widget::setKeyList(int colorType, const QList<QPoint>& keys, bool showIt)
     drawLineFromPoint(*list, colorType);
     // The edited copy belongs to the shown channel only; another channel's
     // keys there would be written into the shown one at the next paint.
-    if (showIt && colorType == m_colorType)
+    if (showIt && colorType == m_colorType) {
         m_curLinePnt = keys;
+    }
 }
 
 void Widget::setRgbKeyPoint(const QList<QPoint>& keys)
 {
-    if (!isFittableKeyList(keys))
+    if (!isFittableKeyList(keys)) {
         return;
+    }
     setKeyList(0, keys, true);
     update();
 }
 
 void Widget::setGrayKeyPoint(const QList<QPoint>& keys)
 {
-    if (!isFittableKeyList(keys))
+    if (!isFittableKeyList(keys)) {
         return;
+    }
     setKeyList(1, keys, true);
     update();
 }
 
 void Widget::setRedKeyPoint(const QList<QPoint>& keys)
 {
-    if (!isFittableKeyList(keys))
+    if (!isFittableKeyList(keys)) {
         return;
+    }
     setKeyList(2, keys, false);
     update();
 }
 
 void Widget::setGreenKeyPoint(const QList<QPoint>& keys)
 {
-    if (!isFittableKeyList(keys))
+    if (!isFittableKeyList(keys)) {
         return;
+    }
     setKeyList(4, keys, false);
     update();
 }
 
 void Widget::setBlueKeyPoint(const QList<QPoint>& keys)
 {
-    if (!isFittableKeyList(keys))
+    if (!isFittableKeyList(keys)) {
         return;
+    }
     setKeyList(3, keys, false);
     update();
 }
 
 void Widget::setLstPnt_RGB(const QList<QPoint>& keys)
 {
-    if (isFittableKeyList(keys))
+    if (isFittableKeyList(keys)) {
         setKeyList(0, keys, false);
+    }
 }
 
 void Widget::setLstPnt_RED(const QList<QPoint>& keys)
 {
-    if (isFittableKeyList(keys))
+    if (isFittableKeyList(keys)) {
         setKeyList(2, keys, false);
+    }
 }
 
 void Widget::setLstPnt_GREEN(const QList<QPoint>& keys)
 {
-    if (isFittableKeyList(keys))
+    if (isFittableKeyList(keys)) {
         setKeyList(4, keys, false);
+    }
 }
 
 void Widget::setLstPnt_BLUE(const QList<QPoint>& keys)
 {
-    if (isFittableKeyList(keys))
+    if (isFittableKeyList(keys)) {
         setKeyList(3, keys, false);
+    }
 }
 
 void Widget::setLstPnt_GRAY(const QList<QPoint>& keys)
 {
-    if (isFittableKeyList(keys))
+    if (isFittableKeyList(keys)) {
         setKeyList(1, keys, false);
+    }
 }
 
 void Widget::getCurLineLUT(unsigned char* lut, unsigned long len) const
 {
-    if (lut != nullptr)
+    if (lut != nullptr) {
         std::memcpy(lut, m_curLineLUT, std::min<unsigned long>(len, sizeof(m_curLineLUT)));
+    }
 }
 
 void Widget::drawLineFromPoint(QList<QPoint>& keys, const int& colorType)
@@ -270,8 +281,9 @@ void Widget::drawLineFromPoint(QList<QPoint>& keys, const int& colorType)
         m_curLinePntVec.append(static_cast<unsigned char>(v));
         m_curLineAllPnt.append(QPoint(x, v));
     }
-    if (QVector<int>* channelTable = tableOf(colorType))
+    if (QVector<int>* channelTable = tableOf(colorType)) {
         *channelTable = QVector<int>(table.begin(), table.end());
+    }
 }
 
 // The shown channel takes every edit at once, so that its key list and
@@ -317,10 +329,11 @@ QPoint Widget::curvePoint(const QPointF& pos) const
 void Widget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = curvePoint(event->localPos());
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         leftPress(at);
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
         rightPress(at);
+    }
 
     if (!m_pointGrabbed) {
         clearSelection();
@@ -341,8 +354,9 @@ void Widget::leftPress(const QPoint& at)
     };
     m_onCurve = std::any_of(m_curLineAllPnt.begin(), m_curLineAllPnt.end(),
                             [&](const QPoint& p) { return within(p, kGrabReach, kGrabReach); });
-    if (!m_onCurve)
+    if (!m_onCurve) {
         return;
+    }
 
     for (int i = 0; i < m_curLinePnt.size(); ++i) {
         if (within(m_curLinePnt[i], kGrabReach, kGrabReach)) {
@@ -356,8 +370,9 @@ void Widget::leftPress(const QPoint& at)
         m_selectIndex = m_curLinePnt.size() - 1;
         commitCurrentKeys();
     }
-    if (m_selectIndex < 0)
+    if (m_selectIndex < 0) {
         return;
+    }
     m_pointGrabbed = true;
     m_pointDragging = true;
     emit dragPointChecked(true);
@@ -376,17 +391,19 @@ void Widget::rightPress(const QPoint& at)
             break;
         }
     }
-    if (target < 0)
+    if (target < 0) {
         return;
+    }
     const bool removed = target >= 2;
     if (removed) {
         m_curLinePnt.removeAt(target);
         commitCurrentKeys();
     }
-    if (target == m_selectIndex)
+    if (target == m_selectIndex) {
         clearSelection();
-    else if (removed && m_selectIndex > target)
+    } else if (removed && m_selectIndex > target) {
         --m_selectIndex;
+    }
     update();
 }
 
@@ -412,53 +429,64 @@ int Widget::limitDraggedX(int cx) const
     const int count = m_curLinePnt.size();
     if (m_selectIndex == 0) {
         int smallest = 256;
-        for (int i = 1; i < count; ++i)
+        for (int i = 1; i < count; ++i) {
             smallest = std::min(smallest, m_curLinePnt[i].x());
+        }
         return cx >= smallest ? smallest - 1 : cx;
     }
     if (m_selectIndex == 1) {
-        if (count == 2)
+        if (count == 2) {
             return cx <= left.x() ? left.x() + 1 : cx;
+        }
         int largest = -1;
-        for (int i = 2; i < count; ++i)
+        for (int i = 2; i < count; ++i) {
             largest = std::max(largest, m_curLinePnt[i].x());
+        }
         return cx <= largest ? largest + 1 : cx;
     }
     cx = std::min(std::max(cx, left.x() + 1), right.x() - 1);
     if (count == kMaxKeys) {
         const int own = m_curLinePnt[m_selectIndex].x();
         const int other = m_curLinePnt[m_selectIndex == 2 ? 3 : 2].x();
-        if (own > other)
+        if (own > other) {
             cx = std::max(cx, other + 1);
-        else if (own < other)
+        } else if (own < other) {
             cx = std::min(cx, other - 1);
+        }
     }
     return cx;
 }
 
 bool Widget::acceptsTypedX(int x) const
 {
-    if (x < 0 || x > 255)
+    if (x < 0 || x > 255) {
         return false;
+    }
     const int count = m_curLinePnt.size();
     const int left = m_curLinePnt[0].x();
     const int right = m_curLinePnt[1].x();
     if (m_selectIndex == 0) {
-        for (int i = 1; i < count; ++i)
-            if (x >= m_curLinePnt[i].x())
+        for (int i = 1; i < count; ++i) {
+            if (x >= m_curLinePnt[i].x()) {
                 return false;
+            }
+        }
         return true;
     }
     if (m_selectIndex == 1) {
-        if (count == 2)
+        if (count == 2) {
             return x > left;
-        for (int i = 2; i < count; ++i)
-            if (x <= m_curLinePnt[i].x())
+        }
+        for (int i = 2; i < count; ++i) {
+            if (x <= m_curLinePnt[i].x()) {
                 return false;
+            }
+        }
         return true;
     }
-    if (count < kMaxKeys)
+    if (count < kMaxKeys) {
         return left < x && x < right;
+    }
     const int own = m_curLinePnt[m_selectIndex].x();
     const int other = m_curLinePnt[m_selectIndex == 2 ? 3 : 2].x();
     return own < other ? (left < x && x < other) : (other < x && x < right);
@@ -466,8 +494,9 @@ bool Widget::acceptsTypedX(int x) const
 
 void Widget::setXCoorVal(const int& x)
 {
-    if (m_selectIndex < 0 || m_selectIndex >= m_curLinePnt.size())
+    if (m_selectIndex < 0 || m_selectIndex >= m_curLinePnt.size()) {
         return;
+    }
     if (acceptsTypedX(x)) {
         m_curLinePnt[m_selectIndex].setX(x);
         commitCurrentKeys();
@@ -477,8 +506,9 @@ void Widget::setXCoorVal(const int& x)
 
 void Widget::setYCoorVal(const int& y)
 {
-    if (m_selectIndex < 0 || m_selectIndex >= m_curLinePnt.size())
+    if (m_selectIndex < 0 || m_selectIndex >= m_curLinePnt.size()) {
         return;
+    }
     m_curLinePnt[m_selectIndex].setY(y);
     commitCurrentKeys();
     update();
@@ -496,8 +526,9 @@ void Widget::enterEvent(QEvent* /*event*/)
 
 void Widget::leaveEvent(QEvent* /*event*/)
 {
-    if (m_selectIndex < 0)
+    if (m_selectIndex < 0) {
         emit mouseLeaveSig();
+    }
 }
 
 void Widget::paintEvent(QPaintEvent* /*event*/)
@@ -536,16 +567,18 @@ void Widget::drawBackColorBySlc(QPainter& painter)
 void Widget::drawBackgroudColor(QPainter& painter, const QVector<int>& hist)
 {
     const int largest = hist.isEmpty() ? 0 : *std::max_element(hist.begin(), hist.end());
-    if (largest <= 0)
+    if (largest <= 0) {
         return;
+    }
     QPen pen(m_histColor);
     pen.setWidthF(1.0);
     painter.setPen(pen);
     painter.setBrush(m_histColor);
     for (int i = 0; i < hist.size(); ++i) {
         const int height = static_cast<int>(static_cast<long long>(hist[i]) * 255 / largest);
-        if (height > 0)
+        if (height > 0) {
             painter.drawRect(QRect(i, 0, 1, height));
+        }
     }
 }
 
@@ -570,12 +603,15 @@ void Widget::drawCurveByColor(QPainter& painter)
         drawLineFromPoint(*keyListOf(colorType), colorType);
         drawLineByVector(painter, *tableOf(colorType));
     };
-    if (keyListOf(m_colorType) != nullptr)
+    if (keyListOf(m_colorType) != nullptr) {
         drawChannel(m_colorType);
+    }
     if (m_colorType == 0) {
-        for (int colorType : {2, 3, 4})
-            if (*keyListOf(colorType) != identityEnds())
+        for (int colorType : {2, 3, 4}) {
+            if (*keyListOf(colorType) != identityEnds()) {
                 drawChannel(colorType);
+            }
+        }
     }
     drawLineFromPoint(m_curLinePnt, -1);
 }
@@ -583,20 +619,23 @@ void Widget::drawCurveByColor(QPainter& painter)
 void Widget::drawLineByVector(QPainter& painter, const QVector<int>& table)
 {
     QPolygon line;
-    for (int i = 0; i < table.size(); ++i)
+    for (int i = 0; i < table.size(); ++i) {
         line << QPoint(i, table[i]);
+    }
     painter.drawPolyline(line);
 }
 
 void Widget::drawAllPoint(QPainter& painter)
 {
-    if (m_curLinePnt.isEmpty())
+    if (m_curLinePnt.isEmpty()) {
         return;
+    }
     painter.setPen(Qt::white);
     painter.setBrush(Qt::white);
-    for (const QPoint& key : qAsConst(m_curLinePnt))
+    for (const QPoint& key : qAsConst(m_curLinePnt)) {
         painter.drawEllipse(
             QRect(QPoint(key.x() - 3, key.y() - 3), QPoint(key.x() + 2, key.y() + 2)));
+    }
     if (m_selectIndex >= 0 && m_selectIndex < m_curLinePnt.size()) {
         const QPoint& key = m_curLinePnt[m_selectIndex];
         QPen pen(QColor(0, 245, 255));
@@ -606,6 +645,7 @@ void Widget::drawAllPoint(QPainter& painter)
         painter.drawEllipse(
             QRect(QPoint(key.x() - 4, key.y() - 4), QPoint(key.x() + 3, key.y() + 3)));
     }
-    if (QList<QPoint>* keys = keyListOf(m_colorType))
+    if (QList<QPoint>* keys = keyListOf(m_colorType)) {
         *keys = m_curLinePnt;
+    }
 }

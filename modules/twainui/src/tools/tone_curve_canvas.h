@@ -3,14 +3,16 @@
 // the channel's 256-entry output table, and pointer and typed edits of the
 // keys. Channels: 0 RGB, 1 grey, 2 red, 3 blue, 4 green. Entries 0 and 1 of
 // a key list are the curve's left and right ends; added keys follow.
-#ifndef TONE_CURVE_CANVAS_H
-#define TONE_CURVE_CANVAS_H
+#ifndef NYTWAINUI_TOOLS_TONE_CURVE_CANVAS_H
+#define NYTWAINUI_TOOLS_TONE_CURVE_CANVAS_H
 
 #include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 namespace Ui {
 class Widget;
@@ -118,7 +120,7 @@ private:
     void drawBackgroudColor(QPainter& painter, const QVector<int>& hist);
     void drawLineByVector(QPainter& painter, const QVector<int>& table);
 
-    Ui::Widget* ui;
+    std::unique_ptr<Ui::Widget> ui;
     QVector<int> m_hist_RGB, m_hist_RED, m_hist_BLUE, m_hist_GREEN, m_hist_GRAY;
     QVector<int> m_allPnt_RGB, m_allPnt_RED, m_allPnt_BLUE, m_allPnt_GREEN, m_allPnt_GRAY;
     QVector<int> m_allLinePnt;

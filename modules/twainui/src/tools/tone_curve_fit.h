@@ -1,8 +1,8 @@
 // The tone curve through a channel's key points: a polynomial of degree
 // n - 1 through n keys, held flat outside the two ends, as a 256-entry
 // output table.
-#ifndef TONE_CURVE_FIT_H
-#define TONE_CURVE_FIT_H
+#ifndef NYTWAINUI_TOOLS_TONE_CURVE_FIT_H
+#define NYTWAINUI_TOOLS_TONE_CURVE_FIT_H
 
 #include <QList>
 #include <QPoint>

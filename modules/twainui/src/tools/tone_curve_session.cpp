@@ -8,12 +8,14 @@ void load(setPicClrTool& tool, const ToneCurveBlock& block, bool gray)
 {
     if (gray) {
         QList<QPoint> keys = tone_curve_block::grayKeysOf(block);
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             tool.setGrayKeyTable(keys);
+        }
     } else {
         QVector<QList<QPoint>> keys = tone_curve_block::colorKeysOf(block);
-        if (tone_curve_block::allListsHoldKeys(keys))
+        if (tone_curve_block::allListsHoldKeys(keys)) {
             tool.setRGBKeyTable(keys);
+        }
     }
     tool.setRgbAndColorType(tone_curve_block::presetOf(block), tone_curve_block::channelOf(block));
 }

@@ -1,8 +1,8 @@
 // The tone-curve tool opened on the device's block: the block's keys,
 // preset and channel go in, and after acceptance the edited curves of the
 // tool's mode come back into the block.
-#ifndef TONE_CURVE_SESSION_H
-#define TONE_CURVE_SESSION_H
+#ifndef NYTWAINUI_TOOLS_TONE_CURVE_SESSION_H
+#define NYTWAINUI_TOOLS_TONE_CURVE_SESSION_H
 
 #include "tone_curve_block.h"
 

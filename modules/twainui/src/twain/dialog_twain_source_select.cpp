@@ -33,32 +33,34 @@ Dialog_Twain_Source_Select::Dialog_Twain_Source_Select(const std::vector<TW_IDEN
     int current = -1;
     for (size_t row = 0; row < this->identities.size(); ++row) {
         ui->listWidget->addItem(twainSourceRowText(this->identities[row]));
-        if (productName(this->identities[row]) == defaultName)
+        if (productName(this->identities[row]) == defaultName) {
             current = static_cast<int>(row);
+        }
     }
-    if (current < 0 && ui->listWidget->count() > 0)
+    if (current < 0 && ui->listWidget->count() > 0) {
         current = 0;
-    if (current >= 0)
+    }
+    if (current >= 0) {
         ui->listWidget->setCurrentRow(current);
+    }
 }
 
-Dialog_Twain_Source_Select::~Dialog_Twain_Source_Select()
-{
-    delete ui;
-}
+Dialog_Twain_Source_Select::~Dialog_Twain_Source_Select() = default;
 
 void Dialog_Twain_Source_Select::GetIdentify(TW_IDENTITY* out) const
 {
     // All bytes, padding included: callers compare records whole.
-    if (out != nullptr)
+    if (out != nullptr) {
         std::memcpy(out, &chosen, sizeof(TW_IDENTITY));
+    }
 }
 
 void Dialog_Twain_Source_Select::on_pushButton_OK_clicked()
 {
     const int row = ui->listWidget->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= identities.size())
+    if (row < 0 || static_cast<size_t>(row) >= identities.size()) {
         return;
+    }
     std::memcpy(&chosen, &identities[row], sizeof(TW_IDENTITY));
     accept();
 }
@@ -75,6 +77,7 @@ void Dialog_Twain_Source_Select::on_pushButton_Cancel_clicked()
 
 void Dialog_Twain_Source_Select::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
+    }
 }

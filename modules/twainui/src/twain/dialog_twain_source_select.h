@@ -1,11 +1,12 @@
 // Lets the operator pick one TWAIN data source from a list of identities.
-#ifndef DIALOG_TWAIN_SOURCE_SELECT_H
-#define DIALOG_TWAIN_SOURCE_SELECT_H
+#ifndef NYTWAINUI_TWAIN_DIALOG_TWAIN_SOURCE_SELECT_H
+#define NYTWAINUI_TWAIN_DIALOG_TWAIN_SOURCE_SELECT_H
 
 #include "tw_identity.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    Ui::Dialog_Twain_Source_Select* ui;
+    std::unique_ptr<Ui::Dialog_Twain_Source_Select> ui;
     std::vector<TW_IDENTITY> identities;
     TW_IDENTITY chosen{};
 };
