@@ -276,6 +276,14 @@ LibraryLanguage::~LibraryLanguage()
     lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
 }
 
+QString outcome(const char* option, const char* status, const QString& value)
+{
+    const QString entry = value.isEmpty()
+                              ? QString("\"%1\"").arg(status)
+                              : QString("{\"status\": \"%1\", \"value\": %2}").arg(status, value);
+    return QString("\"set_outcomes\": {\"%1\": %2}").arg(option, entry);
+}
+
 QString shownText(const char* deviceText)
 {
     return QString::fromUtf8(from_default_language(deviceText, nullptr));

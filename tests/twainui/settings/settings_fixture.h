@@ -7,6 +7,8 @@
 
 #include "settings/ny_settingdialog.h"
 
+#include "owned_widget.h"
+
 #include "sane_ui_types.h"
 
 #include <QStringList>
@@ -117,6 +119,11 @@ private:
 
 // A text of the device as the dialog shows it in the running language.
 QString shownText(const char* deviceText);
+
+// A scenario body in which the simulated scanner answers every SET of the
+// option with status (GOOD, UNSUPPORTED, INVAL, INEXACT, RELOAD); value is the
+// JSON of the value an INEXACT answer takes.
+QString outcome(const char* option, const char* status, const QString& value = QString());
 
 // The index-th control of the named option.
 template <typename Control>

@@ -9,17 +9,24 @@
 
 namespace {
 
-QString outcome(const char* option, const char* status, const QString& value = QString())
-{
-    const QString entry = value.isEmpty()
-                              ? QString("\"%1\"").arg(status)
-                              : QString("{\"status\": \"%1\", \"value\": %2}").arg(status, value);
-    return QString("\"set_outcomes\": {\"%1\": %2}").arg(option, entry);
-}
-
 QString quoted(const char* text)
 {
     return QString("\"%1\"").arg(QString::fromUtf8(text));
+}
+
+// Runs the routine on the named option of the scanner, with its call log
+// cleared first.
+EditOutcome edit(SimulatedScanner& scanner, const QString& option, const OptionValue& value)
+{
+    const QByteArray name = option.toUtf8();
+    const int n = scanner.option(name.constData());
+    OptionDevice target(scanner.handle(), scanner.api());
+    OptionInfo info;
+    if (!target.describe(n, info)) {
+        return {};
+    }
+    scanner.clearLog();
+    return applyOptionEdit(target, n, info, value);
 }
 
 } // namespace
@@ -71,17 +78,11 @@ private slots:
         QFETCH(SANE_Word, value);
         QFETCH(SANE_Word, device);
         SimulatedScanner scanner(scenario);
-        const QByteArray name = option.toUtf8();
-        const int n = scanner.option(name.constData());
-        OptionDevice target(scanner.handle(), scanner.api());
-        OptionInfo info;
-        QVERIFY(target.describe(n, info));
-        scanner.clearLog();
-        const EditOutcome result = applyOptionEdit(target, n, info, {asked, QString()});
+        const EditOutcome result = edit(scanner, option, {asked, QString()});
         QCOMPARE(scanner.sets(), QStringList({"SET " + option}));
         QCOMPARE(result.answer, answer);
         QCOMPARE(result.value.word, value);
-        QCOMPARE(scanner.word(name.constData()), device);
+        QCOMPARE(scanner.word(option.toUtf8().constData()), device);
     }
 
     // Texts go and come back in the operator's language.
@@ -118,18 +119,12 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, device);
         SimulatedScanner scanner(scenario);
-        const QByteArray name = option.toUtf8();
-        const int n = scanner.option(name.constData());
-        OptionDevice target(scanner.handle(), scanner.api());
-        OptionInfo info;
-        QVERIFY(target.describe(n, info));
-        scanner.clearLog();
         const EditOutcome result =
-            applyOptionEdit(target, n, info, {0, shownText(asked.toUtf8().constData())});
+            edit(scanner, option, {0, shownText(asked.toUtf8().constData())});
         QCOMPARE(scanner.sets(), QStringList({"SET " + option}));
         QCOMPARE(result.answer, answer);
         QCOMPARE(result.value.text, shownText(value.toUtf8().constData()));
-        QCOMPARE(scanner.text(name.constData()), device);
+        QCOMPARE(scanner.text(option.toUtf8().constData()), device);
     }
 };
 

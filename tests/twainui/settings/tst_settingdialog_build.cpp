@@ -73,6 +73,7 @@ private slots:
         QVERIFY(scanner.isOpen());
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
         QStringList titles;
         for (int i = 0; i < tabs->count(); ++i)
@@ -82,7 +83,6 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("TavScan-S600 1"));
         // At least the form's width; wider by what the scheme panel's title needs.
         QVERIFY(dialog->width() >= 740);
-        delete dialog;
     }
 
     // About, the backend's buttons with the last first, the stretch, then
@@ -106,11 +106,11 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), nullptr, withScan);
+        const auto dialogOwner = nytest::owned(dialog.data());
         QCOMPARE(buttonRow(dialog), row);
         QVERIFY(dialog->findChild<QPushButton*>("pushButton_ok")->isDefault());
         QCOMPARE(dialog->findChild<QPushButton*>("pushButton_cancel")->shortcut(),
                  QKeySequence(Qt::Key_Escape));
-        delete dialog;
     }
 
     // Whatever the current scheme holds, the controls show the device.
@@ -125,6 +125,7 @@ private slots:
         StoreFile store;
         scanner.clearLog();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
 
         QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 17);
         QCOMPARE(controlOf<QSpinBox>(dialog, scanner, "margin", 1)->value(), 17);
@@ -135,7 +136,6 @@ private slots:
         QCOMPARE(controlOf<QSpinBox>(dialog, scanner, "scan-count")->value(), 9);
         // Building the dialog SETs nothing.
         QCOMPARE(scanner.sets(), QStringList());
-        delete dialog;
     }
 
     void everyControlCarriesItsOption()
@@ -143,6 +143,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         for (const char* name : {"is-multiout", "mode", "threshold", "resolution", "margin",
                                  "direction", "scan-count", "device-status"}) {
             const std::vector<QWidget*> controls = dialog->find_control(scanner.option(name));
@@ -167,7 +168,6 @@ private slots:
         id = -7;
         QVERIFY(dialog->find_option_description("no-such-option", &id) == nullptr);
         QCOMPARE(id, -7);
-        delete dialog;
     }
 
     // The area edges never show; inactive options hide; the scan-area label
@@ -177,6 +177,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         for (const char* edge : {"tl-x", "tl-y", "br-x", "br-y"}) {
             QVERIFY2(scanner.isActive(edge), edge);
             QWidget* control = dialog->find_control(scanner.option(edge)).front();
@@ -196,7 +197,6 @@ private slots:
         QVERIFY(crop->isVisibleTo(dialog));
         // Off: the scan-area tool is not offered.
         QVERIFY(!crop->isEnabled());
-        delete dialog;
     }
 
     // A backend without options still gives a tab and the button row.
@@ -214,11 +214,11 @@ private slots:
         StoreFile store;
         auto* dialog = new ny_settingdialog(nullptr, nullptr, &api, false, "empty", store.store(),
                                             nullptr, nullptr, nullptr);
+        const auto dialogOwner = nytest::owned(dialog);
         auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->tabText(0), QString());
         QCOMPARE(buttonRow(dialog), QStringList({"about...", "|", "ok", "cancel"}));
-        delete dialog;
     }
 
     // The wheel does not move the sliders that are easy to scroll past.
@@ -238,6 +238,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         const QByteArray name = option.toUtf8();
         auto* slider = controlOf<QSlider>(dialog, scanner, name.constData());
         const int before = slider->value();
@@ -245,7 +246,6 @@ private slots:
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(slider, &wheel);
         QCOMPARE(slider->value() != before, moves);
-        delete dialog;
     }
 
     // A SET answered with RELOAD_OPTIONS re-reads every option: rows show and
@@ -255,6 +255,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* multiType = controlOf<QComboBox>(dialog, scanner, "multiout-type");
         QVERIFY(!multiType->isVisibleTo(dialog));
         auto* threshold = controlOf<QSlider>(dialog, scanner, "threshold");
@@ -275,7 +276,6 @@ private slots:
         QVERIFY(threshold->isVisibleTo(dialog));
         QCOMPARE(threshold->value(), 128);
         QCOMPARE(controlOf<QSpinBox>(dialog, scanner, "threshold", 1)->value(), 128);
-        delete dialog;
     }
 };
 

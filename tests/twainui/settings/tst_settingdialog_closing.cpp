@@ -95,6 +95,7 @@ private slots:
         StoreFile store;
         Results results;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
+        const auto dialogOwner = nytest::owned(dialog.data());
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         dialog->findChild<QPushButton*>("pushButton_ok")->click();
         QTRY_VERIFY(dialog.isNull());
@@ -112,6 +113,7 @@ private slots:
         StoreFile file;
         gb::scanner_cfg* store = file.reload();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store);
+        const auto dialogOwner = nytest::owned(dialog.data());
         store->release();
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         dialog->findChild<QPushButton*>("pushButton_ok")->click();
@@ -129,6 +131,7 @@ private slots:
         StoreFile store;
         Results results;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
+        const auto dialogOwner = nytest::owned(dialog.data());
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         mode->setCurrentIndex((mode->currentIndex() + 1) % mode->count());
@@ -161,6 +164,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         QTest::keyClick(dialog, static_cast<Qt::Key>(key));
         QTRY_VERIFY(dialog.isNull());
@@ -175,6 +179,7 @@ private slots:
         StoreFile store;
         Results results;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
+        const auto dialogOwner = nytest::owned(dialog.data());
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
@@ -193,6 +198,7 @@ private slots:
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog =
             openDialog(scanner, store.store(), results.callable(), true);
+        const auto dialogOwner = nytest::owned(dialog.data());
         dialog->findChild<QPushButton*>("pushButton_scan")->click();
         QCOMPARE(*results.seen, QList<int>({UI_RESULT_START_SCAN}));
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
@@ -235,12 +241,12 @@ private slots:
         ui_notify_func notify = [](int, void*, int) { QFAIL("the old function stayed"); };
         QPointer<ny_settingdialog> dialog =
             openDialog(scanner, store.store(), nullptr, true, &notify);
+        const auto dialogOwner = nytest::owned(dialog.data());
         QVERIFY(static_cast<bool>(notify));
         std::thread scan([&notify] { notify(NOTIFY_SCAN_WORKING, nullptr, 0); });
         scan.join();
         QTest::qWait(20);
         QVERIFY(dialog->isEnabled());
-        delete dialog;
     }
 };
 

@@ -107,6 +107,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(12);
         auto* panel = dialog->findChild<QGroupBox*>("groupBox_scheme");
         QVERIFY(dialog->findChild<QLabel*>("label_mismatch")->isVisibleTo(panel));
@@ -114,7 +115,6 @@ private slots:
         saveScreenshot(dialog, QStringLiteral("settings_%1").arg(codePage));
         const QStringList cut = cutTexts(panel);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
-        delete dialog;
     }
 
     void scanAreaToolFits_data() { addLanguageRows(); }

@@ -19,14 +19,6 @@ namespace {
 const char kUnsupported[] = "The funtion is unsupported";
 const char kSpeedWarning[] = "This function may cause a decrease in the speed of drawing.";
 
-QString outcome(const char* option, const char* status, const QString& value = QString())
-{
-    const QString entry = value.isEmpty()
-                              ? QString("\"%1\"").arg(status)
-                              : QString("{\"status\": \"%1\", \"value\": %2}").arg(status, value);
-    return QString("\"set_outcomes\": {\"%1\": %2}").arg(option, entry);
-}
-
 QStringList texts(const ModalAnswerer& answerer)
 {
     QStringList seen;
@@ -153,6 +145,7 @@ private slots:
         StoreFile store;
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         scanner.clearLog();
         auto* box = controlOf<QCheckBox>(dialog, scanner, "is-split");
         box->click();
@@ -160,7 +153,6 @@ private slots:
         QCOMPARE(box->isChecked(), shown);
         QCOMPARE(scanner.word("is-split"), device);
         QCOMPARE(texts(answerer), messages);
-        delete dialog;
     }
 
     // The speed warning comes with switching a slow filter on, not off.
@@ -170,6 +162,7 @@ private slots:
         StoreFile store;
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* grid = controlOf<QCheckBox>(dialog, scanner, "is-rid-grid");
         grid->click();
         QCOMPARE(texts(answerer), QStringList({kSpeedWarning}));
@@ -179,7 +172,6 @@ private slots:
         controlOf<QComboBox>(dialog, scanner, "direction")
             ->setCurrentText(shownText("自动文本方向识别°"));
         QCOMPARE(texts(answerer), QStringList({kSpeedWarning, kSpeedWarning}));
-        delete dialog;
     }
 
     // A slider and its spin box SET once per change, whichever moves.
@@ -188,6 +180,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "margin", 1);
         scanner.clearLog();
@@ -200,7 +193,6 @@ private slots:
         QCOMPARE(scanner.sets(), QStringList({"SET margin"}));
         QCOMPARE(slider->value(), 20);
         QCOMPARE(scanner.word("margin"), 20);
-        delete dialog;
     }
 
     // The backend takes another value: both controls show it, and it is
@@ -210,6 +202,7 @@ private slots:
         SimulatedScanner scanner(outcome("margin", "INEXACT", "7"));
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "margin", 1);
         scanner.clearLog();
@@ -218,7 +211,6 @@ private slots:
         QCOMPARE(slider->value(), 7);
         QCOMPARE(spin->value(), 7);
         QCOMPARE(scanner.word("margin"), 7);
-        delete dialog;
     }
 
     void sliderRefused()
@@ -227,13 +219,13 @@ private slots:
         StoreFile store;
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         slider->setValue(12);
         QCOMPARE(slider->value(), 5);
         QCOMPARE(controlOf<QSpinBox>(dialog, scanner, "margin", 1)->value(), 5);
         QVERIFY(texts(answerer).contains(kUnsupported));
         QCOMPARE(scanner.word("margin"), 5);
-        delete dialog;
     }
 
     // A spin box without slider keeps what was entered when refused, and
@@ -257,13 +249,13 @@ private slots:
         StoreFile store;
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "scan-count");
         scanner.clearLog();
         spin->setValue(40);
         QCOMPARE(scanner.sets(), QStringList({"SET scan-count"}));
         QCOMPARE(spin->value(), shown);
         QCOMPARE(answerer.seenBoxes().size(), messages);
-        delete dialog;
     }
 
     void comboBoxAnswers_data()
@@ -299,6 +291,7 @@ private slots:
         StoreFile store;
         ModalAnswerer answerer;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         const QByteArray name = option.toUtf8();
         auto* combo = controlOf<QComboBox>(dialog, scanner, name.constData());
         QVERIFY(combo != nullptr);
@@ -309,7 +302,6 @@ private slots:
         combo->setCurrentText(chosen);
         QCOMPARE(combo->currentText(), shown);
         QCOMPARE(scanner.sets().count("SET " + option), setCount);
-        delete dialog;
     }
 
     // Counting sheets needs a count of at least one.
@@ -333,12 +325,12 @@ private slots:
         scanner.setWord("scan-count", count);
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         scanner.clearLog();
         controlOf<QComboBox>(dialog, scanner, "scan-mode")
             ->setCurrentText(shownText("扫描指定张数"));
         QCOMPARE(scanner.sets(), sets);
         QCOMPARE(scanner.word("scan-count"), after);
-        delete dialog;
     }
 
     // The device's own "restore" resets it and is pressed once more by the
@@ -348,6 +340,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* margin = controlOf<QSlider>(dialog, scanner, "margin");
         margin->setValue(25);
         scanner.clearLog();
@@ -360,7 +353,6 @@ private slots:
         QCOMPARE(scanner.sets(), QStringList({"PRESS restore", "PRESS restore"}));
         QCOMPARE(margin->value(), 0);
         QCOMPARE(scanner.word("margin"), 0);
-        delete dialog;
     }
 
     // The dialog reads its own copy of an option after a reload, never the
@@ -371,6 +363,7 @@ private slots:
         StoreFile store;
         auto* dialog = new ny_settingdialog(nullptr, nullptr, backend.api(), false, "moving",
                                             store.store(), nullptr, nullptr, nullptr);
+        const auto dialogOwner = nytest::owned(dialog);
         auto* area = qobject_cast<QCheckBox*>(dialog->find_control(2).front());
         auto* crop = area->parentWidget()->findChild<QPushButton*>();
         QVERIFY(!crop->isEnabled());
@@ -382,7 +375,6 @@ private slots:
         QVERIFY(!crop->isEnabled());
         QCOMPARE(dialog->find_option_description("is-custom-area", nullptr)->title,
                  std::string("Custom area"));
-        delete dialog;
     }
 };
 

@@ -76,6 +76,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         QVERIFY(mode != nullptr);
         QCOMPARE(mode->currentText(), colour);
@@ -99,7 +100,6 @@ private slots:
         QCOMPARE(scanner.text("mode"), QString::fromUtf8("黑白"));
         dialog->updateUIStatus();
         QCOMPARE(controlOf<QComboBox>(dialog, scanner, "mode")->currentText(), lineArt);
-        delete dialog;
     }
 
     void libraryNameInput_data()

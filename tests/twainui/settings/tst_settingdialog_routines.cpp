@@ -99,11 +99,11 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         if (!button.isEmpty())
             dialog->findChild<QPushButton*>(button)->click();
         QVERIFY(!dialog.isNull());
         QCOMPARE(dialog->getCloseButtonCliked(), reason);
-        delete dialog;
     }
 
     void currentSchemeAndChangeCounter()
@@ -112,6 +112,7 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "s1", "margin", 12);
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         QCOMPARE(dialog->get_changed_items(), 0);
         selectItem(dialog, "s1");
         gb::sane_config_schm* s1 = store.store()->get_scheme("s1");
@@ -122,7 +123,6 @@ private slots:
         ModalAnswerer answerer(QMessageBox::Yes);
         remove->click();
         QCOMPARE(dialog->get_changed_items(), 1);
-        delete dialog;
     }
 
     void md5OfUtf8_data()
@@ -151,6 +151,7 @@ private slots:
     {
         SimulatedScanner scanner;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, nullptr);
+        const auto dialogOwner = nytest::owned(dialog.data());
         const int threshold = scanner.option("threshold");
         const OptionInfo* info = dialog->find_option_description(threshold);
         QVERIFY(info != nullptr);
@@ -162,7 +163,6 @@ private slots:
         for (int unlisted : {-1, 0, int(count)})
             QVERIFY2(dialog->find_option_description(unlisted) == nullptr,
                      qPrintable(QString::number(unlisted)));
-        delete dialog;
     }
 
     // ---- cancel_setting ----
@@ -173,6 +173,7 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "s1", "margin", 12);
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         selectItem(dialog, "s1");
         gb::sane_config_schm* scheme = dialog->getCurScheme();
         scheme->begin_setting(false);
@@ -180,7 +181,6 @@ private slots:
         scheme->set_value("margin", bytes.data(), bytes.size(), false);
         dialog->cancel_setting();
         QCOMPARE(wordIn(store.store(), "s1", "margin"), 12);
-        delete dialog;
     }
 
     // ---- save_scheme ----
@@ -190,13 +190,13 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         gb::sane_config_schm* before = dialog->getCurScheme();
         scanner.setWord("margin", 12);
         dialog->save_scheme();
         QCOMPARE(dialog->getCurScheme(), before);
         QCOMPARE(wordIn(store.store(), userDefault(), "margin"), -1);
         QVERIFY(!QFile::exists(store.path()));
-        delete dialog;
     }
 
     // The file gets the device's values, without the scheme's unfinished
@@ -207,6 +207,7 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "s1", "margin", 12);
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         selectItem(dialog, "s1");
         store.store()->select_scheme("");
         gb::sane_config_schm* s1 = dialog->getCurScheme();
@@ -223,7 +224,6 @@ private slots:
         QCOMPARE(wordIn(saved, "s1", "no-such-option"), -1);
         QVERIFY(saved->get_current_scheme_name() != "s1");
         saved->release();
-        delete dialog;
     }
 
     // ---- save_to_default_if_ui_not_equal_scheme ----
@@ -251,6 +251,7 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "s1", "margin", 12);
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         selectItem(dialog, "s1");
         if (!equal)
             scanner.setWord("margin", 17);
@@ -269,7 +270,6 @@ private slots:
         }
         if (scheme != nullptr)
             scheme->release();
-        delete dialog;
     }
 
     // ---- saveOriginDeviceScheme ----
@@ -280,6 +280,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         const QString rereadMode = mode->itemText((mode->currentIndex() + 1) % mode->count());
         scanner.setWord("margin", 12);
@@ -300,6 +301,7 @@ private slots:
     {
         SimulatedScanner scanner;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, nullptr);
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         const QString newMode = mode->itemText((mode->currentIndex() + 1) % mode->count());
         auto* status = controlOf<QLineEdit>(dialog, scanner, "device-status");
@@ -332,7 +334,6 @@ private slots:
         QCOMPARE(controlOf<QSlider>(dialog, scanner, "tl-x")->value(), 1250);
         QCOMPARE(controlOf<QDoubleSpinBox>(dialog, scanner, "tl-x", 1)->value(), 12.5);
         QCOMPARE(status->text(), statusText);
-        delete dialog;
     }
 };
 

@@ -229,6 +229,7 @@ private slots:
         scanner.setWord("margin", 0);
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
         QCOMPARE(keysOf(scheme), QStringList());
@@ -236,7 +237,6 @@ private slots:
         dialog->updateSchemeFromUi(scheme);
         QCOMPARE(keysOf(scheme), QStringList({"margin"}));
         scheme->release();
-        delete dialog;
     }
 
     // The area edges are kept with "is-custom-area" on, with the tool's unit
@@ -261,6 +261,7 @@ private slots:
         scanner.setWord("tl-x", 10 << 16);
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         m_customCutAreaUnit = 2;
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
@@ -274,7 +275,6 @@ private slots:
             QCOMPARE(unit, 2);
         m_customCutAreaUnit = 0;
         scheme->release();
-        delete dialog;
     }
 
     void customToneCurveStoresTheBlock()
@@ -283,13 +283,13 @@ private slots:
         scanner.setWord("is-custom-gamma", SANE_TRUE);
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
         std::string block;
         QVERIFY(scheme->get_config("is-custom-gamma_data", block));
         QCOMPARE(block.size(), size_t(GAMMA_TABLE_SIZE));
         scheme->release();
-        delete dialog;
     }
 
     // ---- the panel ----
@@ -300,6 +300,7 @@ private slots:
         StoreFile store;
         {
             QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+            const auto dialogOwner = nytest::owned(dialog.data());
             Panel panel(dialog);
             QCOMPARE(panel.combo->count(), 1);
             QVERIFY(panel.addNew->isEnabled());
@@ -310,6 +311,7 @@ private slots:
         }
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         QCOMPARE(items(panel.combo), QStringList({"default_setting", "A"}));
         QCOMPARE(panel.combo->currentIndex(), 0);
@@ -320,7 +322,6 @@ private slots:
         QVERIFY(panel.save->isEnabled());
         QVERIFY(panel.remove->isEnabled());
         QVERIFY(panel.removeAll->isEnabled());
-        delete dialog;
     }
 
     // Selecting an item presses "restore" and applies the item's scheme.
@@ -330,13 +331,13 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         scanner.clearLog();
         panel.combo->setCurrentIndex(1);
         QCOMPARE(scanner.sets(), QStringList({"PRESS restore", "SET margin"}));
         QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 10);
         QVERIFY(!panel.mismatchShown());
-        delete dialog;
     }
 
     // Names already taken, the default item's names in every language and
@@ -359,6 +360,7 @@ private slots:
         StoreFile store;
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         ModalAnswerer answerer;
         bool keptOpen = false;
@@ -372,7 +374,6 @@ private slots:
         std::vector<std::string> names;
         store.store()->get_all_schemes(names);
         QCOMPARE(names.size(), size_t(2));
-        delete dialog;
     }
 
     // The new scheme is the device's state: it becomes current, nothing is
@@ -395,6 +396,7 @@ private slots:
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         addScheme(store.store(), "A_2", {{"margin", wordBytes(11)}});
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         panel.combo->setCurrentIndex(item);
         ModalAnswerer answerer;
@@ -406,7 +408,6 @@ private slots:
         QVERIFY(selected);
         QVERIFY(answerer.seenBoxes().isEmpty());
         QCOMPARE(panel.combo->currentText(), proposed);
-        delete dialog;
     }
 
     void addNewTakesTheDeviceState()
@@ -414,6 +415,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(22);
         QVERIFY(panel.mismatchShown());
@@ -431,7 +433,6 @@ private slots:
         SANE_Word margin = 0;
         QVERIFY(savedWord(store, "office", "margin", margin));
         QCOMPARE(margin, 22);
-        delete dialog;
     }
 
     // Any change away from the selected scheme shows the indicator; Restore
@@ -447,6 +448,7 @@ private slots:
         ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), selected);
         selected->release();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         QCOMPARE(panel.combo->currentText(), QString("A"));
         QVERIFY(!panel.mismatchShown());
@@ -467,7 +469,6 @@ private slots:
         SANE_Word stored = 0;
         QVERIFY(savedWord(store, "A", "margin", stored));
         QCOMPARE(stored, 14);
-        delete dialog;
     }
 
     // A fresh profile: the device opened with the empty default scheme equals
@@ -483,6 +484,7 @@ private slots:
         if (current != nullptr)
             current->release();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         QCOMPARE(panel.combo->currentIndex(), 0);
         QVERIFY(!panel.mismatchShown());
@@ -491,7 +493,6 @@ private slots:
         QVERIFY(panel.mismatchShown());
         panel.restore->click();
         QVERIFY(!panel.mismatchShown());
-        delete dialog;
     }
 
     // What Save wrote stays when Add new follows.
@@ -503,6 +504,7 @@ private slots:
         store.store()->select_scheme("A");
         scanner.setWord("margin", 10);
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(18);
         panel.save->click();
@@ -516,7 +518,6 @@ private slots:
             QVERIFY2(savedWord(store, name, "margin", stored), name);
             QCOMPARE(stored, 18);
         }
-        delete dialog;
     }
 
     void deleteAsksAndAppliesTheNextItem_data()
@@ -536,6 +537,7 @@ private slots:
         addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
         addScheme(store.store(), "B", {{"margin", wordBytes(20)}});
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         panel.combo->setCurrentIndex(2);
         ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
@@ -557,7 +559,6 @@ private slots:
         } else {
             QCOMPARE(scanner.word("margin"), 20);
         }
-        delete dialog;
     }
 
     // A scheme file that cannot be written is reported; the panel goes on.
@@ -567,6 +568,7 @@ private slots:
         StoreFile store;
         QVERIFY(QDir().mkpath(store.path() + "/taken"));
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         ModalAnswerer answerer;
         answerer.setHandler(typeName("office"));
@@ -576,7 +578,6 @@ private slots:
             "The configuration schemes could not be saved: "));
         QCOMPARE(answerer.seenBoxes().front().icon, QMessageBox::Warning);
         QCOMPARE(panel.combo->currentText(), QString("office"));
-        delete dialog;
     }
 
     // Delete all leaves the default item alone, an empty default scheme and
@@ -592,6 +593,7 @@ private slots:
         userDefault->set_value("margin", wordBytes(3).data(), 4, false);
         userDefault->release();
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         Panel panel(dialog);
         panel.combo->setCurrentIndex(1);
         ModalAnswerer answerer(QMessageBox::Yes);
@@ -612,7 +614,6 @@ private slots:
         QCOMPARE(keysOf(current), QStringList());
         current->release();
         saved->release();
-        delete dialog;
     }
 };
 

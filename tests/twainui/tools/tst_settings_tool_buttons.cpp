@@ -54,6 +54,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         switchOn(dialog, scanner, "is-custom-area");
         scanner.clearLog();
 
@@ -73,7 +74,6 @@ private slots:
         QCOMPARE(scanner.word("br-y"), 13107200);
         QCOMPARE(scanner.sets(), (QStringList{"SET tl-x", "SET tl-y", "SET br-x", "SET br-y"}));
         QCOMPARE(m_customCutAreaUnit.load(), 1);
-        delete dialog;
     }
 
     void cancelledAreaChangesNothing()
@@ -81,6 +81,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         switchOn(dialog, scanner, "is-custom-area");
         scanner.clearLog();
         m_customCutAreaUnit = 2;
@@ -90,7 +91,6 @@ private slots:
         buttonTitled(dialog, "regional crop")->click();
         QVERIFY(scanner.sets().isEmpty());
         QCOMPARE(m_customCutAreaUnit.load(), 2);
-        delete dialog;
     }
 
     void acceptedColourCurveReachesTheDevice()
@@ -98,6 +98,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         switchOn(dialog, scanner, "is-custom-gamma");
         const auto before = toneCurveOf(scanner);
 
@@ -120,7 +121,6 @@ private slots:
         // The grey curve is left as it was.
         for (int i = 32; i < 288; ++i)
             QCOMPARE(after[i], before[i]);
-        delete dialog;
     }
 
     void aboutBoxShowsTheDevicesInformation()
@@ -128,6 +128,7 @@ private slots:
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
+        const auto dialogOwner = nytest::owned(dialog.data());
         ModalAnswerer answerer;
         dialog->findChild<QPushButton*>("pushButton_about")->click();
         QCOMPARE(answerer.seenBoxes().size(), 1);
@@ -135,7 +136,6 @@ private slots:
         QVERIFY(box.title.startsWith("about "));
         QVERIFY(box.text.contains("<p>Serial number: SIM600A0001</p>"));
         QVERIFY(!box.text.contains("Not supported"));
-        delete dialog;
     }
 };
 

@@ -368,17 +368,21 @@ void ny_settingdialog::refresh_control_value(int n)
 
     const std::string& name = option->info.name;
     if (option->info.type == SANE_TYPE_BOOL) {
-        const bool on = option->word != 0;
-        if (name == optname::kMultiOutput) {
-            m_multiOutput = on;
-        } else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr) {
-            m_toneCurveButton->setEnabled(on);
-        } else if (name == optname::kCustomArea && m_scanAreaButton != nullptr) {
-            m_scanAreaButton->setEnabled(on);
-        }
+        noteSwitch(name, option->word != 0);
     } else if ((name == optname::kMultiOutputType && m_multiOutput) ||
                (name == optname::kColourMode && !m_multiOutput)) {
         m_colorMode = option->text;
+    }
+}
+
+void ny_settingdialog::noteSwitch(const std::string& name, bool on)
+{
+    if (name == optname::kMultiOutput) {
+        m_multiOutput = on;
+    } else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr) {
+        m_toneCurveButton->setEnabled(on);
+    } else if (name == optname::kCustomArea && m_scanAreaButton != nullptr) {
+        m_scanAreaButton->setEnabled(on);
     }
 }
 

@@ -175,6 +175,8 @@ private:
     void addBackendButton(int n, const OptionInfo& info);
     void rememberNamedOption(int n, const OptionEntry& entry);
     void refreshRow(int n);
+    // The multi-output flag and the tool buttons that follow a switch.
+    void noteSwitch(const std::string& name, bool on);
     const OptionEntry* entry(int n) const;
 
     // option edits

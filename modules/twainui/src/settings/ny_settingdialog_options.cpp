@@ -89,13 +89,7 @@ void ny_settingdialog::followEdit(const OptionInfo& info, const OptionValue& tak
     const std::string& name = info.name;
     if (info.type == SANE_TYPE_BOOL) {
         const bool on = taken.word != 0;
-        if (name == optname::kMultiOutput) {
-            m_multiOutput = on;
-        } else if (name == optname::kCustomArea && m_scanAreaButton != nullptr) {
-            m_scanAreaButton->setEnabled(on);
-        } else if (name == optname::kCustomGamma && m_toneCurveButton != nullptr) {
-            m_toneCurveButton->setEnabled(on);
-        }
+        noteSwitch(name, on);
         if (!m_suppressSpeedWarning && on &&
             (name == optname::kRemoveMoire || name == optname::kRemoveGrid)) {
             showSpeedWarning();
