@@ -13,6 +13,7 @@
 #include <QLabel>
 
 class DeviceUser;
+class Dialog_FullScreen;
 class NyImgThumb;
 class NyImgView;
 class QPushButton;
@@ -99,6 +100,17 @@ public:
     // Page image operations.
     bool sideBarShown() const { return m_window.m_sideBarShown; }
     bool sideBarAdjusting() const { return m_window.m_sideBarAdjusting; }
+
+    QStringList listedFiles() const { return m_window.listedFiles(); }
+
+    // The full-screen viewer and the page it starts on.
+    Dialog_FullScreen* fullScreen() const { return m_window.m_dlgFullScreen; }
+    void setShownPage(int page)
+    {
+        m_window.m_multiIndex = page;
+        m_window.updateActionStatus();
+    }
+    int shownPage() const { return m_window.m_multiIndex; }
 
 private:
     MainWindow& m_window;

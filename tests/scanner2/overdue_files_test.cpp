@@ -16,7 +16,7 @@ TEST(OverdueFiles, LogsOlderThanFourteenCalendarDays)
     const QDateTime now(QDate(2026, 12, 14), QTime(0, 1));
     struct Row
     {
-        QDateTime created;
+        QDateTime modified;
         bool overdue;
     };
     const Row rows[] = {
@@ -26,8 +26,8 @@ TEST(OverdueFiles, LogsOlderThanFourteenCalendarDays)
         {QDateTime(QDate(2025, 12, 14), QTime(12, 0)), true},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(isOverdueLog(row.created, now), row.overdue)
-            << row.created.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(isOverdueLog(row.modified, now), row.overdue)
+            << row.modified.toString(Qt::ISODate).toStdString();
     }
 }
 
@@ -74,7 +74,39 @@ TEST(OverdueFiles, FreshLogsStayAndMissingFoldersAreFine)
 
     MainWindow::deleteOverdueLogFile(folder.path());
     EXPECT_EQ(namesIn(folder.path()), before);
-    EXPECT_TRUE(filesToClean(folder.path() + "/missing", QStringLiteral("log"), false).isEmpty());
+    EXPECT_TRUE(filesToClean(folder.path() + "/missing", QStringLiteral("log"), false,
+                             QDateTime::currentDateTime())
+                    .isEmpty());
+}
+
+// Files made just now, aged through their modification time and judged
+// against a fixed clock.
+TEST(OverdueFiles, LogsAreAgedByTheirLastModification)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDateTime now(QDate(2026, 12, 14), QTime(9, 30));
+    struct Row
+    {
+        const char* name;
+        int daysOld;
+        bool stays;
+    };
+    const Row rows[] = {
+        {"fourteen.log", 14, true}, {"fifteen.log", 15, false}, {"today.log", 0, true},
+        {"old.LOG", 40, true},      {"old.txt", 40, true},      {"year.log", 365, false},
+    };
+    for (const Row& row : rows) {
+        QFile file(folder.path() + "/" + row.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(now.addDays(-row.daysOld), QFileDevice::FileModificationTime));
+    }
+
+    MainWindow::deleteOverdueLogFile(folder.path(), now);
+    const std::set<QString> left = namesIn(folder.path());
+    for (const Row& row : rows) {
+        EXPECT_EQ(left.count(row.name) == 1, row.stays) << row.name;
+    }
 }
 
 } // namespace

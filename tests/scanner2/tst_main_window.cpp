@@ -179,12 +179,12 @@ void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
     for (const char* name : {"act_clearRoller", "act_consume"}) {
         QVERIFY2(!probe.action(name)->isVisible(), name);
     }
-    for (const char* name :
-         {"act_save", "act_signIn", "act_help", "act_about", "act_previous"}) {
+    for (const char* name : {"act_save", "act_passwordChange", "act_signOut", "act_previous"}) {
         QVERIFY2(!probe.action(name)->isEnabled(), name);
     }
-    for (const char* name : {"act_exit", "act_toolBar", "act_statusBar", "act_thumbnailBar",
-                             "act_colorInfo", "act_selectDevice", "act_open", "act_autoSave"}) {
+    for (const char* name :
+         {"act_exit", "act_toolBar", "act_statusBar", "act_thumbnailBar", "act_colorInfo",
+          "act_selectDevice", "act_open", "act_autoSave", "act_signIn", "act_help", "act_about"}) {
         QVERIFY2(probe.action(name)->isEnabled(), name);
     }
     QVERIFY(!probe.pageEditorItem()->isVisible());

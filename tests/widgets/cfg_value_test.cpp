@@ -1,7 +1,7 @@
 // Profile helpers on config.ini in a private home, the file-name helpers and
 // the page-cache location.
 #include "cfg_value.h"
-#include "dialog_clrcache.h"
+#include "page_cache_path.h"
 #include "std_string.h"
 
 #include "NyBase.h"
@@ -148,11 +148,11 @@ void CfgValueTest::cachePathDefaultAndStored()
     QCOMPARE(NyBase_GetDocumentsPath(documents, sizeof documents), NYBASE_ERR_OK);
     const QString expected =
         QString::fromUtf8(documents) + QCoreApplication::applicationName() + "/Cache/";
-    QCOMPARE(Dialog_ClrCache::getCachePath(), expected);
+    QCOMPARE(pageCachePath(), expected);
     QVERIFY(!QDir(expected).exists()); // not created by asking
 
     saveCfgValue("save", "cachePath", QString("/data//scans/Cache"));
-    QCOMPARE(Dialog_ClrCache::getCachePath(), QString("/data//scans/Cache"));
+    QCOMPARE(pageCachePath(), QString("/data//scans/Cache"));
 }
 
 QTEST_MAIN(CfgValueTest)

@@ -1,7 +1,7 @@
 // Painted pixels of the list: pictures, numbers, cache marks, selection,
 // hover and current outline, and the bars over the items.
-#include "dialog_clrcache.h"
 #include "mouse_input.h"
+#include "page_cache_path.h"
 #include "thumb_fixture.h"
 
 #include <QDir>
@@ -105,7 +105,7 @@ void ThumbPaintTest::withoutNamesTheFillsCoverOnlyTheBox()
 
 void ThumbPaintTest::cachedPagesAreMarked()
 {
-    const QString cache = Dialog_ClrCache::getCachePath();
+    const QString cache = pageCachePath();
     QVERIFY(QDir().mkpath(cache));
     ThumbFiles elsewhere;
     auto list = makeShownList(600, 300, NyImgThumb::ThumbType_Row);

@@ -6,6 +6,7 @@
 #include "admin_password.h"
 #include "cfg_value.h"
 #include "device_user.h"
+#include "dialog_fullscreen.h"
 #include "mqtt.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    delete m_dlgFullScreen;
     if (m_devUser != nullptr) {
         disconnectDeviceUser();
         delete m_devUser;

@@ -12,6 +12,7 @@
 #include "output_quality.h"
 #include "scan_rules.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@
 
 class DeviceUser;
 class Dialog_Export;
+class Dialog_FullScreen;
 class DeviceUserMgr;
 class Dialog_WaitingOcr;
 class NyImgThumb;
@@ -69,14 +71,19 @@ public:
     // stores the typed password again as a digest and takes it as current.
     void storeDigestAfterSignIn(const QString& typed);
 
-    // Start-up clean-up: log files older than 14 days, left-over upgrade
-    // packages.
-    static void deleteOverdueLogFile(const QString& folder);
+    // Start-up clean-up: log files last written more than 14 days before
+    // now, left-over upgrade packages.
+    static void deleteOverdueLogFile(const QString& folder,
+                                     const QDateTime& now = QDateTime::currentDateTime());
     static void deleteUpgradePkg(const QString& folder);
 
     // The crash hook registered at start (parameter: the window): writes a
     // dump into the log folder and reports it through the version service.
     static void CrashFunc(NyPointer crashAddress, NyPointer parameter);
+
+    // Leaves the full-screen viewer: shows the window again and lets the
+    // viewer go once the handler that asks has returned.
+    void exitFullScreen();
 
     // The message of a result code that every failure report shows; never
     // empty.
@@ -173,6 +180,22 @@ private slots:
     // Annotation (mainwindow_annotate.cpp)
     void on_act_imageEdit_triggered();
 
+    // Administrator account (mainwindow_account.cpp)
+    void on_act_signIn_triggered();
+    void on_act_signOut_triggered();
+    void on_act_passwordChange_triggered();
+
+    // About box and help manual (mainwindow_help.cpp)
+    void on_act_about_triggered();
+    void on_act_help_triggered();
+
+    // Logs and page cache (mainwindow_maintenance.cpp)
+    void on_act_log_triggered();
+    void on_act_clrCache_triggered();
+
+    // Full-screen viewer (mainwindow_fullscreen.cpp)
+    void on_act_fullscreen_triggered();
+
 private:
     // Connected explicitly to the side-bar button and the thumbnail menu's
     // "Grid" item, which are made after the form. As slots their names would
@@ -183,6 +206,9 @@ private:
     void on_post_new_image(const QString& fileName);
     void on_preview_image();
     void on_m_acquireIntoCfg_changed(const QString& schemeName);
+    // The cache dialog's clearCache(), connected while it runs
+    // (mainwindow_maintenance.cpp).
+    void on_clearCache();
 
     // Page image operations (mainwindow_imageops.cpp). The dialogs' and the
     // side bar's signals, connected explicitly.
@@ -353,6 +379,8 @@ private:
     QAction* m_multiPageLineEditAction = nullptr;
     Widget_StatusBar* m_wndStatusBar = nullptr;
     Dialog_WaitingOcr* m_dlgWaitingOcr = nullptr;
+    // The open full-screen viewer; it has no parent.
+    Dialog_FullScreen* m_dlgFullScreen = nullptr;
 };
 
 #endif

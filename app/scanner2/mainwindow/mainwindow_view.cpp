@@ -119,7 +119,6 @@ void MainWindow::disableUnbuiltCommands()
     const QList<QAction*> unbuilt = {ui->act_insert,
                                      ui->act_closeFile,
                                      ui->act_closeAll,
-                                     ui->act_fullscreen,
                                      ui->act_previous,
                                      ui->act_next,
                                      ui->act_first,
@@ -130,14 +129,7 @@ void MainWindow::disableUnbuiltCommands()
                                      ui->act_firstPage,
                                      ui->act_lastPage,
                                      ui->act_sortPages,
-                                     ui->act_signIn,
-                                     ui->act_passwordChange,
-                                     ui->act_signOut,
-                                     ui->act_log,
-                                     ui->act_clrCache,
                                      ui->act_consume,
-                                     ui->act_help,
-                                     ui->act_about,
                                      m_act_moveTo};
     for (QAction* action : unbuilt) {
         action->setEnabled(false);

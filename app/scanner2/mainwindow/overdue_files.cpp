@@ -7,34 +7,26 @@ namespace {
 
 constexpr qint64 kKeptLogDays = 14;
 
-// The creation time where the file system keeps one, else the time of the
-// last change of the file's metadata.
-QDateTime createdTime(const QFileInfo& file)
-{
-    const QDateTime birth = file.birthTime();
-    return birth.isValid() ? birth : file.metadataChangeTime();
-}
-
 } // namespace
 
-bool isOverdueLog(const QDateTime& created, const QDateTime& now)
+bool isOverdueLog(const QDateTime& modified, const QDateTime& now)
 {
-    return created.daysTo(now) > kKeptLogDays;
+    return modified.daysTo(now) > kKeptLogDays;
 }
 
-QStringList filesToClean(const QString& folder, const QString& suffix, bool overdueOnly)
+QStringList filesToClean(const QString& folder, const QString& suffix, bool overdueOnly,
+                         const QDateTime& now)
 {
     QStringList files;
     const QDir dir(folder);
     if (!dir.exists()) {
         return files;
     }
-    const QDateTime now = QDateTime::currentDateTime();
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
         if (file.suffix() != suffix) {
             continue;
         }
-        if (!overdueOnly || isOverdueLog(createdTime(file), now)) {
+        if (!overdueOnly || isOverdueLog(file.lastModified(), now)) {
             files << file.absoluteFilePath();
         }
     }

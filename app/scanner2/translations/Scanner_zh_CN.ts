@@ -36,6 +36,49 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Admin</name>
+    <message>
+        <source>Account sign in</source>
+        <translation>用户登录</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账户：</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Type password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Password incorrect. Please try again.</source>
+        <translation>密码错误，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -231,6 +274,111 @@
     </message>
 </context>
 <context>
+    <name>Dialog_ClrCache</name>
+    <message>
+        <source>Dialog</source>
+        <translation>缓存设置</translation>
+    </message>
+    <message>
+        <source>Cache path:</source>
+        <translation>缓存路径：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cache occupied space:</source>
+        <translation>缓存占用空间：</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>文件数量：</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>清除缓存</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>浏览目录</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>directory can not be empty</source>
+        <translation>目录不能为空。</translation>
+    </message>
+    <message>
+        <source>create cachePath failed: </source>
+        <translation>创建缓存路径失败：</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>A scan is running. Clear the cache after it has finished.</source>
+        <translation>正在扫描，请在扫描结束后再清除缓存。</translation>
+    </message>
+    <message>
+        <source>No cached file is available</source>
+        <translation>没有可清除的缓存文件。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Main window contains temporary files, clear cache would remove all of them.
+ Continue to clear?</source>
+        <translation>主窗口中包含临时文件，清除缓存将删除所有这些文件。
+ 是否继续清除？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cache clear failed or incompletely clear.</source>
+        <translation>清除缓存失败或未完全清除。</translation>
+    </message>
+    <message>
+        <source>Cache clear successfully.</source>
+        <translation>缓存清除成功。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Export</name>
     <message>
         <source>Export</source>
@@ -359,6 +507,17 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     <message>
         <source>submit failed.</source>
         <translation>提交失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_FullScreen</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏显示</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>按ESC键退出全屏</translation>
     </message>
 </context>
 <context>
@@ -724,6 +883,95 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_LogManager</name>
+    <message>
+        <source>Dialog</source>
+        <translation>日志导出</translation>
+    </message>
+    <message>
+        <source>Directory...</source>
+        <translation>目录...</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>All(*.*)</source>
+        <translation>所有文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Image(*.jpg,*.bmp,*.png,*.tif)</source>
+        <translation>图像(*.jpg,*.bmp,*.png,*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF(*.pdf)</source>
+        <translation>PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text(*.txt)</source>
+        <translation>文本(*.txt)</translation>
+    </message>
+    <message>
+        <source>Config(*.ini,*.xml)</source>
+        <translation>配置(*.ini,*.xml)</translation>
+    </message>
+    <message>
+        <source>Website(*.html)</source>
+        <translation>网页(*.html)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select file in the list.</source>
+        <translation>请在列表中选择文件。</translation>
+    </message>
+    <message>
+        <source>Choose saving path</source>
+        <translation>选择保存路径</translation>
+    </message>
+    <message>
+        <source>Log files export finished.</source>
+        <translation>日志文件导出完成。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>All log files will be cleared.
+Continue to clear?</source>
+        <translation>将清除所有日志文件。
+是否继续清除？</translation>
+    </message>
+    <message>
+        <source>All log files cleared.</source>
+        <translation>所有日志文件已清除。</translation>
+    </message>
+    <message>
+        <source>Some log files were not cleared.</source>
+        <translation>部分日志文件未能清除。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -809,6 +1057,75 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_PasswordChange</name>
+    <message>
+        <source>Change password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Old password:</source>
+        <translation>旧密码：</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>Confirm new password:</source>
+        <translation>确认新密码：</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.
+Password length should between 8-20 charactors.</source>
+        <translation>密码只能使用数字、英文字母和特殊字符。
+密码长度应为8-20个字符。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Type old password</source>
+        <translation>请输入旧密码</translation>
+    </message>
+    <message>
+        <source>Type new password</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>Retype new password</source>
+        <translation>请再次输入新密码</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.</source>
+        <translation>密码只能使用数字、英文字母和特殊字符。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Old password incorrect.
+Please try again.</source>
+        <translation>旧密码错误。
+请重试。</translation>
+    </message>
+    <message>
+        <source>New password and confirm password are not matched.
+Please make sure the two passwords are the same.</source>
+        <translation>新密码与确认密码不一致。
+请确保两次输入的密码相同。</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1970,70 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
         <source>start failed!</source>
         <translation>启动失败！</translation>
     </message>
+    <message>
+        <source>Sure to sign out administrator account?</source>
+        <translation>确定要注销管理员账户吗？</translation>
+    </message>
+    <message>
+        <source>The new password could not be stored. The password is unchanged.</source>
+        <translation>无法保存新密码，密码未更改。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;DriverVer: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;版本：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vendor: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;厂商：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pelmor Imaging Ltd.</source>
+        <translation>Pelmor影像有限公司</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;版权：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All rights reserved by Pelmor Imaging Ltd.</source>
+        <translation>Pelmor影像有限公司保留所有权利。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company website: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司网址：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company address: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司地址：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>8 Harbour Road, Tavon</source>
+        <translation>Tavon市港湾路8号</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company telephone: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司电话：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company GPS: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司位置：&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show on the map</source>
+        <translation>在地图上查看</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Document missing! It would be deleted or renamed.</source>
+        <translation>文档缺失！它可能已被删除或重命名。</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1710,6 +2091,21 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放仅支持 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalReport</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……以及另外%1个</translation>
+    </message>
+    <message>
+        <source>These files could not be removed:</source>
+        <translation>以下文件无法删除：</translation>
+    </message>
+    <message>
+        <source>These files were not copied (the folder already holds a file of that name, or it could not be written):</source>
+        <translation>以下文件未复制（目标文件夹中已有同名文件，或无法写入）：</translation>
     </message>
 </context>
 <context>

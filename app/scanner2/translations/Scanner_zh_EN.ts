@@ -36,6 +36,49 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Admin</name>
+    <message>
+        <source>Account sign in</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Type password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Password incorrect. Please try again.</source>
+        <translation>Password incorrect. Please try again.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -231,6 +274,111 @@
     </message>
 </context>
 <context>
+    <name>Dialog_ClrCache</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cache settings</translation>
+    </message>
+    <message>
+        <source>Cache path:</source>
+        <translation>Cache path:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cache occupied space:</source>
+        <translation>Space used by the cache:</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>Number of files:</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>Browse directory</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>directory can not be empty</source>
+        <translation>The directory cannot be empty.</translation>
+    </message>
+    <message>
+        <source>create cachePath failed: </source>
+        <translation>Failed to create the cache path: </translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A scan is running. Clear the cache after it has finished.</source>
+        <translation>A scan is running. Clear the cache after it has finished.</translation>
+    </message>
+    <message>
+        <source>No cached file is available</source>
+        <translation>No cached file is available.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Main window contains temporary files, clear cache would remove all of them.
+ Continue to clear?</source>
+        <translation>Main window contains temporary files, clear cache would remove all of them.
+ Continue to clear?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cache clear failed or incompletely clear.</source>
+        <translation>Clearing the cache failed or was incomplete.</translation>
+    </message>
+    <message>
+        <source>Cache clear successfully.</source>
+        <translation>Cache cleared successfully.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Export</name>
     <message>
         <source>Export</source>
@@ -359,6 +507,17 @@ The page range will be “selected pages”</translation>
     <message>
         <source>submit failed.</source>
         <translation>Submission failed.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_FullScreen</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Fullscreen display</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Press ESC to exit full screen</translation>
     </message>
 </context>
 <context>
@@ -724,6 +883,95 @@ The page range will be “selected pages”</translation>
     </message>
 </context>
 <context>
+    <name>Dialog_LogManager</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Log export</translation>
+    </message>
+    <message>
+        <source>Directory...</source>
+        <translation>Directory...</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>All(*.*)</source>
+        <translation>All(*.*)</translation>
+    </message>
+    <message>
+        <source>Image(*.jpg,*.bmp,*.png,*.tif)</source>
+        <translation>Image(*.jpg,*.bmp,*.png,*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF(*.pdf)</source>
+        <translation>PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text(*.txt)</source>
+        <translation>Text(*.txt)</translation>
+    </message>
+    <message>
+        <source>Config(*.ini,*.xml)</source>
+        <translation>Config(*.ini,*.xml)</translation>
+    </message>
+    <message>
+        <source>Website(*.html)</source>
+        <translation>Website(*.html)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Please select file in the list.</source>
+        <translation>Please select a file in the list.</translation>
+    </message>
+    <message>
+        <source>Choose saving path</source>
+        <translation>Choose saving path</translation>
+    </message>
+    <message>
+        <source>Log files export finished.</source>
+        <translation>Log files export finished.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>All log files will be cleared.
+Continue to clear?</source>
+        <translation>All log files will be cleared.
+Continue?</translation>
+    </message>
+    <message>
+        <source>All log files cleared.</source>
+        <translation>All log files cleared.</translation>
+    </message>
+    <message>
+        <source>Some log files were not cleared.</source>
+        <translation>Some log files were not cleared.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -809,6 +1057,75 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_PasswordChange</name>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Old password:</source>
+        <translation>Old password:</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>Confirm new password:</source>
+        <translation>Confirm new password:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.
+Password length should between 8-20 charactors.</source>
+        <translation>Passwords may contain only digits, English letters and the characters !@#%^&amp;*()_.
+A password has 8 to 20 characters.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Type old password</source>
+        <translation>Type the old password</translation>
+    </message>
+    <message>
+        <source>Type new password</source>
+        <translation>Type the new password</translation>
+    </message>
+    <message>
+        <source>Retype new password</source>
+        <translation>Repeat new password</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.</source>
+        <translation>Password only allowed to use numbers, English and special characters.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Old password incorrect.
+Please try again.</source>
+        <translation>Old password incorrect.
+Please try again.</translation>
+    </message>
+    <message>
+        <source>New password and confirm password are not matched.
+Please make sure the two passwords are the same.</source>
+        <translation>New password and confirm password are not matched.
+Please make sure the two passwords are the same.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1970,70 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</translation>
         <source>start failed!</source>
         <translation>Start failed!</translation>
     </message>
+    <message>
+        <source>Sure to sign out administrator account?</source>
+        <translation>Are you sure you want to sign out of the administrator account?</translation>
+    </message>
+    <message>
+        <source>The new password could not be stored. The password is unchanged.</source>
+        <translation>The new password could not be stored. The password is unchanged.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;DriverVer: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Version: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vendor: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Vendor: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pelmor Imaging Ltd.</source>
+        <translation>Pelmor Imaging Ltd.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All rights reserved by Pelmor Imaging Ltd.</source>
+        <translation>All rights reserved by Pelmor Imaging Ltd.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company website: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Company website: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company address: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Company address: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>8 Harbour Road, Tavon</source>
+        <translation>8 Harbour Road, Tavon</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company telephone: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Company telephone: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company GPS: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Company location: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show on the map</source>
+        <translation>Show on the map</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Document missing! It would be deleted or renamed.</source>
+        <translation>Document missing! It may have been deleted or renamed.</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1710,6 +2091,21 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</translation>
     <message>
         <source>unsupported file format</source>
         <translation>Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf and ofd format</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalReport</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>These files could not be removed:</source>
+        <translation>These files could not be removed:</translation>
+    </message>
+    <message>
+        <source>These files were not copied (the folder already holds a file of that name, or it could not be written):</source>
+        <translation>These files were not copied (the folder already holds a file of that name, or it could not be written):</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,49 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Admin</name>
+    <message>
+        <source>Account sign in</source>
+        <translation>使用者登入</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>帳戶：</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Type password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Password incorrect. Please try again.</source>
+        <translation>密碼錯誤，請重試。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_AquireInto</name>
     <message>
         <source>Batch scanning</source>
@@ -231,6 +274,111 @@
     </message>
 </context>
 <context>
+    <name>Dialog_ClrCache</name>
+    <message>
+        <source>Dialog</source>
+        <translation>快取設定</translation>
+    </message>
+    <message>
+        <source>Cache path:</source>
+        <translation>快取路徑：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cache occupied space:</source>
+        <translation>快取佔用空間：</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>檔案數量：</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>清除快取</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>位元組</translation>
+    </message>
+    <message>
+        <source>Browse directory</source>
+        <translation>瀏覽目錄</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>directory can not be empty</source>
+        <translation>目錄不能為空。</translation>
+    </message>
+    <message>
+        <source>create cachePath failed: </source>
+        <translation>建立快取路徑失敗：</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>A scan is running. Clear the cache after it has finished.</source>
+        <translation>正在掃描，請在掃描結束後再清除快取。</translation>
+    </message>
+    <message>
+        <source>No cached file is available</source>
+        <translation>沒有可清除的快取檔案。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Main window contains temporary files, clear cache would remove all of them.
+ Continue to clear?</source>
+        <translation>主視窗中包含暫存檔案，清除快取將刪除所有這些檔案。
+ 是否繼續清除？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cache clear failed or incompletely clear.</source>
+        <translation>清除快取失敗或未完全清除。</translation>
+    </message>
+    <message>
+        <source>Cache clear successfully.</source>
+        <translation>快取清除成功。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_Export</name>
     <message>
         <source>Export</source>
@@ -359,6 +507,17 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     <message>
         <source>submit failed.</source>
         <translation>提交失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_FullScreen</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕顯示</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>按ESC鍵退出全螢幕</translation>
     </message>
 </context>
 <context>
@@ -724,6 +883,95 @@ Page range will be &apos;Chosen Pages&apos;.</source>
     </message>
 </context>
 <context>
+    <name>Dialog_LogManager</name>
+    <message>
+        <source>Dialog</source>
+        <translation>日誌匯出</translation>
+    </message>
+    <message>
+        <source>Directory...</source>
+        <translation>目錄...</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>檔案類型：</translation>
+    </message>
+    <message>
+        <source>All(*.*)</source>
+        <translation>所有檔案(*.*)</translation>
+    </message>
+    <message>
+        <source>Image(*.jpg,*.bmp,*.png,*.tif)</source>
+        <translation>影像(*.jpg,*.bmp,*.png,*.tif)</translation>
+    </message>
+    <message>
+        <source>PDF(*.pdf)</source>
+        <translation>PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text(*.txt)</source>
+        <translation>文字(*.txt)</translation>
+    </message>
+    <message>
+        <source>Config(*.ini,*.xml)</source>
+        <translation>設定(*.ini,*.xml)</translation>
+    </message>
+    <message>
+        <source>Website(*.html)</source>
+        <translation>網頁(*.html)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select file in the list.</source>
+        <translation>請在清單中選擇檔案。</translation>
+    </message>
+    <message>
+        <source>Choose saving path</source>
+        <translation>選擇儲存路徑</translation>
+    </message>
+    <message>
+        <source>Log files export finished.</source>
+        <translation>日誌檔案匯出完成。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>All log files will be cleared.
+Continue to clear?</source>
+        <translation>將清除所有日誌檔案。
+是否繼續清除？</translation>
+    </message>
+    <message>
+        <source>All log files cleared.</source>
+        <translation>所有日誌檔案已清除。</translation>
+    </message>
+    <message>
+        <source>Some log files were not cleared.</source>
+        <translation>部分日誌檔案未能清除。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -809,6 +1057,75 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_PasswordChange</name>
+    <message>
+        <source>Change password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Old password:</source>
+        <translation>舊密碼：</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>新密碼：</translation>
+    </message>
+    <message>
+        <source>Confirm new password:</source>
+        <translation>確認新密碼：</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.
+Password length should between 8-20 charactors.</source>
+        <translation>密碼只能使用數字、英文字母和特殊字元。
+密碼長度應為8-20個字元。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Type old password</source>
+        <translation>請輸入舊密碼</translation>
+    </message>
+    <message>
+        <source>Type new password</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Retype new password</source>
+        <translation>請再次輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Password only allowed to use numbers, English and special characters.</source>
+        <translation>密碼只能使用數字、英文字母和特殊字元。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Old password incorrect.
+Please try again.</source>
+        <translation>舊密碼錯誤。
+請重試。</translation>
+    </message>
+    <message>
+        <source>New password and confirm password are not matched.
+Please make sure the two passwords are the same.</source>
+        <translation>新密碼與確認密碼不一致。
+請確保兩次輸入的密碼相同。</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1970,70 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
         <source>start failed!</source>
         <translation>啟動失敗！</translation>
     </message>
+    <message>
+        <source>Sure to sign out administrator account?</source>
+        <translation>確定要登出管理員帳戶嗎？</translation>
+    </message>
+    <message>
+        <source>The new password could not be stored. The password is unchanged.</source>
+        <translation>無法儲存新密碼，密碼未變更。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;DriverVer: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;版本：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vendor: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;廠商：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pelmor Imaging Ltd.</source>
+        <translation>Pelmor影像有限公司</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;版權：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All rights reserved by Pelmor Imaging Ltd.</source>
+        <translation>Pelmor影像有限公司保留所有權利。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company website: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司網址：&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company address: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司地址：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>8 Harbour Road, Tavon</source>
+        <translation>Tavon市港灣路8號</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company telephone: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司電話：%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Company GPS: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;公司位置：&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show on the map</source>
+        <translation>在地圖上檢視</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>關於%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Document missing! It would be deleted or renamed.</source>
+        <translation>文件遺失！它可能已被刪除或重新命名。</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
@@ -1710,6 +2091,21 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
     <message>
         <source>unsupported file format</source>
         <translation>拖放僅支援 jpg、bmp、png、pnm、tif/tiff、gif、pdf 和 ofd 格式</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalReport</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……以及另外%1個</translation>
+    </message>
+    <message>
+        <source>These files could not be removed:</source>
+        <translation>以下檔案無法刪除：</translation>
+    </message>
+    <message>
+        <source>These files were not copied (the folder already holds a file of that name, or it could not be written):</source>
+        <translation>以下檔案未複製（目標資料夾中已有同名檔案，或無法寫入）：</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "NyBase.h"
 #include "scroll_skin_setters.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
@@ -51,6 +52,8 @@ public:
     NyResult enableScroll(bool enable);
     NyResult enableHighQuality(bool enable);
     NyResult showColorInfo(bool show);
+    // The colour around and behind the image, a light grey unless set.
+    void setBackgroundColor(const QColor& color);
 
     void Show();
     // Ends a pan and a drag without repainting.
@@ -126,6 +129,7 @@ private:
     QPoint m_operatePos{-1, -1};
     bool m_dragging = false;
     bool m_showColorInfo = false;
+    QColor m_background = QColor(0xFA, 0xFA, 0xFA);
 };
 
 #endif

@@ -1,8 +1,8 @@
 // Painting of the thumbnail list: pictures, numbers, cache marks, file names,
 // selection, hover, current outline, drop marker, rubber band and bars.
-#include "dialog_clrcache.h"
 #include "nyimgthumb.h"
 #include "nyimgthumb_lock.h"
+#include "page_cache_path.h"
 #include "std_string.h"
 
 #include <QPainter>
@@ -64,7 +64,7 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
-    const QString cachePath = isEmpty() ? QString() : Dialog_ClrCache::getCachePath();
+    const QString cachePath = isEmpty() ? QString() : pageCachePath();
     const int side = m_itemSize;
     std::vector<QString> shownWithout; // items in view that wait for their thumbnail
     for (int i = 0; i < count(); ++i) {

@@ -13,7 +13,6 @@ namespace {
 constexpr float kMaxZoom = 20.0f;
 constexpr float kZoomFactor = 1.2f;
 constexpr float kSizeTolerance = 0.001f;
-const QColor kBackground = QColor::fromRgba(0xFFFAFAFA);
 
 // With Ctrl alone the zoom moves by one percent of the image (at least a
 // pixel) instead of by the factor.
@@ -439,6 +438,12 @@ NyResult NyImgView::enableHighQuality(bool enable)
     return NYBASE_ERR_OK;
 }
 
+void NyImgView::setBackgroundColor(const QColor& color)
+{
+    m_background = color;
+    update();
+}
+
 NyResult NyImgView::showColorInfo(bool show)
 {
     if (isBusy()) {
@@ -465,7 +470,7 @@ void NyImgView::reset()
 void NyImgView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), m_background);
     if (m_qImage == nullptr || !m_showImage) {
         return;
     }

@@ -1,5 +1,6 @@
+#include "page_cache_path.h"
+
 #include "cfg_value.h"
-#include "dialog_clrcache.h"
 #include "std_string.h"
 
 #include "NyBase.h"
@@ -8,7 +9,7 @@ namespace {
 constexpr NyUInt kPathCapacity = 512;
 }
 
-QString Dialog_ClrCache::getCachePath()
+QString pageCachePath()
 {
     char documents[kPathCapacity] = {};
     char processName[kPathCapacity] = {};
