@@ -8,9 +8,11 @@
 #include "export_plan.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "nylineedit.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 
 class DeviceUser;
 class Dialog_FullScreen;
@@ -111,6 +113,21 @@ public:
         m_window.updateActionStatus();
     }
     int shownPage() const { return m_window.m_multiIndex; }
+    // Walking the list and its files
+    int multiIndex() const { return m_window.m_multiIndex; }
+    QLineEdit* pageEditor() const { return m_window.m_multiPageLineEdit; }
+    QAction* moveTo() const { return m_window.m_act_moveTo; }
+    void setAutoSave(bool autoSave)
+    {
+        m_window.m_autoSave = autoSave;
+        m_window.findChild<QAction*>(QStringLiteral("act_autoSave"))->setChecked(autoSave);
+    }
+    // Files of scan-into runs, as a run leaves them.
+    void setScanIntoFiles(const QStringList& files) { m_window.m_scanIntoFiles = files; }
+    bool autoSaveChecked() const
+    {
+        return m_window.findChild<QAction*>(QStringLiteral("act_autoSave"))->isChecked();
+    }
 
 private:
     MainWindow& m_window;

@@ -276,6 +276,7 @@ void MainWindow::createThumbMenu()
     m_act_thumbGrid->setCheckable(true);
     connect(m_act_thumbGrid, &QAction::triggered, this, &MainWindow::on_act_thumbGrid_triggered);
     m_act_moveTo = new QAction(tr("Move To..."), this);
+    connect(m_act_moveTo, &QAction::triggered, this, &MainWindow::on_act_moveTo_triggered);
 
     m_thumbMenu = new QMenu(this);
     m_insertMenu = new QMenu(tr("Insert files"), m_thumbMenu);

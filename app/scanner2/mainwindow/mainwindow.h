@@ -145,12 +145,29 @@ private slots:
     void on_thumbDrop(const QObject* source, const QStringList& fileNames, int pos);
     void on_viewerDrop(const QObject* source, const QStringList& fileNames);
 
-    // Opening and deleting files (mainwindow_files.cpp)
+    // Opening, inserting, closing and deleting files (mainwindow_files.cpp)
     void on_act_open_triggered();
+    void on_act_insert_triggered();
+    void on_act_closeFile_triggered();
+    void on_act_closeAll_triggered();
     void on_act_deleteFile_triggered();
     void on_itemDoubleClicked(int index);
     void on_viewerDblClick();
     void on_keyDeleteDown();
+
+    // Walking files and pages, book sorting, "Jump to..."
+    // (mainwindow_navigation.cpp)
+    void on_act_first_triggered();
+    void on_act_previous_triggered();
+    void on_act_next_triggered();
+    void on_act_last_triggered();
+    void on_act_firstPage_triggered();
+    void on_act_previousPage_triggered();
+    void on_act_nextPage_triggered();
+    void on_act_lastPage_triggered();
+    void on_act_sortPages_triggered();
+    void on_act_openPageNum_triggered();
+
     // Saving and exporting (mainwindow_save.cpp, mainwindow_export.cpp)
     void on_act_save_triggered();
     void on_act_saveAs_triggered();
@@ -209,6 +226,8 @@ private:
     // The cache dialog's clearCache(), connected while it runs
     // (mainwindow_maintenance.cpp).
     void on_clearCache();
+    // The same for the list menu's "Move To..." (mainwindow_navigation.cpp).
+    void on_act_moveTo_triggered();
 
     // Page image operations (mainwindow_imageops.cpp). The dialogs' and the
     // side bar's signals, connected explicitly.
@@ -277,10 +296,27 @@ private:
     void renumberInsertedFiles();
     void updateLocalFileName();
 
-    // The current item's pages (mainwindow_pages.cpp)
+    // The current item's pages (mainwindow_pages.cpp,
+    // mainwindow_navigation.cpp)
     NyImage createImage();
     int getMultiPageCount();
     void loadPage();
+    bool hasPages() const;
+    void showPage(int page);
+
+    // Leaving an edited page (mainwindow_leavepage.cpp). Each answers
+    // false when a save was asked for and did not happen.
+    bool hasModifiedPage() const;
+    bool saveModifiedPage();
+    bool leaveModifiedPage(int index);
+    void returnToModifiedPage();
+    bool startSaveMessageBox(QWidget* parent);
+
+    // The selection, and items taken out of the list (mainwindow_files.cpp)
+    static bool containsCachedPage(const QStringList& fileNames);
+    QStringList selectedFiles(std::vector<int>* indexes) const;
+    void forgetScanIntoFiles(const QStringList& fileNames);
+    bool confirmClosingCachedPages(const QStringList& fileNames, const QString& question);
 
     // Device handling (mainwindow_device.cpp)
     void attachDeviceUser(DeviceUser* user, bool selected);

@@ -4,7 +4,6 @@
 
 #include "VersionDll.h"
 #include "dialog_clrcache.h"
-#include "nyimgthumb.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -53,17 +52,7 @@ bool MainWindow::hasUnsavedPages() const
 // A scanned page not yet saved elsewhere still lies in the page cache.
 bool MainWindow::hasCachedPages() const
 {
-    const QString cachePath = Dialog_ClrCache::getCachePath();
-    int count = 0;
-    m_thumb->getItemCount(&count);
-    for (int i = 0; i < count; ++i) {
-        QString name;
-        if (m_thumb->getItemFileName(i, name) == NYBASE_ERR_OK &&
-            name.startsWith(cachePath, Qt::CaseSensitive)) {
-            return true;
-        }
-    }
-    return false;
+    return containsCachedPage(listedFiles());
 }
 
 // Without a run id the path would name the whole cache, the pages of

@@ -1,24 +1,93 @@
-// Files brought into the list and deleted from it: "Open..." (also a double
-// click on the list or the view) and "Delete selected item" (also the
-// list's Delete key).
+// Files brought into the list and taken out of it: "Open..." (also a double
+// click on the list or the view), "Insert local file...", "Close selected
+// item", "Close all items" and "Delete selected item" (also the list's
+// Delete key). Closing leaves the files on disk; deleting removes them.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "dialog_clrcache.h"
 #include "nyimgthumb.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+QStringList chooseImageFiles(const QString& caption)
+{
+    return QFileDialog::getOpenFileNames(
+        nullptr, caption, QString(),
+        QStringLiteral(
+            "(*.jpg *.jpeg *.png *.bmp *.ppm *.pgm *.pbm *.pdf *.tif *.tiff *.ofd *.gif)"));
+}
+
+} // namespace
+
+bool MainWindow::containsCachedPage(const QStringList& fileNames)
+{
+    const QString cachePath = Dialog_ClrCache::getCachePath();
+    return std::any_of(fileNames.begin(), fileNames.end(), [&cachePath](const QString& name) {
+        return name.startsWith(cachePath, Qt::CaseSensitive);
+    });
+}
+
+QStringList MainWindow::selectedFiles(std::vector<int>* indexes) const
+{
+    int count = 0;
+    m_thumb->getItemCount(&count);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        bool selected = false;
+        m_thumb->itemIsSelect(i, &selected);
+        if (selected) {
+            QString name;
+            m_thumb->getItemFileName(i, name);
+            names.append(name);
+            if (indexes != nullptr) {
+                indexes->push_back(i);
+            }
+        }
+    }
+    return names;
+}
+
+void MainWindow::forgetScanIntoFiles(const QStringList& fileNames)
+{
+    for (const QString& name : fileNames) {
+        m_scanIntoFiles.removeAll(name);
+    }
+}
+
+bool MainWindow::confirmClosingCachedPages(const QStringList& fileNames, const QString& question)
+{
+    return !containsCachedPage(fileNames) ||
+           QMessageBox::question(this, tr("Question"), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
 
 void MainWindow::on_act_open_triggered()
 {
     if (m_isScanning) {
         return;
     }
-    const QStringList files = QFileDialog::getOpenFileNames(
-        nullptr, tr("Open images"), QString(),
-        QStringLiteral(
-            "(*.jpg *.jpeg *.png *.bmp *.ppm *.pgm *.pbm *.pdf *.tif *.tiff *.ofd *.gif)"));
-    m_thumb->addItems(files, true);
+    m_thumb->addItems(chooseImageFiles(tr("Open images")), true);
+}
+
+void MainWindow::on_act_insert_triggered()
+{
+    if (m_isScanning) {
+        return;
+    }
+    const QStringList files = chooseImageFiles(tr("Insert images"));
+    if (m_currIndex == -1) {
+        m_thumb->addItems(files, true);
+    } else {
+        m_thumb->insertItems(files, m_currIndex, false, true);
+    }
 }
 
 void MainWindow::on_itemDoubleClicked(int)
@@ -31,33 +100,77 @@ void MainWindow::on_viewerDblClick()
     on_act_open_triggered();
 }
 
+void MainWindow::on_act_closeFile_triggered()
+{
+    if (m_isScanning) {
+        return;
+    }
+    std::vector<int> indexes;
+    const QStringList names = selectedFiles(&indexes);
+    if (indexes.empty() ||
+        !confirmClosingCachedPages(names, tr("There are pictures that have not been saved.\nAre "
+                                             "you sure to close this image?"))) {
+        return;
+    }
+    const bool closesCurrent =
+        std::find(indexes.begin(), indexes.end(), m_currIndex) != indexes.end();
+    if (closesCurrent && !startSaveMessageBox(this)) {
+        return;
+    }
+    m_thumb->removeItems(indexes, NyImgThumb::ThumbRemoveFlag_Default);
+    forgetScanIntoFiles(names);
+}
+
+void MainWindow::on_act_closeAll_triggered()
+{
+    if (m_isScanning) {
+        return;
+    }
+    m_lastSavePath.clear();
+    const QStringList names = listedFiles();
+    if (names.isEmpty() ||
+        !confirmClosingCachedPages(names, tr("There are pictures that have not been saved.\nAre "
+                                             "you sure to close all images?")) ||
+        !startSaveMessageBox(this)) {
+        return;
+    }
+    m_thumb->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
+    m_scanIntoFiles.clear();
+}
+
+// Only the files that the selected items name are removed, and only after
+// the operator's Yes; a file that stays on disk is named.
 void MainWindow::on_act_deleteFile_triggered()
 {
     if (m_isScanning) {
         return;
     }
     std::vector<int> indexes;
-    QStringList names;
-    int count = 0;
-    m_thumb->getItemCount(&count);
-    for (int i = 0; i < count; ++i) {
-        bool selected = false;
-        m_thumb->itemIsSelect(i, &selected);
-        if (selected) {
-            QString name;
-            m_thumb->getItemFileName(i, name);
-            indexes.push_back(i);
-            names.append(name);
-        }
+    selectedFiles(&indexes);
+    if (indexes.empty()) {
+        return;
     }
-    if (indexes.empty() ||
+    const bool deletesCurrent =
+        std::find(indexes.begin(), indexes.end(), m_currIndex) != indexes.end();
+    if ((deletesCurrent && !startSaveMessageBox(this)) ||
         QMessageBox::question(this, tr("tips"), tr("Are you sure to delete selected file?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
+    // Saving a scanned page gave its item a new name.
+    indexes.clear();
+    const QStringList names = selectedFiles(&indexes);
     m_thumb->removeItems(indexes, NyImgThumb::ThumbRemoveFlag_DeleteFile);
+    forgetScanIntoFiles(names);
+    QStringList kept;
     for (const QString& name : names) {
-        m_scanIntoFiles.removeOne(name);
+        if (QFileInfo::exists(name)) {
+            kept.append(QDir::toNativeSeparators(name));
+        }
+    }
+    if (!kept.isEmpty()) {
+        QMessageBox::warning(this, tr("tips"),
+                             tr("These files could not be deleted:\n%1").arg(kept.join('\n')));
     }
 }
 

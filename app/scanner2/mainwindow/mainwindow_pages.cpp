@@ -62,6 +62,10 @@ void MainWindow::loadPage()
 
 void MainWindow::on_currItemChanged(int index)
 {
+    if (!leaveModifiedPage(index)) {
+        returnToModifiedPage();
+        return;
+    }
     if (index == -1) {
         m_currFilePath.clear();
         m_currIndex = -1;
@@ -103,11 +107,10 @@ void MainWindow::on_multiPageLineEditFinished()
     }
     const int page = m_multiPageLineEdit->text().toInt() - 1;
     if (page >= 0 && page < m_pageCount) {
-        m_multiIndex = page;
-        loadPage();
-        updateStatusBarPixelInfo();
+        showPage(page);
+    } else {
+        updateActionStatus();
     }
-    updateActionStatus();
 }
 
 void MainWindow::on_thumbDrop(const QObject* source, const QStringList& fileNames, int pos)

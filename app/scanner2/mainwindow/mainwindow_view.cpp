@@ -116,21 +116,7 @@ void MainWindow::applyActionStates(const ActionStates& s)
 // rather than doing nothing when chosen.
 void MainWindow::disableUnbuiltCommands()
 {
-    const QList<QAction*> unbuilt = {ui->act_insert,
-                                     ui->act_closeFile,
-                                     ui->act_closeAll,
-                                     ui->act_previous,
-                                     ui->act_next,
-                                     ui->act_first,
-                                     ui->act_last,
-                                     ui->act_openPageNum,
-                                     ui->act_previousPage,
-                                     ui->act_nextPage,
-                                     ui->act_firstPage,
-                                     ui->act_lastPage,
-                                     ui->act_sortPages,
-                                     ui->act_consume,
-                                     m_act_moveTo};
+    const QList<QAction*> unbuilt = {ui->act_consume};
     for (QAction* action : unbuilt) {
         action->setEnabled(false);
     }

@@ -972,6 +972,17 @@ Continue to clear?</source>
     </message>
 </context>
 <context>
+    <name>Dialog_MoveTo</name>
+    <message>
+        <source>move to</source>
+        <translation>移动到</translation>
+    </message>
+    <message>
+        <source>target index: </source>
+        <translation>目标位置：</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -1057,6 +1068,25 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_OpenImageIndex</name>
+    <message>
+        <source>Open Page</source>
+        <translation>跳转到...</translation>
+    </message>
+    <message>
+        <source>pageIndex:</source>
+        <translation>页码：</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2063,36 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
     <message>
         <source>Document missing! It would be deleted or renamed.</source>
         <translation>文档缺失！它可能已被删除或重命名。</translation>
+    </message>
+    <message>
+        <source>Insert images</source>
+        <translation>插入图像</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close this image?</source>
+        <translation>有图像尚未保存。
+确定要关闭此图像吗？</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close all images?</source>
+        <translation>有图像尚未保存。
+确定要关闭所有图像吗？</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted:
+%1</source>
+        <translation>以下文件无法删除：
+%1</translation>
+    </message>
+    <message>
+        <source>Automatically save the edited the edited iamge when switching pictures. To cancel, uncheck the menu item: image-&gt; automatically save</source>
+        <translation>切换图像时自动保存已编辑的图像。如需取消，请取消勾选菜单项：图像-&gt;自动保存</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>图像已修改，是否保存？</translation>
     </message>
 </context>
 <context>

@@ -972,6 +972,17 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>Dialog_MoveTo</name>
+    <message>
+        <source>move to</source>
+        <translation>Move to</translation>
+    </message>
+    <message>
+        <source>target index: </source>
+        <translation>Target location: </translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -1057,6 +1068,25 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_OpenImageIndex</name>
+    <message>
+        <source>Open Page</source>
+        <translation>Jump to...</translation>
+    </message>
+    <message>
+        <source>pageIndex:</source>
+        <translation>Page number:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2063,36 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</translation>
     <message>
         <source>Document missing! It would be deleted or renamed.</source>
         <translation>Document missing! It may have been deleted or renamed.</translation>
+    </message>
+    <message>
+        <source>Insert images</source>
+        <translation>Insert image</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close this image?</source>
+        <translation>There are pictures that have not been saved.
+Are you sure you want to close this image?</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close all images?</source>
+        <translation>There are pictures that have not been saved.
+Are you sure you want to close all images?</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted:
+%1</source>
+        <translation>These files could not be deleted:
+%1</translation>
+    </message>
+    <message>
+        <source>Automatically save the edited the edited iamge when switching pictures. To cancel, uncheck the menu item: image-&gt; automatically save</source>
+        <translation>Edited images are saved automatically when switching images. To stop this, uncheck the menu item Image -&gt; Auto save</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>Image modified, save changes?</translation>
     </message>
 </context>
 <context>

@@ -972,6 +972,17 @@ Continue to clear?</source>
     </message>
 </context>
 <context>
+    <name>Dialog_MoveTo</name>
+    <message>
+        <source>move to</source>
+        <translation>移動到</translation>
+    </message>
+    <message>
+        <source>target index: </source>
+        <translation>目標位置：</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_MultiRotate</name>
     <message>
         <source>Multiple rotation</source>
@@ -1057,6 +1068,25 @@ This operation will NOT rotate the files that may contain multiple pages, such a
     <message>
         <source>tip</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_OpenImageIndex</name>
+    <message>
+        <source>Open Page</source>
+        <translation>跳至...</translation>
+    </message>
+    <message>
+        <source>pageIndex:</source>
+        <translation>頁碼：</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2063,36 @@ Start the upgrade now? PelmorScan closes while the upgrade runs.</source>
     <message>
         <source>Document missing! It would be deleted or renamed.</source>
         <translation>文件遺失！它可能已被刪除或重新命名。</translation>
+    </message>
+    <message>
+        <source>Insert images</source>
+        <translation>插入影像</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close this image?</source>
+        <translation>有影像尚未儲存。
+確定要關閉此影像嗎？</translation>
+    </message>
+    <message>
+        <source>There are pictures that have not been saved.
+Are you sure to close all images?</source>
+        <translation>有影像尚未儲存。
+確定要關閉所有影像嗎？</translation>
+    </message>
+    <message>
+        <source>These files could not be deleted:
+%1</source>
+        <translation>以下檔案無法刪除：
+%1</translation>
+    </message>
+    <message>
+        <source>Automatically save the edited the edited iamge when switching pictures. To cancel, uncheck the menu item: image-&gt; automatically save</source>
+        <translation>切換影像時自動儲存已編輯的影像。如需取消，請取消勾選選單項：影像-&gt;自動儲存</translation>
+    </message>
+    <message>
+        <source>modified, save it?</source>
+        <translation>影像已修改，是否儲存？</translation>
     </message>
 </context>
 <context>

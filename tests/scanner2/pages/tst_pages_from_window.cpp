@@ -1,0 +1,924 @@
+// Opening, walking, moving, closing and deleting files from the real main
+// window, as an operator does: JPEG, PNG, multi-page TIFF, PDF and OFD files
+// written by our own writers and by ImageMagick, img2pdf and tiffcp. The
+// file dialogs, questions and page dialogs are answered as they appear.
+#include "main_window_probe.h"
+
+#include "app_language.h"
+#include "dialog_clrcache.h"
+#include "dialog_moveto.h"
+#include "dialog_openimageindex.h"
+#include "dialog_saveas.h"
+#include "dialog_savemessagebox.h"
+#include "modal_answerer.h"
+#include "save_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
+
+using save_fixture::writeDocument;
+using save_fixture::writePage;
+
+namespace {
+
+bool runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// Picks files in the open dialog (typed into its name field, as an operator
+// may) and accepts it; an empty list cancels it.
+ModalAnswerer::Handler pickFiles(const QStringList& files, QString* caption = nullptr)
+{
+    return [files, caption](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            return;
+        }
+        if (caption != nullptr) {
+            *caption = dialog->windowTitle();
+        }
+        if (files.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+        QStringList quoted;
+        for (const QString& file : files) {
+            quoted << QLatin1Char('"') + file + QLatin1Char('"');
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(' '));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+// Types a number into a page dialog's spin box and accepts it, or rejects
+// the dialog for 0.
+ModalAnswerer::Handler answerPageDialog(int oneBased, QString* seenValue = nullptr)
+{
+    return [oneBased, seenValue](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+        if (dialog == nullptr || spin == nullptr) {
+            return;
+        }
+        if (seenValue != nullptr) {
+            *seenValue = spin->text();
+        }
+        if (oneBased == 0) {
+            dialog->reject();
+            return;
+        }
+        spin->setValue(oneBased);
+        dialog->accept();
+    };
+}
+
+// Drops files from outside onto a widget at a point, as a file manager does.
+void dropFiles(QWidget* target, const QPoint& point, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files) {
+        urls << QUrl::fromLocalFile(file);
+    }
+    data.setUrls(urls);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QStringList baseNames(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files) {
+        names << QFileInfo(file).fileName();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestPagesFromWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensEveryKindOfFile_data();
+    void opensEveryKindOfFile();
+    void cancellingTheFileDialogChangesNothing();
+    void walksTheFiles();
+    void walksThePagesOfATiff();
+    void thePageFieldShowsATypedPage_data();
+    void thePageFieldShowsATypedPage();
+    void jumpsToAnItem();
+    void insertsBeforeTheCurrentItem();
+    void insertsAtTheEndWithoutACurrentItem();
+    void movesTheSelectionWithMoveTo();
+    void dragsInsideTheListRenameScanIntoFiles();
+    void dropsFromOutside();
+    void unsupportedDropsAreNamed();
+    void sortsAsABook();
+    void commandsWaitForTheScan();
+    void closesTheSelection();
+    void closingCachedPagesAsksOnce();
+    void closesAll();
+    void deletesOnlyAfterTheQuestion();
+    void reportsAFileItCouldNotDelete();
+    void offersToDropALostFile_data();
+    void offersToDropALostFile();
+    void aDamagedFileLeavesTheListUsable();
+    void leavingAnEditedPageAsks_data();
+    void leavingAnEditedPageAsks();
+    void aCancelledSaveKeepsTheEditedPage();
+    void aFailedSaveKeepsTheEditedPage();
+    void closingAfterAFailedSaveClosesNothing();
+    void deletingAsksAboutTheEditFirst();
+
+private:
+    void openFiles(const QStringList& files);
+    QStringList cachedPages(int count);
+    QString copyOf(int file, const QString& name);
+    void makeCurrent(int index);
+
+    std::unique_ptr<QTranslator> m_qt;
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowProbe> m_probe;
+    std::unique_ptr<ModalAnswerer> m_answerer;
+
+    // name -> pages, written once for the whole run
+    QStringList m_files;
+    QList<int> m_pages;
+};
+
+void TestPagesFromWindow::initTestCase()
+{
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+}
+
+void TestPagesFromWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString dir = m_dir->path() + QLatin1Char('/');
+    const auto ours = [&](const QString& name, int pages, int width, int height, NyUInt type) {
+        const QString written = pages == 1 ? writePage(dir + name, width, height, type)
+                                           : writeDocument(dir + name, pages, width, height, type);
+        QVERIFY2(!written.isEmpty(), qPrintable(name));
+        m_files << written;
+        m_pages << pages;
+    };
+    m_files.clear();
+    m_pages.clear();
+    ours(QStringLiteral("ours.jpg"), 1, 160, 120, NYBASE_IMGTYPE_RGB);
+    ours(QStringLiteral("ours.png"), 1, 120, 160, NYBASE_IMGTYPE_GRAY);
+    ours(QStringLiteral("ours.tif"), 5, 100, 140, NYBASE_IMGTYPE_BINARY);
+    ours(QStringLiteral("ours.pdf"), 3, 100, 140, NYBASE_IMGTYPE_RGB);
+    ours(QStringLiteral("ours.ofd"), 2, 100, 140, NYBASE_IMGTYPE_GRAY);
+
+    const auto theirs = [&](const QString& name, int pages, const QString& program,
+                            const QStringList& arguments) {
+        QVERIFY2(runTool(program, arguments), qPrintable(program));
+        m_files << dir + name;
+        m_pages << pages;
+    };
+    theirs(QStringLiteral("magick.jpg"), 1, QStringLiteral("convert"),
+           {"-size", "90x70", "gradient:red-blue", dir + "magick.jpg"});
+    theirs(QStringLiteral("magick.png"), 1, QStringLiteral("convert"),
+           {"-size", "70x90", "plasma:", dir + "magick.png"});
+    QVERIFY(runTool(QStringLiteral("convert"), {"-size", "80x60", "xc:white", dir + "t1.tif"}));
+    QVERIFY(runTool(QStringLiteral("convert"), {"-size", "60x80", "xc:gray", dir + "t2.tif"}));
+    theirs(QStringLiteral("tiffcp.tif"), 3, QStringLiteral("tiffcp"),
+           {dir + "t1.tif", dir + "t2.tif", dir + "t1.tif", dir + "tiffcp.tif"});
+    theirs(QStringLiteral("img2pdf.pdf"), 2, QStringLiteral("img2pdf"),
+           {dir + "magick.jpg", dir + "magick.png", "-o", dir + "img2pdf.pdf"});
+
+    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    m_probe = std::make_unique<MainWindowProbe>(*m_window);
+    m_probe->setAutoSave(false);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_answerer = std::make_unique<ModalAnswerer>(QMessageBox::Yes);
+}
+
+void TestPagesFromWindow::cleanup()
+{
+    m_answerer.reset();
+    m_probe->setCanClose(true);
+    m_probe.reset();
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestPagesFromWindow::openFiles(const QStringList& files)
+{
+    m_answerer->setHandler(pickFiles(files));
+    m_probe->action("act_open")->trigger();
+    m_answerer->setHandler(nullptr);
+}
+
+// Page files of this run in the page cache, as a scan leaves them.
+QStringList TestPagesFromWindow::cachedPages(int count)
+{
+    const QString folder = Dialog_ClrCache::getCachePath() + m_probe->runId() + QLatin1Char('/');
+    QDir().mkpath(folder);
+    QStringList pages;
+    for (int i = 0; i < count; ++i) {
+        pages << writePage(folder + QStringLiteral("page%1.png").arg(i), 80, 60,
+                           NYBASE_IMGTYPE_RGB);
+    }
+    return pages;
+}
+
+// A copy of one of the files, for a test to edit, replace or lose; empty
+// when it could not be made.
+QString TestPagesFromWindow::copyOf(int file, const QString& name)
+{
+    const QString copy = m_dir->path() + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    return QFile::copy(m_files[file], copy) ? copy : QString();
+}
+
+void TestPagesFromWindow::makeCurrent(int index)
+{
+    m_probe->thumb()->setCurrItem(index);
+    QCOMPARE(m_probe->currIndex(), index);
+}
+
+void TestPagesFromWindow::opensEveryKindOfFile_data()
+{
+    QTest::addColumn<int>("file");
+    const QStringList names = {"ours.jpg",   "ours.png",   "ours.tif",   "ours.pdf",   "ours.ofd",
+                               "magick.jpg", "magick.png", "tiffcp.tif", "img2pdf.pdf"};
+    for (int i = 0; i < names.size(); ++i) {
+        QTest::newRow(qPrintable(names[i])) << i;
+    }
+}
+
+void TestPagesFromWindow::opensEveryKindOfFile()
+{
+    QFETCH(int, file);
+    QString caption;
+    m_answerer->setHandler(pickFiles({m_files[file]}, &caption));
+    m_probe->action("act_open")->trigger();
+    QCOMPARE(caption, QString("Open image"));
+    QCOMPARE(m_probe->listedFiles(), QStringList{m_files[file]});
+    QCOMPARE(m_probe->currIndex(), 0);
+    QCOMPARE(m_probe->pageCount(), m_pages[file]);
+    QCOMPARE(m_probe->multiIndex(), 0);
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+    // Every page of the file can be shown.
+    for (int page = 1; page < m_pages[file]; ++page) {
+        m_probe->action("act_nextPage")->trigger();
+        QCOMPARE(m_probe->multiIndex(), page);
+        m_probe->view()->getImage(&shown);
+        QVERIFY(shown != nullptr);
+    }
+    QCOMPARE(m_probe->pageEditorItem()->isVisible(), m_pages[file] > 1);
+}
+
+void TestPagesFromWindow::cancellingTheFileDialogChangesNothing()
+{
+    openFiles(m_files.mid(0, 2));
+    openFiles({});
+    QCOMPARE(m_probe->listedFiles(), m_files.mid(0, 2));
+    QCOMPARE(m_probe->currIndex(), 1);
+}
+
+void TestPagesFromWindow::walksTheFiles()
+{
+    openFiles(m_files);
+    QCOMPARE(m_probe->listedFiles(), m_files);
+    QCOMPARE(m_probe->currIndex(), m_files.size() - 1);
+    const int last = m_files.size() - 1;
+
+    struct Step
+    {
+        const char* action;
+        int expected;
+    };
+    const Step steps[] = {{"act_next", last}, {"act_first", 0},          {"act_previous", 0},
+                          {"act_next", 1},    {"act_next", 2},           {"act_previous", 1},
+                          {"act_last", last}, {"act_previous", last - 1}};
+    for (const Step& step : steps) {
+        m_probe->action(step.action)->trigger();
+        QVERIFY2(m_probe->currIndex() == step.expected, step.action);
+        QCOMPARE(m_probe->currFilePath(), m_files[step.expected]);
+        QCOMPARE(m_probe->pageCount(), m_pages[step.expected]);
+    }
+    // With no current item, "previous" and "next" start at the first.
+    for (const char* action : {"act_previous", "act_next"}) {
+        m_probe->thumb()->resetCurrItem();
+        QCOMPARE(m_probe->currIndex(), -1);
+        m_probe->action(action)->trigger();
+        QVERIFY2(m_probe->currIndex() == 0, action);
+    }
+}
+
+void TestPagesFromWindow::walksThePagesOfATiff()
+{
+    openFiles({m_files[2]});
+    QCOMPARE(m_probe->pageCount(), 5);
+    QCOMPARE(m_probe->pageEditor()->text(), QString("1/5"));
+    QVERIFY(!m_probe->action("act_previousPage")->isEnabled());
+    for (int page = 1; page <= 4; ++page) {
+        m_probe->action("act_nextPage")->trigger();
+        QCOMPARE(m_probe->multiIndex(), page);
+    }
+    QCOMPARE(m_probe->pageEditor()->text(), QString("5/5"));
+    QVERIFY(!m_probe->action("act_nextPage")->isEnabled());
+    m_probe->action("act_nextPage")->trigger();
+    QCOMPARE(m_probe->multiIndex(), 4);
+    m_probe->action("act_firstPage")->trigger();
+    QCOMPARE(m_probe->multiIndex(), 0);
+    m_probe->action("act_lastPage")->trigger();
+    QCOMPARE(m_probe->multiIndex(), 4);
+    m_probe->action("act_previousPage")->trigger();
+    QCOMPARE(m_probe->multiIndex(), 3);
+    QCOMPARE(m_probe->pageEditor()->text(), QString("4/5"));
+
+    // Pages of a one-page file go nowhere.
+    openFiles({m_files[0]});
+    for (const char* action : {"act_nextPage", "act_lastPage", "act_previousPage"}) {
+        m_probe->action(action)->trigger();
+        QCOMPARE(m_probe->multiIndex(), 0);
+    }
+}
+
+void TestPagesFromWindow::thePageFieldShowsATypedPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("3") << "3" << 2;
+    QTest::newRow("5") << "5" << 4;
+    QTest::newRow("0") << "0" << 1;
+    QTest::newRow("9") << "9" << 1;
+    QTest::newRow("no number") << "-" << 1;
+}
+
+void TestPagesFromWindow::thePageFieldShowsATypedPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    openFiles({m_files[2]});
+    m_probe->action("act_nextPage")->trigger();
+    QLineEdit* field = m_probe->pageEditor();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_probe->multiIndex(), shown);
+    QCOMPARE(field->text(), QStringLiteral("%1/5").arg(shown + 1));
+}
+
+void TestPagesFromWindow::jumpsToAnItem()
+{
+    openFiles(m_files.mid(0, 5));
+    makeCurrent(2);
+    QString seen;
+    m_answerer->setHandler(answerPageDialog(5, &seen));
+    m_probe->action("act_openPageNum")->trigger();
+    QCOMPARE(seen, QString("3"));
+    QCOMPARE(m_probe->currIndex(), 4);
+    QCOMPARE(m_probe->currFilePath(), m_files[4]);
+
+    m_answerer->setHandler(answerPageDialog(0));
+    m_probe->action("act_openPageNum")->trigger();
+    QCOMPARE(m_probe->currIndex(), 4);
+}
+
+void TestPagesFromWindow::insertsBeforeTheCurrentItem()
+{
+    openFiles(m_files.mid(0, 4));
+    makeCurrent(2);
+    QString caption;
+    m_answerer->setHandler(pickFiles(m_files.mid(5, 2), &caption));
+    m_probe->action("act_insert")->trigger();
+    QCOMPARE(caption, QString("Insert image"));
+    const QStringList expected = QStringList{m_files[0], m_files[1]} + m_files.mid(5, 2) +
+                                 QStringList{m_files[2], m_files[3]};
+    QCOMPARE(baseNames(m_probe->listedFiles()), baseNames(expected));
+    QCOMPARE(m_probe->currIndex(), 3);
+    QCOMPARE(m_probe->currFilePath(), m_files[6]);
+
+    // A listed file offered again may move before the current item.
+    m_answerer->setHandler(pickFiles({m_files[0]}));
+    m_probe->action("act_insert")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().text,
+             QString("File loaded; move it to the specified location?"));
+}
+
+void TestPagesFromWindow::insertsAtTheEndWithoutACurrentItem()
+{
+    openFiles(m_files.mid(0, 2));
+    m_probe->thumb()->resetCurrItem();
+    m_answerer->setHandler(pickFiles({m_files[4]}));
+    m_probe->action("act_insert")->trigger();
+    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], m_files[1], m_files[4]}));
+    QCOMPARE(m_probe->currIndex(), 2);
+}
+
+void TestPagesFromWindow::movesTheSelectionWithMoveTo()
+{
+    openFiles(m_files.mid(0, 5));
+    makeCurrent(1);
+    m_probe->thumb()->selectItem(3, true);
+    QString seen;
+    m_answerer->setHandler(answerPageDialog(1, &seen));
+    QVERIFY(m_probe->moveTo()->isEnabled());
+    m_probe->moveTo()->trigger();
+    QCOMPARE(seen, QString("2"));
+    QCOMPARE(baseNames(m_probe->listedFiles()),
+             baseNames({m_files[1], m_files[3], m_files[0], m_files[2], m_files[4]}));
+    QCOMPARE(m_probe->currFilePath(), m_files[1]);
+    QCOMPARE(m_probe->currIndex(), 0);
+
+    m_answerer->setHandler(answerPageDialog(0));
+    m_probe->moveTo()->trigger();
+    QCOMPARE(m_probe->listedFiles().first(), m_files[1]);
+}
+
+void TestPagesFromWindow::dragsInsideTheListRenameScanIntoFiles()
+{
+    // Three files of a scan-into run; the third is dragged to the front
+    // and then "Move To..." puts the first back at the end.
+    const QString dir = m_dir->path() + QStringLiteral("/scans/");
+    QDir().mkpath(dir);
+    QStringList scans;
+    for (int i = 1; i <= 3; ++i) {
+        scans << writePage(dir + QStringLiteral("DOVozu0%1.jpg").arg(i), 60 + 10 * i, 50,
+                           NYBASE_IMGTYPE_RGB);
+    }
+    openFiles(scans);
+    m_probe->setScanIntoFiles(scans);
+    const auto widthOf = [](const QString& file) { return save_fixture::identifyFrames(file); };
+    const QStringList sizes = {widthOf(scans[0]).first(), widthOf(scans[1]).first(),
+                               widthOf(scans[2]).first()};
+
+    emit m_probe->thumb()->drop(m_probe->thumb(), {scans[2]}, 0);
+    QCOMPARE(m_probe->listedFiles(), scans);
+    QCOMPARE(widthOf(scans[0]).first(), sizes[2]);
+    QCOMPARE(widthOf(scans[1]).first(), sizes[0]);
+    QCOMPARE(widthOf(scans[2]).first(), sizes[1]);
+    QCOMPARE(m_probe->scanIntoFiles(), scans);
+
+    makeCurrent(0);
+    m_answerer->setHandler(answerPageDialog(3));
+    m_probe->moveTo()->trigger();
+    QCOMPARE(m_probe->listedFiles(), scans);
+    QCOMPARE(widthOf(scans[0]).first(), sizes[0]);
+    QCOMPARE(widthOf(scans[1]).first(), sizes[1]);
+    QCOMPARE(widthOf(scans[2]).first(), sizes[2]);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 3);
+
+    // Dragging list items onto the view changes nothing.
+    emit m_probe->view()->drop(m_probe->thumb(), {scans[1]});
+    QCOMPARE(m_probe->listedFiles(), scans);
+}
+
+void TestPagesFromWindow::dropsFromOutside()
+{
+    openFiles(m_files.mid(0, 2));
+    // Onto the top of the list: before the first item, which becomes current.
+    dropFiles(m_probe->thumb(), QPoint(20, 5), {m_files[3]});
+    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[3], m_files[0], m_files[1]}));
+    QCOMPARE(m_probe->currIndex(), 0);
+    QCOMPARE(m_probe->pageCount(), m_pages[3]);
+    // Onto the view: appended, the last one current.
+    dropFiles(m_probe->view(), QPoint(50, 50), {m_files[4], m_files[8]});
+    QCOMPARE(m_probe->listedFiles().mid(3), (QStringList{m_files[4], m_files[8]}));
+    QCOMPARE(m_probe->currFilePath(), m_files[8]);
+    QCOMPARE(m_probe->pageCount(), 2);
+}
+
+void TestPagesFromWindow::unsupportedDropsAreNamed()
+{
+    const QString text = m_dir->path() + QStringLiteral("/notes.txt");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    openFiles({m_files[0]});
+    m_answerer->setAnswer(QMessageBox::Ok);
+    for (QWidget* target :
+         {static_cast<QWidget*>(m_probe->thumb()), static_cast<QWidget*>(m_probe->view())}) {
+        m_answerer->clear();
+        dropFiles(target, QPoint(20, 5), {text});
+        QTRY_COMPARE(m_answerer->seenBoxes().size(), 1);
+        QCOMPARE(m_answerer->seenBoxes().first().text,
+                 QString("Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf "
+                         "and ofd format"));
+        QCOMPARE(m_probe->listedFiles(), QStringList{m_files[0]});
+    }
+}
+
+void TestPagesFromWindow::sortsAsABook()
+{
+    const QStringList six = m_files.mid(0, 6);
+    openFiles(six);
+    m_probe->action("act_sortPages")->trigger();
+    QCOMPARE(m_probe->listedFiles(), (QStringList{six[0], six[2], six[4], six[5], six[3], six[1]}));
+    QCOMPARE(m_probe->currFilePath(), six[5]);
+    QCOMPARE(m_probe->currIndex(), 3);
+}
+
+void TestPagesFromWindow::commandsWaitForTheScan()
+{
+    openFiles(m_files.mid(0, 3));
+    m_probe->thumb()->selectItem(0, true);
+    m_probe->setScanning(true);
+    m_answerer->setHandler(pickFiles({m_files[5]}));
+    for (const char* command : {"on_act_sortPages_triggered", "on_act_insert_triggered",
+                                "on_act_open_triggered", "on_act_closeFile_triggered",
+                                "on_act_closeAll_triggered", "on_act_deleteFile_triggered"}) {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), command));
+        QVERIFY2(m_probe->listedFiles() == m_files.mid(0, 3), command);
+    }
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
+    m_probe->setScanning(false);
+    for (const QString& file : m_files.mid(0, 3)) {
+        QVERIFY(QFileInfo::exists(file));
+    }
+}
+
+void TestPagesFromWindow::closesTheSelection()
+{
+    openFiles(m_files.mid(0, 4));
+    m_probe->setScanIntoFiles({m_files[1], m_files[2], m_files[3]});
+    makeCurrent(1);
+    m_probe->thumb()->selectItem(2, true);
+    m_probe->action("act_closeFile")->trigger();
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
+    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], m_files[3]}));
+    QCOMPARE(m_probe->scanIntoFiles(), QStringList{m_files[3]});
+    QCOMPARE(m_probe->currIndex(), -1);
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown == nullptr);
+    for (const QString& file : m_files.mid(0, 4)) {
+        QVERIFY(QFileInfo::exists(file));
+    }
+}
+
+void TestPagesFromWindow::closingCachedPagesAsksOnce()
+{
+    const QStringList pages = cachedPages(3);
+    openFiles(pages);
+    m_probe->thumb()->selectItem(0, true);
+    m_probe->thumb()->selectItem(1, true);
+    QVERIFY(m_probe->thumb()->selectItem(2, true) == NYBASE_ERR_OK);
+    m_answerer->setAnswer(QMessageBox::No);
+    m_probe->action("act_closeFile")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().title, QString("Question"));
+    QCOMPARE(m_answerer->seenBoxes().first().text,
+             QString("There are pictures that have not been saved.\nAre you sure you want to close "
+                     "this image?"));
+    QCOMPARE(m_probe->listedFiles(), pages);
+
+    m_answerer->clear();
+    m_answerer->setAnswer(QMessageBox::Yes);
+    m_probe->action("act_closeFile")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QVERIFY(m_probe->listedFiles().isEmpty());
+    for (const QString& page : pages) {
+        QVERIFY(QFileInfo::exists(page));
+    }
+}
+
+void TestPagesFromWindow::closesAll()
+{
+    // Only opened files: no question, the next save starts afresh.
+    openFiles(m_files.mid(0, 3));
+    m_probe->setScanIntoFiles(m_files.mid(1, 2));
+    m_probe->action("act_closeAll")->trigger();
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
+    QVERIFY(m_probe->listedFiles().isEmpty());
+    QVERIFY(m_probe->scanIntoFiles().isEmpty());
+    QCOMPARE(m_probe->currIndex(), -1);
+    QCOMPARE(m_probe->pageCount(), 0);
+    QCOMPARE(m_probe->multiIndex(), -1);
+    QVERIFY(!m_probe->action("act_closeAll")->isEnabled());
+
+    // Cached pages ask first; No keeps them.
+    const QStringList pages = cachedPages(2);
+    openFiles(QStringList{m_files[0]} + pages);
+    m_answerer->setAnswer(QMessageBox::No);
+    m_probe->action("act_closeAll")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().text,
+             QString("There are pictures that have not been saved.\nAre you sure you want to close "
+                     "all images?"));
+    QCOMPARE(m_probe->listedFiles().size(), 3);
+    m_answerer->setAnswer(QMessageBox::Yes);
+    m_probe->action("act_closeAll")->trigger();
+    QVERIFY(m_probe->listedFiles().isEmpty());
+    QVERIFY(QFileInfo::exists(pages[0]));
+}
+
+void TestPagesFromWindow::deletesOnlyAfterTheQuestion()
+{
+    const QStringList files = m_files.mid(0, 3);
+    openFiles(files);
+    m_probe->setScanIntoFiles(files);
+    makeCurrent(1);
+    m_answerer->setAnswer(QMessageBox::No);
+    m_probe->action("act_deleteFile")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().title, QString("Tips"));
+    QCOMPARE(m_answerer->seenBoxes().first().text,
+             QString("Are you sure to delete the selected file completely?"));
+    QCOMPARE(m_probe->listedFiles(), files);
+    QVERIFY(QFileInfo::exists(files[1]));
+
+    // The Delete key of the list does the same.
+    m_answerer->setAnswer(QMessageBox::Yes);
+    m_probe->thumb()->setFocus();
+    QTest::keyClick(m_probe->thumb(), Qt::Key_Delete);
+    QCOMPARE(m_probe->listedFiles(), (QStringList{files[0], files[2]}));
+    QVERIFY(!QFileInfo::exists(files[1]));
+    QVERIFY(QFileInfo::exists(files[0]) && QFileInfo::exists(files[2]));
+    QCOMPARE(m_probe->scanIntoFiles(), (QStringList{files[0], files[2]}));
+    QCOMPARE(m_answerer->seenBoxes().size(), 2);
+}
+
+void TestPagesFromWindow::reportsAFileItCouldNotDelete()
+{
+    // A folder took the listed file's place: it cannot be removed as a file.
+    const QString taken = copyOf(1, QStringLiteral("taken.png"));
+    QVERIFY(!taken.isEmpty());
+    openFiles({m_files[0], taken});
+    QVERIFY(QFile::remove(taken));
+    QVERIFY(QDir().mkpath(taken + QStringLiteral("/inside")));
+    makeCurrent(0);
+    m_probe->thumb()->selectItem(1, true);
+    m_probe->action("act_deleteFile")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 2);
+    QCOMPARE(m_answerer->seenBoxes().last().icon, QMessageBox::Warning);
+    QVERIFY(m_answerer->seenBoxes().last().text.contains(QDir::toNativeSeparators(taken)));
+    QVERIFY(!m_answerer->seenBoxes().last().text.contains(m_files[0]));
+    QVERIFY(!QFileInfo::exists(m_files[0]));
+    QVERIFY(QFileInfo(taken).isDir());
+    QVERIFY(m_probe->listedFiles().isEmpty());
+}
+
+void TestPagesFromWindow::offersToDropALostFile_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestPagesFromWindow::offersToDropALostFile()
+{
+    QFETCH(bool, remove);
+    const QString lost = copyOf(0, QStringLiteral("lost.jpg"));
+    QVERIFY(!lost.isEmpty());
+    openFiles({m_files[1], lost});
+    m_probe->setScanIntoFiles({lost});
+    makeCurrent(0);
+    QVERIFY(QFile::remove(lost));
+    m_answerer->setAnswer(remove ? QMessageBox::Yes : QMessageBox::No);
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().text, QString("File lost; delete?"));
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown == nullptr);
+    if (remove) {
+        QCOMPARE(m_probe->listedFiles(), QStringList{m_files[1]});
+        QVERIFY(m_probe->scanIntoFiles().isEmpty());
+        QCOMPARE(m_probe->currIndex(), -1);
+        QCOMPARE(m_probe->pageEditor()->text(), QString("0/0"));
+    } else {
+        QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[1], lost}));
+        QCOMPARE(m_probe->currIndex(), 1);
+        QCOMPARE(m_probe->pageCount(), 0);
+    }
+    // The list stays usable.
+    m_probe->action("act_first")->trigger();
+    QCOMPARE(m_probe->currFilePath(), m_files[1]);
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+}
+
+void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
+{
+    const QString damaged = m_dir->path() + QStringLiteral("/damaged.pdf");
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n% cut short");
+    file.close();
+    openFiles({m_files[0], damaged, m_files[2]});
+    makeCurrent(1);
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
+    QCOMPARE(m_probe->pageCount(), 0);
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown == nullptr);
+    for (const char* action : {"act_nextPage", "act_lastPage"}) {
+        m_probe->action(action)->trigger();
+    }
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(m_probe->pageCount(), 5);
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+}
+
+void TestPagesFromWindow::leavingAnEditedPageAsks_data()
+{
+    QTest::addColumn<int>("answer"); // a Dialog_SaveMessageBox result, -1 for closing it
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("autoSaveAfter");
+    QTest::newRow("yes") << int(Dialog_SaveMessageBox::SaveResult_Yes) << true << false;
+    QTest::newRow("yes to all") << int(Dialog_SaveMessageBox::SaveResult_YesToAll) << true << true;
+    QTest::newRow("no") << int(Dialog_SaveMessageBox::SaveResult_No) << false << false;
+    QTest::newRow("closed") << -1 << false << false;
+}
+
+void TestPagesFromWindow::leavingAnEditedPageAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, autoSaveAfter);
+    // An opened one-page file is saved over itself.
+    const QString edited = copyOf(1, QStringLiteral("edited.png"));
+    QVERIFY(!edited.isEmpty());
+    openFiles({edited, m_files[0]});
+    makeCurrent(0);
+    const QDateTime before = QFileInfo(edited).lastModified();
+    QTest::qWait(50); // a rewrite shows in the file time
+    m_probe->setModified(true);
+    int questions = 0;
+    m_answerer->setHandler([&](QWidget* modal) {
+        auto* box = qobject_cast<Dialog_SaveMessageBox*>(modal);
+        if (box == nullptr) {
+            return;
+        }
+        ++questions;
+        const char* buttons[] = {"pbtn_yes", "pbtn_yesToAll", "pbtn_No"};
+        if (answer < 0) {
+            box->close();
+        } else {
+            box->findChild<QPushButton*>(QLatin1String(buttons[answer]))->click();
+        }
+    });
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_probe->currFilePath(), m_files[0]);
+    QVERIFY(!m_probe->modified());
+    QCOMPARE(QFileInfo(edited).lastModified() != before, saved);
+    QCOMPARE(m_probe->autoSave(), autoSaveAfter);
+    QCOMPARE(m_probe->autoSaveChecked(), autoSaveAfter);
+    // Moving other items around the edited page asks nothing.
+    makeCurrent(0);
+    m_probe->setModified(true);
+    m_probe->thumb()->moveItemsTo({m_files[0]}, 0);
+    QCOMPARE(m_probe->currIndex(), 1);
+    QCOMPARE(questions, 1);
+    QVERIFY(m_probe->modified());
+}
+
+void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
+{
+    // A scanned page in the cache: "Yes" opens the save-as dialog, which
+    // the operator cancels.
+    const QStringList pages = cachedPages(2);
+    openFiles(pages);
+    makeCurrent(0);
+    m_probe->setModified(true);
+    int questions = 0;
+    int saveDialogs = 0;
+    m_answerer->setHandler([&](QWidget* modal) {
+        if (auto* box = qobject_cast<Dialog_SaveMessageBox*>(modal)) {
+            ++questions;
+            box->findChild<QPushButton*>(QStringLiteral("pbtn_yes"))->click();
+        } else if (auto* saveAs = qobject_cast<Dialog_SaveAs*>(modal)) {
+            ++saveDialogs;
+            saveAs->reject();
+        }
+    });
+    QTest::mouseClick(m_probe->thumb(), Qt::LeftButton, Qt::NoModifier,
+                      m_probe->thumb()->getItemPos(1) + QPoint(30, 30));
+    QCOMPARE(questions, 1);
+    QCOMPARE(saveDialogs, 1);
+    int listCurrent = -1;
+    m_probe->thumb()->getCurrItem(&listCurrent);
+    QCOMPARE(listCurrent, 0);
+    QCOMPARE(m_probe->currIndex(), 0);
+    QCOMPARE(m_probe->currFilePath(), pages[0]);
+    QVERIFY(m_probe->modified());
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+
+    // Asked again at the next switch; "No" lets it go.
+    m_answerer->setHandler([&](QWidget* modal) {
+        if (auto* box = qobject_cast<Dialog_SaveMessageBox*>(modal)) {
+            ++questions;
+            box->findChild<QPushButton*>(QStringLiteral("pbtn_No"))->click();
+        }
+    });
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(questions, 2);
+    QCOMPARE(m_probe->currFilePath(), pages[1]);
+    QVERIFY(!m_probe->modified());
+}
+
+void TestPagesFromWindow::aFailedSaveKeepsTheEditedPage()
+{
+    // Automatic saving writes over the file, whose folder is gone.
+    const QString edited = copyOf(0, QStringLiteral("gone/edited.jpg"));
+    QVERIFY(!edited.isEmpty());
+    const QString folder = QFileInfo(edited).absolutePath();
+    openFiles({edited, m_files[1]});
+    makeCurrent(0);
+    m_probe->setAutoSave(true);
+    m_probe->setModified(true);
+    QVERIFY(QDir(folder).removeRecursively());
+    m_answerer->setAnswer(QMessageBox::Ok);
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(m_probe->currFilePath(), edited);
+    QCOMPARE(m_probe->currIndex(), 0);
+    QVERIFY(m_probe->modified());
+    QCOMPARE(m_probe->statusText(), m_answerer->seenBoxes().first().text);
+
+    // Once the folder is back, the next switch saves and moves on.
+    QVERIFY(QDir().mkpath(folder));
+    m_probe->action("act_next")->trigger();
+    QCOMPARE(m_probe->currFilePath(), m_files[1]);
+    QVERIFY(QFileInfo(edited).isFile());
+    QVERIFY(!m_probe->modified());
+}
+
+void TestPagesFromWindow::closingAfterAFailedSaveClosesNothing()
+{
+    const QString edited = copyOf(1, QStringLiteral("gone/edited.png"));
+    QVERIFY(!edited.isEmpty());
+    const QString folder = QFileInfo(edited).absolutePath();
+    openFiles({m_files[0], edited});
+    m_probe->setModified(true);
+    QVERIFY(QDir(folder).removeRecursively());
+    for (const char* action : {"act_closeFile", "act_closeAll", "act_deleteFile"}) {
+        m_answerer->clear();
+        m_probe->action(action)->trigger();
+        QVERIFY2(m_answerer->seenBoxes().size() == 2, action); // the question, the failure
+        QCOMPARE(m_answerer->seenBoxes().first().text, QString("Image modified, save changes?"));
+        QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], edited}));
+        QVERIFY(m_probe->modified());
+    }
+    QVERIFY(QFileInfo::exists(m_files[0]));
+}
+
+void TestPagesFromWindow::deletingAsksAboutTheEditFirst()
+{
+    const QString edited = copyOf(1, QStringLiteral("edited.png"));
+    QVERIFY(!edited.isEmpty());
+    openFiles({m_files[0], edited});
+    m_probe->setModified(true);
+    m_answerer->setAnswer(QMessageBox::No);
+    m_probe->action("act_deleteFile")->trigger();
+    QCOMPARE(m_answerer->seenBoxes().size(), 2);
+    QCOMPARE(m_answerer->seenBoxes()[0].text, QString("Image modified, save changes?"));
+    QCOMPARE(m_answerer->seenBoxes()[1].text,
+             QString("Are you sure to delete the selected file completely?"));
+    QVERIFY(!m_probe->modified());
+    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], edited}));
+    QVERIFY(QFileInfo::exists(edited));
+}
+
+QTEST_MAIN(TestPagesFromWindow)
+#include "tst_pages_from_window.moc"
