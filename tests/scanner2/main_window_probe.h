@@ -129,6 +129,22 @@ public:
         return m_window.findChild<QAction*>(QStringLiteral("act_autoSave"))->isChecked();
     }
 
+    // Scanning: a scan-into run with a record that no dialog makes (OCR),
+    // started as the tool bar's command starts it once the scheme is taken,
+    // and the window's own worker threads refused.
+    void scanIntoWith(const AquireIntoSaveParam& param)
+    {
+        m_window.beginRun(ScanType_ScanInto);
+        m_window.takeScheme(param);
+        m_window.startRun();
+    }
+    void refuseThreads()
+    {
+        m_window.m_openThread = [](NyThreadFunc, NyPointer, NyThread*) -> NyResult {
+            return NYBASE_ERR_FAIL;
+        };
+    }
+
 private:
     MainWindow& m_window;
 };

@@ -3,12 +3,14 @@
 // its dialog, numbered names, date and colour folders, the odd/even filter,
 // multi-page TIFF, PDF and OFD files, "Insert from scan..." with the
 // renumbering when the scanning ends, and names that follow a move in the
-// list. Files are checked with tiffinfo, pdfinfo and unzip.
+// list; OCR runs, whose files become searchable documents on a thread of
+// their own. Files are checked with tiffinfo, pdfinfo, pdftotext and unzip.
 #include "main_window_probe.h"
 #include "sim_scenario.h"
 
 #include "app_language.h"
 #include "cfg_value.h"
+#include "dialog_waitingocr.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
 #include "scan_rules.h"
@@ -32,6 +34,8 @@
 namespace {
 
 constexpr int kRunMs = 60000;
+// Text recognition of a run's pages on a busy machine.
+constexpr int kOcrRunMs = 240000;
 const QString kContinue =
     QStringLiteral("This scan is complete. Do you want to continue scanning?");
 const QString kScheme = QStringLiteral("Default scheme");
@@ -158,6 +162,26 @@ QList<qint64> fileSizes(const QStringList& files)
     return sizes;
 }
 
+QByteArray headOf(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.read(4) : QByteArray();
+}
+
+// A record that the scan-into dialog never makes: its pages become
+// searchable PDF documents.
+AquireIntoSaveParam ocrRecord(const QString& folder, bool onePerRun)
+{
+    AquireIntoSaveParam param;
+    param.savePath = folder;
+    param.namePrefix = QStringLiteral("DOVozu");
+    param.extension = QStringLiteral("pdf");
+    param.isOcr = true;
+    param.isSaveAsMultiPage = onePerRun;
+    param.multiPagesType = 0;
+    return param;
+}
+
 // Picks a place in the insert dialog and accepts it.
 ModalAnswerer::Handler insertAt(const char* radio)
 {
@@ -193,6 +217,11 @@ private slots:
     void insertFromScanRenumbers();
     void movedFilesTakeTheNamesInListOrder();
     void cacheRunAfterAScanIntoRunStoresNothing();
+    void ocrRunWritesDocuments_data();
+    void ocrRunWritesDocuments();
+    void ocrRunWithoutPagesWritesNothing();
+    void ocrThreadThatCannotStartIsReported();
+    void windowDestroyedDuringAnOcrRunCompletesItsDocument();
 
 private:
     void useScenario(const QByteArray& json);
@@ -483,6 +512,114 @@ void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
     QCOMPARE(storedStartIndex(), 3);
     QCOMPARE(listedFiles(probe).size(), 12);
+}
+
+void TestScanIntoFromWindow::ocrRunWritesDocuments_data()
+{
+    QTest::addColumn<bool>("onePerRun");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("a document a page") << false << QList<int>{1, 1, 1};
+    QTest::newRow("one document of the run") << true << QList<int>{3};
+}
+
+// Every file of the run is rewritten in place as a PDF document while the
+// waiting window is up; no temporary file is left beside them.
+void TestScanIntoFromWindow::ocrRunWritesDocuments()
+{
+    QFETCH(bool, onePerRun);
+    QFETCH(QList<int>, pages);
+    useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.scanIntoWith(ocrRecord(m_into, onePerRun));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kOcrRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed, filesIn(m_into));
+    QCOMPARE(listed.size(), pages.size());
+    for (int i = 0; i < listed.size(); ++i) {
+        QCOMPARE(headOf(listed[i]), QByteArray("%PDF"));
+        QCOMPARE(pdfPages(listed[i]), pages[i]);
+    }
+    auto* waiting = window.findChild<Dialog_WaitingOcr*>();
+    QVERIFY(waiting != nullptr);
+    QCOMPARE(waiting->result(), int(QDialog::Accepted));
+    QVERIFY(!waiting->isVisible());
+    QVERIFY(!probe.scanning());
+}
+
+// The run's only page is filtered out (even pages only): the thread runs
+// and is waited for, and no file appears.
+void TestScanIntoFromWindow::ocrRunWithoutPagesWritesNothing()
+{
+    useScenario(R"({"sheets": 1, "start_values": {"page": "单面"}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    AquireIntoSaveParam record = ocrRecord(m_into, true);
+    record.evenOdd = 2;
+    probe.scanIntoWith(record);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    QVERIFY(filesIn(m_into).isEmpty());
+    QVERIFY(listedFiles(probe).isEmpty());
+    auto* waiting = window.findChild<Dialog_WaitingOcr*>();
+    QVERIFY(waiting != nullptr);
+    QCOMPARE(waiting->result(), int(QDialog::Accepted));
+}
+
+// The files keep their scanned pages (TIFF) and the operator is told in
+// red; the finish does not wait for a thread that never ran.
+void TestScanIntoFromWindow::ocrThreadThatCannotStartIsReported()
+{
+    useScenario(R"({"sheets": 2, "start_values": {"page": "单面"}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.refuseThreads();
+    probe.scanIntoWith(ocrRecord(m_into, false));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = listedFiles(probe);
+    QCOMPARE(listed, filesIn(m_into));
+    QCOMPARE(listed.size(), 2);
+    for (const QString& file : listed) {
+        QCOMPARE(tiffPages(file), 1);
+    }
+    QCOMPARE(probe.statusText(), QStringLiteral("Text recognition could not start: the files of "
+                                                "this scan keep their scanned pages"));
+    QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(window.findChild<Dialog_WaitingOcr*>() == nullptr);
+}
+
+// Closing the device stops the run; the open file is completed and the
+// OCR thread makes its document before the window is gone.
+void TestScanIntoFromWindow::windowDestroyedDuringAnOcrRunCompletesItsDocument()
+{
+    useScenario(R"({"sheets": 20, "start_values": {"page": "单面"}, "read_delay_ms": 20})");
+    ModalAnswerer answerer(QMessageBox::No);
+    auto window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    MainWindowProbe probe(*window);
+    window->show();
+    probe.scanIntoWith(ocrRecord(m_into, true));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&probe] {
+            NyImage shown = nullptr;
+            probe.view()->getImage(&shown);
+            return shown != nullptr;
+        }(),
+        kRunMs);
+    window.reset();
+
+    const QStringList written = filesIn(m_into);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(headOf(written[0]), QByteArray("%PDF"));
+    QVERIFY(pdfPages(written[0]) >= 1);
+    QCOMPARE(boxesWithText(answerer, kContinue), 0);
 }
 
 QTEST_MAIN(TestScanIntoFromWindow)

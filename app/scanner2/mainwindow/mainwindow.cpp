@@ -143,6 +143,7 @@ MainWindow::~MainWindow()
         delete m_devUser;
         m_devUser = nullptr;
     }
+    releaseRun();
     delete m_devUserMgr;
     m_devUserMgr = nullptr;
     delete m_versionDll;

@@ -275,7 +275,6 @@ private:
     void keepLatestPage(NyImage image);
     void takeIntoCache(NyImage image);
     void keepUnwritten(NyImage image);
-    void startOcrThread();
 
     // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
     void takeIntoScanInto(NyImage image);
@@ -286,7 +285,14 @@ private:
 
     // End of a run (mainwindow_finish.cpp)
     void saveUnwrittenPages();
+    void releaseRun();
+
+    // OCR of scan-into runs (mainwindow_ocr.cpp)
+    void startOcrThread();
     void stopOcrThread();
+    void postToOcr(const QString& fileName);
+    static void ocrThreadFunc(NyThread thread, NyPointer param);
+    static void ocrMsgPumpFunc(NyMsgPump pump, const NyMsg* msg, NyPointer param);
 
     // Names of scan-into files (mainwindow_renumber.cpp)
     void storeStartIndex();
@@ -411,6 +417,8 @@ private:
     bool m_sideBarAdjusting = false;
     NyMsgPump m_ocrMsgPump = nullptr;
     NyThread m_ocrThread = nullptr;
+    // Starts the window's own worker threads; tests put a failing one here.
+    NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
     NyLineEdit* m_multiPageLineEdit = nullptr;
     QAction* m_multiPageLineEditAction = nullptr;
     Widget_StatusBar* m_wndStatusBar = nullptr;

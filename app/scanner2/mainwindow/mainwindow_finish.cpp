@@ -25,6 +25,7 @@ void MainWindow::on_scanFinishEvent()
     if (m_scanImgFmtWriter != nullptr) {
         completeMultiPageFile();
     }
+    stopOcrThread();
 
     if (m_scanLastIndex != -1) {
         m_thumb->setCurrItem(m_scanLastIndex);
@@ -71,4 +72,29 @@ void MainWindow::saveUnwrittenPages()
     const QString message = tr("Scanned pages that could not be written: %1").arg(lost);
     m_wndStatusBar->setDeviceStatusInfo(message, true);
     QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
+}
+
+// A window destroyed with a run open (its device already closed, so the
+// worker has ended): the open file is completed, and the OCR thread ends
+// after the files it was given, that one included.
+void MainWindow::releaseRun()
+{
+    if (m_scanImgFmtWriter != nullptr &&
+        NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK) {
+        postToOcr(m_scanFileName);
+    }
+    m_scanImgFmtWriter = nullptr;
+    if (m_ocrMsgPump != nullptr) {
+        NyBase_ExitMsgPump(m_ocrMsgPump);
+        NyBase_CloseThread(m_ocrThread);
+        m_ocrThread = nullptr;
+        NyBase_DestroyMsgPump(m_ocrMsgPump);
+        m_ocrMsgPump = nullptr;
+    }
+    NyBase_DestroyImage(m_scanImage);
+    m_scanImage = nullptr;
+    for (NyImage page : m_unwrittenPages) {
+        NyBase_DestroyImage(page);
+    }
+    m_unwrittenPages.clear();
 }

@@ -48,6 +48,9 @@ void MainWindow::on_scanWorkingEvent()
     m_view->enableHighQuality(false);
     m_isScanning = true;
     updateActionStatus();
+    if (m_saveParam.isOcr && isScanIntoRun(m_scanType)) {
+        startOcrThread();
+    }
 }
 
 void MainWindow::on_newImage(void* image)
@@ -155,13 +158,7 @@ void MainWindow::on_post_new_image(const QString& fileName)
     qDebug("on_post_new_image end, m_currScanCount=%d, seconds=%f", m_currScanCount.load(),
            secondsSince(start));
     ++m_currScanCount;
-
-    auto* name = new QString(fileName);
-    const NyMsg message{1, name};
-    if (m_ocrMsgPump == nullptr ||
-        NyBase_PostPumpMessage(m_ocrMsgPump, &message) != NYBASE_ERR_OK) {
-        delete name;
-    }
+    postToOcr(fileName);
 }
 
 void MainWindow::on_preview_image()

@@ -1,0 +1,148 @@
+// The document that the OCR thread of a scan-into run makes of a finished
+// file: written beside it and renamed over it, or nothing at all.
+#include "ocr_document.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The words are the test's own; no quote character is in them.
+QString quoted(const QStringList& words)
+{
+    QString line;
+    for (const QString& word : words) {
+        line += " '" + word + "'";
+    }
+    return line;
+}
+
+QString output(const QStringList& command)
+{
+    QByteArray text;
+    if (FILE* pipe = ::popen(quoted(command).toUtf8().constData(), "r")) {
+        char chunk[4096];
+        size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
+            text.append(chunk, static_cast<int>(got));
+        }
+        ::pclose(pipe);
+    }
+    return QString::fromUtf8(text);
+}
+
+QByteArray contentOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Gray TIFF pages with a line of print each, as a scan-into run of an OCR
+// scheme writes them: TIFF content under the document's name.
+bool renderTiff(const QString& fileName, const QStringList& lines)
+{
+    QStringList arguments{"convert"};
+    for (const QString& line : lines) {
+        arguments << "("
+                  << "-size"
+                  << "1240x300"
+                  << "xc:white"
+                  << "-fill"
+                  << "black"
+                  << "-font"
+                  << "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+                  << "-pointsize"
+                  << "48"
+                  << "-annotate"
+                  << "+60+160" << line << ")";
+    }
+    arguments << "-density"
+              << "300"
+              << "-colorspace"
+              << "Gray"
+              << "-compress"
+              << "lzw"
+              << "tiff:" + fileName;
+    return std::system(quoted(arguments).toUtf8().constData()) == 0;
+}
+
+class OcrDocument : public testing::Test
+{
+protected:
+    QString path(const char* name) const
+    {
+        return QString::fromStdString(m_folder.path()) + "/" + QLatin1String(name);
+    }
+    QStringList folderEntries() const
+    {
+        return QDir(QString::fromStdString(m_folder.path())).entryList(QDir::Files);
+    }
+
+    nytest::TempFolder m_folder;
+};
+
+TEST_F(OcrDocument, ScannedPagesBecomeOneSearchableDocumentUnderTheSameName)
+{
+    const QString fileName = path("DOVozu001.pdf");
+    ASSERT_TRUE(renderTiff(fileName, {"Harbour invoice 48213", "Garden committee minutes"}));
+
+    EXPECT_EQ(recogniseIntoDocument(fileName), NYBASE_ERR_OK);
+
+    EXPECT_TRUE(contentOf(fileName).startsWith("%PDF"));
+    EXPECT_TRUE(output({"pdfinfo", fileName}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QString text = output({"pdftotext", fileName, "-"});
+    EXPECT_TRUE(text.contains("48213")) << text.toStdString();
+    EXPECT_TRUE(text.contains("committee")) << text.toStdString();
+    EXPECT_EQ(folderEntries(), QStringList{"DOVozu001.pdf"});
+}
+
+// Whatever cannot become a document stays as it was, and nothing else is
+// left in its folder.
+TEST_F(OcrDocument, AFileThatGivesNoDocumentStaysAsItWas)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray content; // empty: rendered as a TIFF page
+        bool exists;
+    };
+    const Row rows[] = {
+        {"empty.pdf", QByteArray(), true},
+        {"damaged.pdf", QByteArray("II*\0 not a page", 15), true},
+        {"missing.pdf", QByteArray(), false},
+        // the engine writes documents only
+        {"page.tif", QByteArray("tiff"), true},
+    };
+    for (const Row& row : rows) {
+        const QString fileName = path(row.name);
+        if (row.exists) {
+            QFile file(fileName);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(row.content);
+            file.close();
+            if (row.content == "tiff") {
+                ASSERT_TRUE(renderTiff(fileName, {"Tomatoes along the fence"}));
+            }
+        }
+        const QByteArray before = contentOf(fileName);
+
+        EXPECT_NE(recogniseIntoDocument(fileName), NYBASE_ERR_OK) << row.name;
+
+        EXPECT_EQ(contentOf(fileName), before) << row.name;
+        EXPECT_EQ(folderEntries(), row.exists ? QStringList{row.name} : QStringList()) << row.name;
+        QFile::remove(fileName);
+    }
+}
+
+} // namespace
