@@ -1,8 +1,9 @@
 // Scanning through the main window: 100 A4 colour pages at 300 dpi from the
 // simulated scanner into the page cache and into one multi-page PDF, beside
 // `scanimage --batch` of the same pages. Reports pages a minute, the GUI
-// thread's longest stall (the longest gap between two turns of its event
-// loop) and the resident memory after 10 and after all pages.
+// thread's longest stalls (the longest gaps between two turns of its event
+// loop) while the window scans and at the finish, and the resident memory
+// after 10 and after all pages.
 //
 // Run it through tests/run_with_private_home.sh, which gives it a home of its
 // own for the configuration; the build's sane.d and lib folders are found
@@ -48,7 +49,11 @@ long residentKiB()
 struct RunFigures
 {
     double seconds = 0;
-    qint64 longestStallMs = 0;
+    // While the window scans (pages arriving, the run's file being
+    // completed), and at the finish (the last page loaded as the current
+    // one, the continue question).
+    qint64 longestRunStallMs = 0;
+    qint64 longestFinishStallMs = 0;
     long rssAt10KiB = 0;
     long rssAtEndKiB = 0;
     int listed = 0;
@@ -66,13 +71,15 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (sinceTurn.isValid()) {
-            // The timer's own interval is no stall.
-            figures.longestStallMs = qMax(figures.longestStallMs, sinceTurn.elapsed() - 1);
-        }
-        sinceTurn.restart();
         int count = 0;
         probe.thumb()->getItemCount(&count);
+        if (sinceTurn.isValid()) {
+            // The timer's own interval is no stall.
+            qint64& longest =
+                probe.scanning() ? figures.longestRunStallMs : figures.longestFinishStallMs;
+            longest = qMax(longest, sinceTurn.elapsed() - 1);
+        }
+        sinceTurn.restart();
         if (count >= 10 && figures.rssAt10KiB == 0) {
             figures.rssAt10KiB = residentKiB();
         }
@@ -100,11 +107,12 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
 
 void print(const char* name, const RunFigures& figures)
 {
-    std::printf("%-22s %8.1f pages/min  stall max %4lld ms  RSS after 10 pages %6ld MiB, after "
-                "%d %6ld MiB\n",
+    std::printf("%-22s %8.1f pages/min  longest GUI stall while scanning %4lld ms, at the finish "
+                "%4lld ms  RSS after 10 pages %6ld MiB, after %d %6ld MiB\n",
                 name, 60.0 * kPages / figures.seconds,
-                static_cast<long long>(figures.longestStallMs), figures.rssAt10KiB / 1024, kPages,
-                figures.rssAtEndKiB / 1024);
+                static_cast<long long>(figures.longestRunStallMs),
+                static_cast<long long>(figures.longestFinishStallMs), figures.rssAt10KiB / 1024,
+                kPages, figures.rssAtEndKiB / 1024);
 }
 
 double scanimageSeconds(const std::filesystem::path& folder)

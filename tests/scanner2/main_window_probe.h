@@ -131,18 +131,29 @@ public:
 
     // Scanning: a scan-into run with a record that no dialog makes (OCR),
     // started as the tool bar's command starts it once the scheme is taken,
-    // and the window's own worker threads refused.
+    // and what starts the window's own worker threads.
     void scanIntoWith(const AquireIntoSaveParam& param)
     {
         m_window.beginRun(ScanType_ScanInto);
         m_window.takeScheme(param);
         m_window.startRun();
     }
-    void refuseThreads()
+    void openThreadsWith(NyResult (*opener)(NyThreadFunc, NyPointer, NyThread*))
     {
-        m_window.m_openThread = [](NyThreadFunc, NyPointer, NyThread*) -> NyResult {
-            return NYBASE_ERR_FAIL;
-        };
+        m_window.m_openThread = opener;
+    }
+    // The list's file names in list order.
+    QStringList listedFiles() const
+    {
+        int count = 0;
+        m_window.m_thumb->getItemCount(&count);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QString name;
+            m_window.m_thumb->getItemFileName(i, name);
+            names << name;
+        }
+        return names;
     }
 
 private:

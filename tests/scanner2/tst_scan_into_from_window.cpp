@@ -29,7 +29,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -47,19 +50,6 @@ int boxesWithText(const ModalAnswerer& answerer, const QString& text)
         seen += box.text == text ? 1 : 0;
     }
     return seen;
-}
-
-QStringList listedFiles(const MainWindowProbe& probe)
-{
-    QStringList names;
-    int count = 0;
-    probe.thumb()->getItemCount(&count);
-    for (int i = 0; i < count; ++i) {
-        QString name;
-        probe.thumb()->getItemFileName(i, name);
-        names << name;
-    }
-    return names;
 }
 
 QStringList baseNames(const QStringList& files)
@@ -182,6 +172,47 @@ AquireIntoSaveParam ocrRecord(const QString& folder, bool onePerRun)
     return param;
 }
 
+NyResult refuseThread(NyThreadFunc, NyPointer, NyThread*)
+{
+    return NYBASE_ERR_FAIL;
+}
+
+// Threads of the window that wait for the test before they run.
+struct ThreadGate
+{
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<bool> asked{false};
+    NyThreadFunc func = nullptr;
+    NyPointer param = nullptr;
+};
+ThreadGate g_gate;
+
+void gatedThreadBody(NyThread thread, NyPointer)
+{
+    {
+        std::unique_lock<std::mutex> guard(g_gate.lock);
+        g_gate.opened.wait(guard, [] { return g_gate.open; });
+    }
+    g_gate.func(thread, g_gate.param);
+}
+
+NyResult openGatedThread(NyThreadFunc func, NyPointer param, NyThread* thread)
+{
+    g_gate.func = func;
+    g_gate.param = param;
+    g_gate.asked = true;
+    return NyBase_OpenThread(&gatedThreadBody, nullptr, thread);
+}
+
+void openTheGate()
+{
+    std::lock_guard<std::mutex> guard(g_gate.lock);
+    g_gate.open = true;
+    g_gate.opened.notify_all();
+}
+
 // Picks a place in the insert dialog and accepts it.
 ModalAnswerer::Handler insertAt(const char* radio)
 {
@@ -222,6 +253,8 @@ private slots:
     void ocrRunWithoutPagesWritesNothing();
     void ocrThreadThatCannotStartIsReported();
     void windowDestroyedDuringAnOcrRunCompletesItsDocument();
+    void theFinishDoesNotWaitForTheMultiPageFile();
+    void aFinishWithoutThreadsCompletesTheFileItself();
 
 private:
     void useScenario(const QByteArray& json);
@@ -288,8 +321,8 @@ void TestScanIntoFromWindow::toolBarButtonWritesNumberedFiles()
 
     const QStringList expected = {"DOVozu002.jpg", "DOVozu003.jpg", "DOVozu004.jpg",
                                   "DOVozu005.jpg", "DOVozu006.jpg", "DOVozu007.jpg"};
-    QCOMPARE(baseNames(listedFiles(probe)), expected);
-    QCOMPARE(probe.scanIntoFiles(), listedFiles(probe));
+    QCOMPARE(baseNames(probe.listedFiles()), expected);
+    QCOMPARE(probe.scanIntoFiles(), probe.listedFiles());
     QCOMPARE(filesIn(m_into).size(), 7);
     QCOMPARE(storedStartIndex(), 8);
     QCOMPARE(probe.scanType(), int(ScanType_ScanInto));
@@ -316,8 +349,8 @@ void TestScanIntoFromWindow::dateAndColourFoldersWithOddPages()
 
     const QString folder =
         m_into + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + "/Grayscale/";
-    QCOMPARE(listedFiles(probe), filesIn(folder));
-    QCOMPARE(baseNames(listedFiles(probe)),
+    QCOMPARE(probe.listedFiles(), filesIn(folder));
+    QCOMPARE(baseNames(probe.listedFiles()),
              (QStringList{"DOVozu001.jpg", "DOVozu002.jpg", "DOVozu003.jpg"}));
     QCOMPARE(storedStartIndex(), 4);
 }
@@ -343,7 +376,7 @@ void TestScanIntoFromWindow::blankPagesOpenBatches()
              (QStringList{"DOVozu002.jpg", "DOVozu003.jpg"}));
     QCOMPARE(baseNames(filesIn(m_into + "batch2/")),
              (QStringList{"DOVozu004.jpg", "DOVozu005.jpg"}));
-    QCOMPARE(listedFiles(probe).size(), 5);
+    QCOMPARE(probe.listedFiles().size(), 5);
 }
 
 void TestScanIntoFromWindow::multiPageFiles_data()
@@ -381,7 +414,7 @@ void TestScanIntoFromWindow::multiPageFiles()
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
     QCOMPARE(listed.size(), pages.size());
     for (int i = 0; i < listed.size(); ++i) {
@@ -415,8 +448,8 @@ void TestScanIntoFromWindow::scanToShowsTheDialog()
     probe.action("act_acquireInto")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
     QCOMPARE(shown, 1);
-    QCOMPARE(baseNames(listedFiles(probe)).first(), QStringLiteral("DOVozu001.jpg"));
-    QCOMPARE(listedFiles(probe).size(), 6);
+    QCOMPARE(baseNames(probe.listedFiles()).first(), QStringLiteral("DOVozu001.jpg"));
+    QCOMPARE(probe.listedFiles().size(), 6);
     QCOMPARE(storedStartIndex(), 7);
 }
 
@@ -433,7 +466,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
     window.show();
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QStringList first = listedFiles(probe);
+    const QStringList first = probe.listedFiles();
     QCOMPARE(baseNames(first), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg"}));
     QCOMPARE(storedStartIndex(), 4);
 
@@ -446,7 +479,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
     probe.action("act_insertFromScanner")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(baseNames(listed), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg",
                                              "DOVozu04.jpg", "DOVozu05.jpg", "DOVozu06.jpg"}));
     QCOMPARE(filesIn(m_into), listed);
@@ -469,11 +502,11 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
     window.show();
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QStringList first = listedFiles(probe);
+    const QStringList first = probe.listedFiles();
     const QList<qint64> sizes = fileSizes(first);
 
     emit probe.thumb()->drop(probe.thumb(), QStringList{first[2]}, 0);
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(baseNames(listed), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg"}));
     QCOMPARE(QFileInfo(listed[0]).size(), sizes[2]);
     QCOMPARE(QFileInfo(listed[1]).size(), sizes[0]);
@@ -484,7 +517,7 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
     // Already in order: nothing is renamed or stored.
     saveCfgValue(kScheme.toUtf8().constData(), "startIndex", 40);
     emit probe.thumb()->drop(probe.thumb(), QStringList{listed[0]}, 0);
-    QCOMPARE(listedFiles(probe), listed);
+    QCOMPARE(probe.listedFiles(), listed);
     QCOMPARE(storedStartIndex(), 40);
 }
 
@@ -511,7 +544,7 @@ void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
     probe.action("act_acquire")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
     QCOMPARE(storedStartIndex(), 3);
-    QCOMPARE(listedFiles(probe).size(), 12);
+    QCOMPARE(probe.listedFiles().size(), 12);
 }
 
 void TestScanIntoFromWindow::ocrRunWritesDocuments_data()
@@ -536,7 +569,7 @@ void TestScanIntoFromWindow::ocrRunWritesDocuments()
     probe.scanIntoWith(ocrRecord(m_into, onePerRun));
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kOcrRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
     QCOMPARE(listed.size(), pages.size());
     for (int i = 0; i < listed.size(); ++i) {
@@ -565,7 +598,7 @@ void TestScanIntoFromWindow::ocrRunWithoutPagesWritesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
 
     QVERIFY(filesIn(m_into).isEmpty());
-    QVERIFY(listedFiles(probe).isEmpty());
+    QVERIFY(probe.listedFiles().isEmpty());
     auto* waiting = window.findChild<Dialog_WaitingOcr*>();
     QVERIFY(waiting != nullptr);
     QCOMPARE(waiting->result(), int(QDialog::Accepted));
@@ -580,11 +613,11 @@ void TestScanIntoFromWindow::ocrThreadThatCannotStartIsReported()
     MainWindow window(QStringLiteral("english"));
     MainWindowProbe probe(window);
     window.show();
-    probe.refuseThreads();
+    probe.openThreadsWith(refuseThread);
     probe.scanIntoWith(ocrRecord(m_into, false));
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
     QCOMPARE(listed.size(), 2);
     for (const QString& file : listed) {
@@ -620,6 +653,60 @@ void TestScanIntoFromWindow::windowDestroyedDuringAnOcrRunCompletesItsDocument()
     QCOMPARE(headOf(written[0]), QByteArray("%PDF"));
     QVERIFY(pdfPages(written[0]) >= 1);
     QCOMPARE(boxesWithText(answerer, kContinue), 0);
+}
+
+// The PDF of the run is written out on a thread of its own: while that
+// thread is held, the window answers, still counts as scanning and has not
+// listed the file nor asked to go on.
+void TestScanIntoFromWindow::theFinishDoesNotWaitForTheMultiPageFile()
+{
+    Scheme scheme{m_into};
+    scheme.format = 7;
+    scheme.multiFile = true;
+    storeScheme(scheme);
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.openThreadsWith(openGatedThread);
+    probe.acquireInto2()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(g_gate.asked, kRunMs);
+
+    QTest::qWait(300);
+    QVERIFY(probe.scanning());
+    QVERIFY(!probe.acquireInto2()->isEnabled());
+    QVERIFY(probe.listedFiles().isEmpty());
+    QCOMPARE(boxesWithText(answerer, kContinue), 0);
+    openTheGate();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = probe.listedFiles();
+    QCOMPARE(listed, filesIn(m_into));
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(pdfPages(listed[0]), 6);
+    QVERIFY(!probe.scanning());
+    QCOMPARE(storedStartIndex(), 2);
+}
+
+// No thread for the close: the finish closes the file itself, as before.
+void TestScanIntoFromWindow::aFinishWithoutThreadsCompletesTheFileItself()
+{
+    Scheme scheme{m_into};
+    scheme.format = 7;
+    scheme.multiFile = true;
+    storeScheme(scheme);
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.openThreadsWith(refuseThread);
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+
+    const QStringList listed = probe.listedFiles();
+    QCOMPARE(listed, filesIn(m_into));
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(pdfPages(listed[0]), 6);
 }
 
 QTEST_MAIN(TestScanIntoFromWindow)

@@ -28,6 +28,8 @@ private slots:
     void addImageKeepsCallersImage();
     void addImageStoresRgbTopDown_data();
     void addImageStoresRgbTopDown();
+    void adoptImageTakesThePageOver_data();
+    void adoptImageTakesThePageOver();
     void sameSizeKeepsZoomNewSizeRefits();
     void zoomInStepsUpToTwentyTimes();
     void zoomOutStopsAtTheFit();
@@ -110,6 +112,41 @@ void ViewImageTest::addImageStoresRgbTopDown()
     QCOMPARE(info.origin, NyUInt{NYBASE_IMGORIGIN_TOP});
     QCOMPARE(imagePixel(shown, 0, 0), imagePixel(page.get(), 0, 0));
     QCOMPARE(imagePixel(shown, 5, 3), imagePixel(page.get(), 5, 3));
+}
+
+void ViewImageTest::adoptImageTakesThePageOver_data()
+{
+    QTest::addColumn<NyUInt>("type");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("RGB is shown as it is") << NyUInt{NYBASE_IMGTYPE_RGB} << false;
+    QTest::newRow("gray is shown as it is") << NyUInt{NYBASE_IMGTYPE_GRAY} << false;
+    QTest::newRow("BGR is converted") << NyUInt{NYBASE_IMGTYPE_BGR} << true;
+}
+
+// A scanned page of tens of megabytes is shown without a copy when it is
+// already in the view's form; the view owns it either way.
+void ViewImageTest::adoptImageTakesThePageOver()
+{
+    QFETCH(NyUInt, type);
+    QFETCH(bool, copied);
+    QCOMPARE(m_view->adoptImage(nullptr), NYBASE_ERR_INVALIDARG);
+    QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
+    ImageHolder page = makeImage(
+        16, 8, type, [](int x, int) { return x < 8 ? qRgb(200, 100, 50) : qRgb(10, 20, 30); });
+    const QRgb left = imagePixel(page.get(), 0, 0);
+    const QRgb right = imagePixel(page.get(), 15, 7);
+    NyImage given = page.release();
+    QCOMPARE(m_view->adoptImage(given), NYBASE_ERR_OK);
+
+    NyImage shown = nullptr;
+    m_view->getImage(&shown);
+    QCOMPARE(shown != given, copied);
+    NyImageInfo info{};
+    QCOMPARE(NyBase_GetImageInfo(shown, &info), NYBASE_ERR_OK);
+    QVERIFY(info.type != NYBASE_IMGTYPE_BGR);
+    QCOMPARE(imagePixel(shown, 0, 0), left);
+    QCOMPARE(imagePixel(shown, 15, 7), right);
+    QCOMPARE(scale.count(), 1);
 }
 
 void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()

@@ -118,6 +118,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     ui->act_consume->setVisible(false);
     connect(this, &MainWindow::post_new_image, this, &MainWindow::on_post_new_image);
     connect(this, &MainWindow::preview_image, this, &MainWindow::on_preview_image);
+    connect(this, &MainWindow::multiPageFileClosed, this, &MainWindow::on_multiPageFileClosed,
+            Qt::QueuedConnection);
 
     m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
                                         false);

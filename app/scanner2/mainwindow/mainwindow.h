@@ -97,6 +97,8 @@ public:
 signals:
     void post_new_image(QString fileName);
     void preview_image();
+    // From the thread that closed the run's multi-page writer at the finish.
+    void multiPageFileClosed(bool written);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -275,6 +277,7 @@ private:
     void keepLatestPage(NyImage image);
     void takeIntoCache(NyImage image);
     void keepUnwritten(NyImage image);
+    void showLatestPage();
 
     // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
     void takeIntoScanInto(NyImage image);
@@ -282,8 +285,13 @@ private:
     void writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInfo& record);
     void writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& record);
     void completeMultiPageFile();
+    void takeCompletedMultiPageFile(bool written);
 
     // End of a run (mainwindow_finish.cpp)
+    bool closeMultiPageFileOnWorker();
+    static void closeWriterThreadFunc(NyThread thread, NyPointer param);
+    void on_multiPageFileClosed(bool written);
+    void completeFinish();
     void saveUnwrittenPages();
     void releaseRun();
 
@@ -417,6 +425,9 @@ private:
     bool m_sideBarAdjusting = false;
     NyMsgPump m_ocrMsgPump = nullptr;
     NyThread m_ocrThread = nullptr;
+    // The writer being closed at the finish, and the thread closing it.
+    NyImgFmtWriter m_closingWriter = nullptr;
+    NyThread m_closeWriterThread = nullptr;
     // Starts the window's own worker threads; tests put a failing one here.
     NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
     NyLineEdit* m_multiPageLineEdit = nullptr;

@@ -22,9 +22,51 @@ void MainWindow::on_scanFinishEvent()
     m_scanImage = nullptr;
     NyBase_LeaveLock(m_imageLock);
     m_view->enableHighQuality(true);
+    if (m_scanImgFmtWriter != nullptr && closeMultiPageFileOnWorker()) {
+        return;
+    }
     if (m_scanImgFmtWriter != nullptr) {
         completeMultiPageFile();
     }
+    completeFinish();
+}
+
+// A multi-page file is written out when its writer closes, which for a long
+// run takes seconds: a thread of its own closes it, the window stays
+// scanning meanwhile, and the finish goes on when the thread reports.
+bool MainWindow::closeMultiPageFileOnWorker()
+{
+    m_closingWriter = m_scanImgFmtWriter;
+    m_scanImgFmtWriter = nullptr;
+    if (m_openThread(&MainWindow::closeWriterThreadFunc, this, &m_closeWriterThread) ==
+        NYBASE_ERR_OK) {
+        return true;
+    }
+    m_scanImgFmtWriter = m_closingWriter;
+    m_closingWriter = nullptr;
+    m_closeWriterThread = nullptr;
+    return false;
+}
+
+void MainWindow::closeWriterThreadFunc(NyThread, NyPointer param)
+{
+    auto* window = static_cast<MainWindow*>(param);
+    emit window->multiPageFileClosed(NyImgFmt_CloseImageWriter(window->m_closingWriter) ==
+                                     NYBASE_ERR_OK);
+}
+
+void MainWindow::on_multiPageFileClosed(bool written)
+{
+    NyBase_CloseThread(m_closeWriterThread);
+    m_closeWriterThread = nullptr;
+    m_closingWriter = nullptr;
+    takeCompletedMultiPageFile(written);
+    completeFinish();
+}
+
+// The rest of the finish, once nothing of the run is open but the OCR.
+void MainWindow::completeFinish()
+{
     stopOcrThread();
 
     if (m_scanLastIndex != -1) {
@@ -79,6 +121,11 @@ void MainWindow::saveUnwrittenPages()
 // after the files it was given, that one included.
 void MainWindow::releaseRun()
 {
+    if (m_closeWriterThread != nullptr) {
+        NyBase_CloseThread(m_closeWriterThread);
+        m_closeWriterThread = nullptr;
+        postToOcr(m_scanFileName);
+    }
     if (m_scanImgFmtWriter != nullptr &&
         NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK) {
         postToOcr(m_scanFileName);

@@ -13,6 +13,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 
 // Pages kept in memory for a later write: a full disk must not fill the
@@ -142,13 +144,7 @@ void MainWindow::on_post_new_image(const QString& fileName)
         NyBase_WriteInfo(NYBASE_INFOTYPE_WARNING,
                          "MainWindow::on_post_new_image: the list refused a scanned file");
     }
-    {
-        ImageLockGuard guard(m_imageLock);
-        if (m_scanImage != nullptr) {
-            m_view->addImage(m_scanImage);
-        }
-    }
-    updateStatusBarPixelInfo();
+    showLatestPage();
 
     if (taken && m_scanType == ScanType_ScanInto) {
         m_scanIntoFiles.append(listed);
@@ -163,11 +159,21 @@ void MainWindow::on_post_new_image(const QString& fileName)
 
 void MainWindow::on_preview_image()
 {
+    showLatestPage();
+}
+
+// The view takes the worker's clone over instead of copying a page of tens
+// of megabytes on this thread; names that arrive after it (pages come faster
+// than they are shown) find no clone and leave the newest page shown.
+void MainWindow::showLatestPage()
+{
+    NyImage latest = nullptr;
     {
         ImageLockGuard guard(m_imageLock);
-        if (m_scanImage != nullptr) {
-            m_view->addImage(m_scanImage);
-        }
+        std::swap(latest, m_scanImage);
+    }
+    if (latest != nullptr) {
+        m_view->adoptImage(latest);
     }
     updateStatusBarPixelInfo();
 }

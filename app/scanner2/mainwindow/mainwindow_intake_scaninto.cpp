@@ -99,13 +99,19 @@ void MainWindow::writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& rec
     }
 }
 
-// On the worker after the file's last page, or on the GUI thread at the
-// finish, where the file joins the list at once. A file that cannot be
-// completed loses its pages, which the finish reports.
+// On the worker after the file's last page, or at the finish when no thread
+// could close it, where the file joins the list at once.
 void MainWindow::completeMultiPageFile()
 {
     const bool written = NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK;
     m_scanImgFmtWriter = nullptr;
+    takeCompletedMultiPageFile(written);
+}
+
+// A file that cannot be completed loses its pages, which the finish
+// reports.
+void MainWindow::takeCompletedMultiPageFile(bool written)
+{
     if (written) {
         emit post_new_image(m_scanFileName);
         if (m_scanInsertPos == -1) {

@@ -36,6 +36,10 @@ public:
                                bool vScroll, bool valid, NyRectF* rect);
 
     NyResult addImage(NyImage image);
+    // As addImage, but the view takes `image` over (it is the view's
+    // afterwards, also when refused): a page already in the view's type and
+    // row order is shown without a copy.
+    NyResult adoptImage(NyImage image);
     NyResult clearImage();
     // The view's own image, null when empty; it stays the view's.
     NyResult getImage(NyImage* image);
@@ -90,6 +94,7 @@ private:
     void createQImage();
     void dropImage();
     void replaceImage(NyImage image);
+    void showNewImage(NyImage image);
     // Fits the whole image into the window, without bars.
     void applyFit();
     NyRectF fitRect() const;

@@ -203,9 +203,33 @@ NyResult NyImgView::addImage(NyImage image)
     if (result != NYBASE_ERR_OK) {
         return result;
     }
+    showNewImage(clone);
+    return NYBASE_ERR_OK;
+}
+
+NyResult NyImgView::adoptImage(NyImage image)
+{
+    if (image == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    NyImageInfo info{};
+    NyResult result = NyBase_GetImageInfo(image, &info);
+    if (result == NYBASE_ERR_OK &&
+        (info.type != displayType(info.type) || info.origin != NYBASE_IMGORIGIN_TOP)) {
+        result = addImage(image);
+    } else if (result == NYBASE_ERR_OK) {
+        showNewImage(image);
+        return NYBASE_ERR_OK;
+    }
+    NyBase_DestroyImage(image);
+    return result;
+}
+
+void NyImgView::showNewImage(NyImage image)
+{
     reset();
     const QSize oldSize = m_qImage != nullptr ? m_qImage->size() : QSize(0, 0);
-    replaceImage(clone);
+    replaceImage(image);
     const QSize newSize = m_qImage != nullptr ? m_qImage->size() : QSize(0, 0);
     // Pages of one size are browsed without jumps: zoom and position stay.
     if (newSize != oldSize) {
@@ -214,7 +238,6 @@ NyResult NyImgView::addImage(NyImage image)
         emitScale();
     }
     update();
-    return NYBASE_ERR_OK;
 }
 
 NyResult NyImgView::clearImage()

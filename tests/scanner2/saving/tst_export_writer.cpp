@@ -1,6 +1,7 @@
 // The export writer dialog: progress, the closing message of each outcome,
 // the stop button and the window's close midway, in three languages.
 #include "app_language.h"
+#include "dialog_driving.h"
 #include "dialog_exportimagefile.h"
 #include "modal_answerer.h"
 #include "save_fixture.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+using namespace dialog_driving;
 using namespace save_fixture;
 
 namespace {
@@ -24,26 +26,6 @@ std::unique_ptr<Dialog_ExportImageFile> writer(const QString& folder, const QStr
 {
     return std::make_unique<Dialog_ExportImageFile>(folder, QStringLiteral("scan"), extension,
                                                     multiPage, 80, 1, 1, 80, false, files, nullptr);
-}
-
-QProgressBar* progressOf(QWidget* dialog)
-{
-    return dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"));
-}
-
-// Once the bar shows `after` pages, acts on the running dialog.
-ModalAnswerer::Handler whenProgressed(int after, std::function<void(QWidget*)> act)
-{
-    return [after, act](QWidget* modal) {
-        auto* timer = new QTimer(modal);
-        QObject::connect(timer, &QTimer::timeout, modal, [=] {
-            if (progressOf(modal)->value() >= after) {
-                timer->stop();
-                act(modal);
-            }
-        });
-        timer->start(1);
-    };
 }
 
 } // namespace

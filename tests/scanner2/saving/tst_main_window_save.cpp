@@ -8,17 +8,12 @@
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
 #include "dialog_driving.h"
-#include "dialog_export.h"
-#include "dialog_saveas.h"
 #include "modal_answerer.h"
-#include "myfiledialog.h"
 #include "save_fixture.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -27,57 +22,6 @@
 
 using namespace dialog_driving;
 using namespace save_fixture;
-
-namespace {
-
-QStringList listed(NyImgThumb* thumb)
-{
-    int count = 0;
-    thumb->getItemCount(&count);
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QString name;
-        thumb->getItemFileName(i, name);
-        names << name;
-    }
-    return names;
-}
-
-// What a save or export dialog is answered with.
-struct Choice
-{
-    Choice(const QString& folder, int format, const QString& name, bool multiPage = false)
-        : folder(folder), format(format), name(name), multiPage(multiPage)
-    {}
-    QString folder;
-    int format;
-    QString name;
-    bool multiPage;
-    QString seenFolder; // the chooser's folder when the dialog opened
-};
-
-ModalAnswerer::Handler answerWith(Choice* choice)
-{
-    return [choice](QWidget* modal) {
-        if (qobject_cast<Dialog_SaveAs*>(modal) == nullptr &&
-            qobject_cast<Dialog_Export*>(modal) == nullptr) {
-            return; // the export writer runs by itself
-        }
-        choice->seenFolder = chooserOf(*modal)->directory().absolutePath();
-        chooserOf(*modal)->setDirectory(choice->folder);
-        pickFormat(*modal, choice->format);
-        if (auto* multi = modal->findChild<QCheckBox*>(QStringLiteral("check_saveAsMulti"))) {
-            multi->setChecked(choice->multiPage);
-        }
-        if (auto* chosen = modal->findChild<QRadioButton*>(QStringLiteral("radio_chosenPages"))) {
-            chosen->click();
-        }
-        typeName(*modal, choice->name);
-        clickAccept(*modal);
-    };
-}
-
-} // namespace
 
 class TestMainWindowSave : public QObject
 {
@@ -217,7 +161,7 @@ void TestMainWindowSave::savesAScannedPage()
     }
     QStringList expected = m_pages;
     expected[page] = target;
-    QCOMPARE(listed(m_probe->thumb()), expected);
+    QCOMPARE(m_probe->listedFiles(), expected);
     QCOMPARE(m_probe->currFilePath(), target);
     QVERIFY(!m_probe->modified());
     // The cache file stays until the window closes.
@@ -239,7 +183,7 @@ void TestMainWindowSave::nextSaveStartsInTheLastFolder()
     choice.name = QStringLiteral("second");
     m_probe->action("act_save")->trigger();
     QCOMPARE(choice.seenFolder, sub);
-    QCOMPARE(listed(m_probe->thumb()).mid(0, 2),
+    QCOMPARE(m_probe->listedFiles().mid(0, 2),
              (QStringList{sub + "/first.jpg", sub + "/second.jpg"}));
 }
 
@@ -258,7 +202,7 @@ void TestMainWindowSave::aListedTargetIsRefused()
     QCOMPARE(answerer.seenBoxes().at(1).text,
              QStringLiteral("Image name already exists in the list"));
     QCOMPARE(identifyFrames(opened), QStringList{"20 x 10"});
-    QCOMPARE(listed(m_probe->thumb()).front(), m_pages.front());
+    QCOMPARE(m_probe->listedFiles().front(), m_pages.front());
     QVERIFY(m_probe->modified());
 }
 
@@ -273,7 +217,7 @@ void TestMainWindowSave::automaticSavingRewritesTheCacheFileUnasked()
     QTest::qWait(50);
     QVERIFY(answerer.seenBoxes().isEmpty());
     QCOMPARE(identifyFrames(m_pages[2]), QStringList{"64 x 48"});
-    QCOMPARE(listed(m_probe->thumb()), m_pages);
+    QCOMPARE(m_probe->listedFiles(), m_pages);
     QVERIFY(!m_probe->modified());
 }
 
@@ -311,7 +255,7 @@ void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
              qPrintable(answerer.seenBoxes().at(0).text));
     QCOMPARE(m_probe->statusText(), answerer.seenBoxes().at(0).text);
     QVERIFY(m_probe->modified());
-    QCOMPARE(listed(m_probe->thumb()), QStringList{page});
+    QCOMPARE(m_probe->listedFiles(), QStringList{page});
 }
 
 void TestMainWindowSave::saveAsLeavesTheListAlone()
@@ -324,7 +268,7 @@ void TestMainWindowSave::saveAsLeavesTheListAlone()
     m_probe->action("act_saveAs")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(tiffPageCount(m_out->filePath("copy.tif")), 1);
-    QCOMPARE(listed(m_probe->thumb()), m_pages);
+    QCOMPARE(m_probe->listedFiles(), m_pages);
     QCOMPARE(m_probe->currFilePath(), m_pages.front());
     QVERIFY(m_probe->modified());
 }
@@ -364,7 +308,7 @@ void TestMainWindowSave::exportsTheSelectedPages()
         const QString path = m_out->filePath(file);
         QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
     }
-    QCOMPARE(listed(m_probe->thumb()), m_pages);
+    QCOMPARE(m_probe->listedFiles(), m_pages);
 }
 
 void TestMainWindowSave::exportNeedsASelection()

@@ -1,0 +1,330 @@
+// Pages scanned from the simulated scanner into the real main window, then
+// saved and exported as an operator does: the current page into PNG, TIFF
+// (G4, LZW, JPEG) and PDF files, save as, the three pages exported to one
+// PDF, to numbered JPEGs and to an animated GIF, an export of 50 pages
+// stopped midway, and what the operator reads in three languages. Files
+// are checked with identify, tiffinfo, pdfinfo and qpdf.
+#include "main_window_probe.h"
+#include "sim_scenario.h"
+
+#include "app_language.h"
+#include "cfg_value.h"
+#include "dialog_clrcache.h"
+#include "dialog_driving.h"
+#include "dialog_exportimagefile.h"
+#include "modal_answerer.h"
+#include "save_fixture.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace dialog_driving;
+using namespace save_fixture;
+
+namespace {
+
+constexpr int kRunMs = 120000;
+const QString kContinue =
+    QStringLiteral("This scan is complete. Do you want to continue scanning?");
+// One sheet, one side, delivered in colour, gray and line art.
+const QByteArray kThreeKinds =
+    R"({"sheets": 1, "start_values": {"page": "单面", "is-multiout": 1, "resolution": 100}})";
+
+int boxesWithText(const ModalAnswerer& answerer, const QString& text)
+{
+    int seen = 0;
+    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
+        seen += box.text == text ? 1 : 0;
+    }
+    return seen;
+}
+
+// The chooser is answered with choice; the export writer gets `writer`.
+ModalAnswerer::Handler answerChooserAndWriter(Choice* choice, ModalAnswerer::Handler writer)
+{
+    ModalAnswerer::Handler chooser = answerWith(choice);
+    return [chooser, writer](QWidget* modal) {
+        if (qobject_cast<Dialog_ExportImageFile*>(modal) != nullptr) {
+            writer(modal);
+        } else {
+            chooser(modal);
+        }
+    };
+}
+
+} // namespace
+
+class TestScanAndSaveFromWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savesTheCurrentPage_data();
+    void savesTheCurrentPage();
+    void saveAsLeavesTheListAlone();
+    void exportsTheThreePages_data();
+    void exportsTheThreePages();
+    void anExportOfFiftyPagesStoppedMidway();
+    void whatTheOperatorReads_data();
+    void whatTheOperatorReads();
+
+private:
+    void installLanguage(const QString& language);
+    // A window on the scenario's scanner, "Scan" run and answered No at its
+    // end; the run's pages are listed and the last one is current.
+    void scan(const QByteArray& scenario, int pages);
+    void switchAutoSaveOff();
+
+    std::unique_ptr<QTranslator> m_qt;
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_out;
+    std::unique_ptr<ModalAnswerer> m_answerer;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowProbe> m_probe;
+    QStringList m_pages;
+};
+
+void TestScanAndSaveFromWindow::installLanguage(const QString& language)
+{
+    m_qt = std::make_unique<QTranslator>();
+    m_app = std::make_unique<QTranslator>();
+    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
+}
+
+void TestScanAndSaveFromWindow::initTestCase()
+{
+    installLanguage(QStringLiteral("english"));
+}
+
+void TestScanAndSaveFromWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_out = m_dir->filePath(QStringLiteral("out/"));
+    QVERIFY(QDir().mkpath(m_out));
+    saveCfgValue("save", "cachePath", m_dir->filePath(QStringLiteral("Cache/")));
+    m_answerer = std::make_unique<ModalAnswerer>(QMessageBox::No);
+}
+
+void TestScanAndSaveFromWindow::cleanup()
+{
+    m_probe.reset();
+    if (m_window != nullptr) {
+        m_window->hide();
+    }
+    m_window.reset();
+    m_answerer.reset();
+    qunsetenv("TAVSANESIM_SCENARIO");
+    m_dir.reset();
+}
+
+void TestScanAndSaveFromWindow::scan(const QByteArray& scenario, int pages)
+{
+    QVERIFY(useSimScenario(m_dir->path(), scenario));
+    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    m_probe = std::make_unique<MainWindowProbe>(*m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_probe->action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(*m_answerer, kContinue), 1, kRunMs);
+    m_pages = m_probe->listedFiles();
+    QCOMPARE(m_pages.size(), pages);
+    QCOMPARE(m_probe->currIndex(), pages - 1);
+    QCOMPARE(m_probe->currFilePath(), m_pages.back());
+    m_answerer->clear();
+    m_answerer->setAnswer(QMessageBox::Ok);
+}
+
+// Automatic saving is on at every start.
+void TestScanAndSaveFromWindow::switchAutoSaveOff()
+{
+    m_probe->action("act_autoSave")->trigger();
+    QVERIFY(!m_probe->autoSave());
+}
+
+void TestScanAndSaveFromWindow::savesTheCurrentPage_data()
+{
+    QTest::addColumn<int>("page"); // 0 colour, 1 gray, 2 line art
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("compressionBW");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("compressionSeen");
+    QTest::newRow("png") << 1 << 2 << 1 << 1 << "page.png"
+                         << "";
+    QTest::newRow("tiff g4") << 2 << 6 << 2 << 1 << "page.tif"
+                             << "CCITT Group 4";
+    QTest::newRow("tiff lzw") << 1 << 6 << 2 << 1 << "page.tif"
+                              << "LZW";
+    QTest::newRow("tiff jpeg") << 0 << 6 << 2 << 2 << "page.tif"
+                               << "JPEG";
+    QTest::newRow("pdf") << 0 << 7 << 1 << 1 << "page.pdf"
+                         << "";
+}
+
+// The scanned page leaves the page cache: the list item names the new file,
+// the cache file stays until the window closes.
+void TestScanAndSaveFromWindow::savesTheCurrentPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, format);
+    QFETCH(int, compressionBW);
+    QFETCH(int, compression);
+    QFETCH(QString, file);
+    QFETCH(QString, compressionSeen);
+    saveCfgValue("saveParam", "tiffCompBW", compressionBW);
+    saveCfgValue("saveParam", "tiffCompClr", compression);
+    scan(kThreeKinds, 3);
+    QVERIFY(m_pages[0].endsWith(".jpg") && m_pages[1].endsWith(".jpg") &&
+            m_pages[2].endsWith(".bmp"));
+    switchAutoSaveOff();
+    m_probe->thumb()->setCurrItem(page);
+    QCOMPARE(m_probe->currFilePath(), m_pages[page]);
+
+    Choice choice{m_out, format, QStringLiteral("page")};
+    m_answerer->setHandler(answerWith(&choice));
+    QVERIFY(m_probe->action("act_save")->isEnabled());
+    m_probe->action("act_save")->trigger();
+
+    const QString target = m_out + file;
+    QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
+    if (file.endsWith(".tif")) {
+        QCOMPARE(tiffCompressions(target), QStringList{compressionSeen});
+    } else if (file.endsWith(".pdf")) {
+        QCOMPARE(pdfPageCount(target), 1);
+    } else {
+        QCOMPARE(identifyFrames(target), identifyFrames(m_pages[page]));
+    }
+    QStringList expected = m_pages;
+    expected[page] = target;
+    QCOMPARE(m_probe->listedFiles(), expected);
+    QCOMPARE(m_probe->currFilePath(), target);
+    QVERIFY(QFileInfo::exists(m_pages[page]));
+}
+
+void TestScanAndSaveFromWindow::saveAsLeavesTheListAlone()
+{
+    scan(kThreeKinds, 3);
+    switchAutoSaveOff();
+    Choice choice{m_out, 6, QStringLiteral("copy")};
+    m_answerer->setHandler(answerWith(&choice));
+    m_probe->action("act_saveAs")->trigger();
+
+    QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
+    QCOMPARE(tiffCompressions(m_out + "copy.tif"), QStringList{"CCITT Group 4"});
+    QCOMPARE(m_probe->listedFiles(), m_pages);
+    QCOMPARE(m_probe->currFilePath(), m_pages.back());
+}
+
+void TestScanAndSaveFromWindow::exportsTheThreePages_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("multiPage");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("one pdf") << 7 << true << QStringList{"doc.pdf"} << 3;
+    QTest::newRow("numbered jpegs")
+        << 0 << false << QStringList{"doc001.jpg", "doc002.jpg", "doc003.jpg"} << 1;
+    QTest::newRow("animated gif") << 9 << true << QStringList{"doc.gif"} << 3;
+}
+
+void TestScanAndSaveFromWindow::exportsTheThreePages()
+{
+    QFETCH(int, format);
+    QFETCH(bool, multiPage);
+    QFETCH(QStringList, files);
+    QFETCH(int, frames);
+    scan(kThreeKinds, 3);
+    for (int i = 0; i < 3; ++i) {
+        m_probe->thumb()->selectItem(i, true);
+    }
+    Choice choice{m_out, format, QStringLiteral("doc"), multiPage};
+    m_answerer->setHandler(answerWith(&choice));
+    m_probe->action("act_Export")->trigger();
+
+    QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Export completed")), 1);
+    QCOMPARE(QDir(m_out).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& file : files) {
+        const QString path = m_out + file;
+        QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
+    }
+    QCOMPARE(m_probe->listedFiles(), m_pages);
+}
+
+// What was written when the stop came is a complete document of the pages
+// reported.
+void TestScanAndSaveFromWindow::anExportOfFiftyPagesStoppedMidway()
+{
+    scan(R"({"sheets": 50, "start_values": {"page": "单面", "resolution": 150}})", 50);
+    for (int i = 0; i < 50; ++i) {
+        m_probe->thumb()->selectItem(i, true);
+    }
+    Choice choice{m_out, 7, QStringLiteral("doc"), true};
+    m_answerer->setHandler(answerChooserAndWriter(&choice, whenProgressed(5, [](QWidget* modal) {
+        modal->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    })));
+    m_probe->action("act_Export")->trigger();
+
+    const int written = pdfPageCount(m_out + "doc.pdf");
+    QVERIFY2(written >= 5 && written < 50, qPrintable(QString::number(written)));
+    QCOMPARE(
+        boxesWithText(*m_answerer,
+                      QStringLiteral("Export stopped: %1 of 50 pages were written.").arg(written)),
+        1);
+    QVERIFY(toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_out + "doc.pdf"})
+                .contains(QStringLiteral("No syntax or stream encoding errors found")));
+    QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList{"doc.pdf"});
+}
+
+void TestScanAndSaveFromWindow::whatTheOperatorReads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("english") << "english"
+                             << QStringList{"Saved successfully",
+                                            "Failed to save image: File does not exist"};
+    QTest::newRow("simplified") << "chinese" << QStringList{"保存成功", "保存图像失败：文件不存在"};
+    QTest::newRow("traditional") << "chinese-trad"
+                                 << QStringList{"儲存成功", "儲存影像失敗：檔案不存在"};
+}
+
+// A save that works, then one whose folder vanished, in the operator's
+// language.
+void TestScanAndSaveFromWindow::whatTheOperatorReads()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    scan(kThreeKinds, 3);
+    switchAutoSaveOff();
+    installLanguage(language);
+    Choice choice{m_out, 2, QStringLiteral("first")};
+    m_answerer->setHandler(answerWith(&choice));
+    m_probe->action("act_save")->trigger();
+    m_probe->thumb()->setCurrItem(1);
+    QVERIFY(QDir(m_out).removeRecursively());
+    m_probe->action("act_autoSave")->trigger();
+    QCOMPARE(m_probe->currFilePath(), m_pages[1]);
+    QVERIFY(QDir(Dialog_ClrCache::getCachePath()).removeRecursively());
+    m_probe->action("act_save")->trigger();
+    installLanguage(QStringLiteral("english"));
+
+    QStringList shown;
+    for (const ModalAnswerer::SeenBox& box : m_answerer->seenBoxes()) {
+        shown << box.text;
+    }
+    QCOMPARE(shown, texts);
+    QCOMPARE(m_probe->statusText(), texts.back());
+}
+
+QTEST_MAIN(TestScanAndSaveFromWindow)
+#include "tst_scan_and_save_from_window.moc"
