@@ -212,8 +212,10 @@ void TestScanAndSaveFromWindow::savesTheCurrentPage()
     QVERIFY(QFileInfo::exists(m_pages[page]));
 }
 
+// The line-art page as a TIFF with the stored black-and-white compression.
 void TestScanAndSaveFromWindow::saveAsLeavesTheListAlone()
 {
+    saveCfgValue("saveParam", "tiffCompBW", 1);
     scan(kThreeKinds, 3);
     switchAutoSaveOff();
     Choice choice{m_out, 6, QStringLiteral("copy")};
@@ -221,7 +223,7 @@ void TestScanAndSaveFromWindow::saveAsLeavesTheListAlone()
     m_probe->action("act_saveAs")->trigger();
 
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
-    QCOMPARE(tiffCompressions(m_out + "copy.tif"), QStringList{"CCITT Group 4"});
+    QCOMPARE(tiffCompressions(m_out + "copy.tif"), QStringList{"LZW"});
     QCOMPARE(m_probe->listedFiles(), m_pages);
     QCOMPARE(m_probe->currFilePath(), m_pages.back());
 }
