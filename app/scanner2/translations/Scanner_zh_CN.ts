@@ -2094,6 +2094,10 @@ Are you sure to close all images?</source>
         <source>modified, save it?</source>
         <translation>图像已修改，是否保存？</translation>
     </message>
+    <message>
+        <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
+        <translation>文字识别无法启动：本次扫描的文件保留扫描的原始页面</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>

@@ -2094,6 +2094,10 @@ Are you sure you want to close all images?</translation>
         <source>modified, save it?</source>
         <translation>Image modified, save changes?</translation>
     </message>
+    <message>
+        <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
+        <translation>Text recognition could not start: the files of this scan keep their scanned pages</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>

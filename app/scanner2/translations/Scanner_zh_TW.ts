@@ -2094,6 +2094,10 @@ Are you sure to close all images?</source>
         <source>modified, save it?</source>
         <translation>影像已修改，是否儲存？</translation>
     </message>
+    <message>
+        <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
+        <translation>文字辨識無法啟動：本次掃描的檔案保留掃描的原始頁面</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>
