@@ -142,19 +142,6 @@ public:
     {
         m_window.m_openThread = opener;
     }
-    // The list's file names in list order.
-    QStringList listedFiles() const
-    {
-        int count = 0;
-        m_window.m_thumb->getItemCount(&count);
-        QStringList names;
-        for (int i = 0; i < count; ++i) {
-            QString name;
-            m_window.m_thumb->getItemFileName(i, name);
-            names << name;
-        }
-        return names;
-    }
 
 private:
     MainWindow& m_window;
