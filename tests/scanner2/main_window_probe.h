@@ -62,6 +62,7 @@ public:
     bool modified() const { return m_window.m_modified; }
     bool autoSave() const { return m_window.m_autoSave; }
     QString lastSavePath() const { return m_window.m_lastSavePath; }
+    void setLastSavePath(const QString& path) { m_window.m_lastSavePath = path; }
 
     NyImgThumb* thumb() const { return m_window.m_thumb; }
     NyImgView* view() const { return m_window.m_view; }

@@ -269,6 +269,7 @@ private:
     int startScanMessageBox(QWidget* parent);
     void beginRun(int scanType);
     void startRun();
+    void saveThenStartRun();
     void takeCurrentScheme();
     void takeScheme(const AquireIntoSaveParam& param);
 

@@ -40,7 +40,7 @@ void MainWindow::on_act_acquire_triggered()
         return;
     }
     beginRun(ScanType_Scan);
-    startRun();
+    saveThenStartRun();
 }
 
 void MainWindow::on_act_acquireSingle_triggered()
@@ -49,7 +49,7 @@ void MainWindow::on_act_acquireSingle_triggered()
         return;
     }
     beginRun(ScanType_SingleScan);
-    startRun();
+    saveThenStartRun();
 }
 
 // Pages of an earlier insert scan that still wait for their final names
@@ -89,6 +89,15 @@ void MainWindow::startRun()
         return;
     }
     emit m_devUser->scanFinishEvent();
+}
+
+// The commands offer an edited page for saving before the run starts; a
+// save that fails or is cancelled ends the command and keeps the edit.
+void MainWindow::saveThenStartRun()
+{
+    if (startSaveMessageBox(this)) {
+        startRun();
+    }
 }
 
 // Type 1 the page cache, type 2 the run's scan-into folder. A scheme whose
@@ -146,6 +155,10 @@ int MainWindow::startScanMessageBox(QWidget* parent)
         return 2;
     }
     if (box.clickedButton() != clear) {
+        return 0;
+    }
+    m_lastSavePath.clear();
+    if (!startSaveMessageBox(this)) {
         return 0;
     }
     m_thumb->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);

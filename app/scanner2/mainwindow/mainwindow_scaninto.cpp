@@ -28,7 +28,7 @@ void MainWindow::on_act_acquireInto_triggered()
     if (!isLimitAccessFolder(2)) {
         return;
     }
-    startRun();
+    saveThenStartRun();
 }
 
 void MainWindow::on_AcquireInto2()
@@ -41,7 +41,7 @@ void MainWindow::on_AcquireInto2()
     if (!isLimitAccessFolder(2) || !judgeDiskSpace(m_saveParam.savePath)) {
         return;
     }
-    startRun();
+    saveThenStartRun();
 }
 
 void MainWindow::on_act_insertFromScanner_triggered()
@@ -61,7 +61,7 @@ void MainWindow::on_act_insertFromScanner_triggered()
     if (!isLimitAccessFolder(2)) {
         return;
     }
-    startRun();
+    saveThenStartRun();
 }
 
 // The current scheme as stored, read through a dialog that is never shown.

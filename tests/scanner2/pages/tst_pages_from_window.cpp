@@ -158,6 +158,8 @@ private slots:
     void aFailedSaveKeepsTheEditedPage();
     void closingAfterAFailedSaveClosesNothing();
     void deletingAsksAboutTheEditFirst();
+    void scanningOffersTheEditedPageFirst_data();
+    void scanningOffersTheEditedPageFirst();
 
 private:
     void openFiles(const QStringList& files);
@@ -917,6 +919,44 @@ void TestPagesFromWindow::deletingAsksAboutTheEditFirst()
              QString("Are you sure to delete the selected file completely?"));
     QVERIFY(!m_probe->modified());
     QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], edited}));
+    QVERIFY(QFileInfo::exists(edited));
+}
+
+// With no device the command ends after the save question; "Clear" also
+// forgets the remembered save path and empties the list.
+void TestPagesFromWindow::scanningOffersTheEditedPageFirst_data()
+{
+    QTest::addColumn<QString>("clearAnswer");
+    QTest::addColumn<bool>("listCleared");
+    QTest::newRow("clear") << QString("Clear and start scan") << true;
+    QTest::newRow("keep") << QString("Do not clear and start scan") << false;
+}
+
+void TestPagesFromWindow::scanningOffersTheEditedPageFirst()
+{
+    QFETCH(QString, clearAnswer);
+    QFETCH(bool, listCleared);
+    const QString edited = copyOf(1, QStringLiteral("edited.png"));
+    QVERIFY(!edited.isEmpty());
+    openFiles({edited});
+    makeCurrent(0);
+    m_probe->setModified(true);
+    m_probe->setLastSavePath(m_dir->path() + QStringLiteral("/saved.png"));
+    m_answerer->setAnswer(QMessageBox::No);
+    m_answerer->setChooser([&](QMessageBox* box) -> QAbstractButton* {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == clearAnswer) {
+                return button;
+            }
+        }
+        return nullptr;
+    });
+    m_probe->action("act_acquire")->trigger();
+    QTRY_COMPARE(m_answerer->seenBoxes().size(), 2);
+    QCOMPARE(m_answerer->seenBoxes()[1].text, QString("Image modified, save changes?"));
+    QVERIFY(!m_probe->modified());
+    QCOMPARE(m_probe->listedFiles(), listCleared ? QStringList{} : QStringList{edited});
+    QCOMPARE(m_probe->lastSavePath().isEmpty(), listCleared);
     QVERIFY(QFileInfo::exists(edited));
 }
 
