@@ -1,10 +1,11 @@
 #include "manifest.h"
 
+#include "cjson_ptr.h"
+
 #include <cjson/cJSON.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -12,15 +13,11 @@ namespace nyversion {
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using Json = std::unique_ptr<cJSON, JsonDeleter>;
+using nybase::CjsonPtr;
 
-Json parse(const std::string& text)
+CjsonPtr parse(const std::string& text)
 {
-    return Json(cJSON_ParseWithLength(text.data(), text.size()));
+    return CjsonPtr(cJSON_ParseWithLength(text.data(), text.size()));
 }
 
 // A member that must be a string when present; absent gives fallback.
@@ -86,7 +83,7 @@ NyVersionInfo* toList(const std::vector<Entry>& entries)
 
 NyResult parseVersionList(const std::string& json, NyVersionInfo** list, uint32_t* count)
 {
-    const Json root = parse(json);
+    const CjsonPtr root = parse(json);
     const cJSON* versions =
         root ? cJSON_GetObjectItemCaseSensitive(root.get(), "versions") : nullptr;
     if (!cJSON_IsArray(versions)) {
@@ -126,7 +123,7 @@ void releaseVersionList(NyVersionInfo* list, uint32_t count)
 
 NyResult parseBlockList(const std::string& json, const std::string& serial, bool& listed)
 {
-    const Json root = parse(json);
+    const CjsonPtr root = parse(json);
     const cJSON* serials = root ? cJSON_GetObjectItemCaseSensitive(root.get(), "serials") : nullptr;
     if (!cJSON_IsArray(serials)) {
         return NYBASE_ERR_INVALIDDATA;

@@ -1,5 +1,7 @@
 #include "reports.h"
 
+#include "cjson_ptr.h"
+
 #include <cjson/cJSON.h>
 
 #include <memory>
@@ -8,15 +10,10 @@ namespace nyversion {
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-
 std::string build(const char* event, std::initializer_list<TextField> texts, const char* numberName,
                   const double* number)
 {
-    std::unique_ptr<cJSON, JsonDeleter> root(cJSON_CreateObject());
+    const nybase::CjsonPtr root(cJSON_CreateObject());
     if (!root || cJSON_AddStringToObject(root.get(), "event", event) == nullptr) {
         return std::string();
     }
