@@ -1,5 +1,5 @@
 #include "NyImgProc.h"
-#include "image_fixtures.h"
+#include "test_images.h"
 #include "tone_table.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 
 namespace {
 
-using imgfmt_test::Image;
-using imgfmt_test::infoOf;
-using imgfmt_test::makePicture;
-using imgfmt_test::maxPixelDifference;
+using nytest::Image;
+using nytest::infoOf;
+using nytest::makePicture;
+using nytest::maxPixelDifference;
 
 constexpr NyUInt kTypes[] = {NYBASE_IMGTYPE_BINARY, NYBASE_IMGTYPE_GRAY, NYBASE_IMGTYPE_BGR,
                              NYBASE_IMGTYPE_RGB,    NYBASE_IMGTYPE_BGRA, NYBASE_IMGTYPE_RGBA};

@@ -1,5 +1,4 @@
 #include "NyImgProc.h"
-#include "image_fixtures.h"
 #include "sim_pages.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +8,13 @@
 
 namespace {
 
-using imgfmt_test::infoOf;
 using imgproc_test::fillRect;
 using imgproc_test::grayAt;
 using imgproc_test::Image;
 using imgproc_test::Mode;
 using imgproc_test::scanSimPage;
 using imgproc_test::SimPage;
+using nytest::infoOf;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -217,7 +216,7 @@ TEST(AutoCrop, ANewImageOfEveryTypeTheSourceUntouched)
         NyBase_GetImageDpi(result, &xDpi, &yDpi);
         EXPECT_EQ(xDpi, 120u);
         EXPECT_LT(grayAt(result, 60, 55), 60) << "the mark moved with the crop";
-        EXPECT_EQ(imgfmt_test::maxPixelDifference(sheet, before), 0);
+        EXPECT_EQ(nytest::maxPixelDifference(sheet, before), 0);
     }
 }
 

@@ -1,15 +1,14 @@
 #include "NyImgProc.h"
-#include "image_fixtures.h"
 #include "sim_pages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using imgfmt_test::Image;
-using imgfmt_test::makePicture;
 using imgproc_test::fillRect;
 using imgproc_test::grayAt;
+using nytest::Image;
+using nytest::makePicture;
 
 constexpr NyUInt kMethod = 4, kRange = 120, kWindow = 51, kK = 41;
 
@@ -81,7 +80,7 @@ TEST(Binarization, KeepsAlphaAndLeavesBilevelPages)
     ASSERT_EQ(
         NyImgProc_ImageBinarization(bilevel.get(), bilevel.get(), kMethod, kRange, kWindow, kK),
         0u);
-    EXPECT_EQ(imgfmt_test::maxPixelDifference(bilevel.get(), original.get()), 0);
+    EXPECT_EQ(nytest::maxPixelDifference(bilevel.get(), original.get()), 0);
 }
 
 TEST(Binarization, PicturesSmallerThanTheWindowStillGetAThreshold)

@@ -36,7 +36,7 @@ void ThumbImageTest::sizes()
 {
     QFETCH(QSize, picture);
     QFETCH(int, side);
-    ImageHolder page =
+    nytest::Image page =
         makeSolidImage(picture.width(), picture.height(), NYBASE_IMGTYPE_RGB, qRgb(10, 200, 30));
     QVERIFY(page != nullptr);
     std::unique_ptr<QImage> thumbnail = NyImgThumb::createItemImage(page.get(), side);
@@ -65,7 +65,7 @@ void ThumbImageTest::pictureTypes()
 {
     QFETCH(uint, type);
     QFETCH(bool, made);
-    ImageHolder page = makeSolidImage(300, 200, type, qRgb(100, 20, 30));
+    nytest::Image page = makeSolidImage(300, 200, type, qRgb(100, 20, 30));
     QVERIFY(page != nullptr);
     std::unique_ptr<QImage> thumbnail = NyImgThumb::createItemImage(page.get(), 120);
     QCOMPARE(thumbnail != nullptr, made);
@@ -79,7 +79,7 @@ void ThumbImageTest::pictureTypes()
 // right after.
 void ThumbImageTest::smallPictureOutlivesItsPage()
 {
-    ImageHolder page = makeSolidImage(100, 50, NYBASE_IMGTYPE_RGB, qRgb(0, 0, 255));
+    nytest::Image page = makeSolidImage(100, 50, NYBASE_IMGTYPE_RGB, qRgb(0, 0, 255));
     std::unique_ptr<QImage> thumbnail = NyImgThumb::createItemImage(page.get(), 120);
     QVERIFY(thumbnail != nullptr);
     NyByte* data = nullptr;

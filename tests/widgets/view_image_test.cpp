@@ -75,7 +75,7 @@ void ViewImageTest::addImageRefusesNull()
 
 void ViewImageTest::addImageKeepsCallersImage()
 {
-    ImageHolder page = makeSolidImage(40, 30, NYBASE_IMGTYPE_GRAY, qRgb(7, 7, 7));
+    nytest::Image page = makeSolidImage(40, 30, NYBASE_IMGTYPE_GRAY, qRgb(7, 7, 7));
     QCOMPARE(m_view->addImage(page.get()), NYBASE_ERR_OK);
     NyImage shown = nullptr;
     m_view->getImage(&shown);
@@ -102,7 +102,7 @@ void ViewImageTest::addImageStoresRgbTopDown()
     const auto colour = [](int x, int y) {
         return x == 0 && y == 0 ? qRgb(255, 255, 255) : qRgb(10, 20, 30);
     };
-    ImageHolder page = makeImage(16, 8, type, colour);
+    nytest::Image page = makeImage(16, 8, type, colour);
     QCOMPARE(m_view->addImage(page.get()), NYBASE_ERR_OK);
     NyImage shown = nullptr;
     m_view->getImage(&shown);
@@ -131,7 +131,7 @@ void ViewImageTest::adoptImageTakesThePageOver()
     QFETCH(bool, copied);
     QCOMPARE(m_view->adoptImage(nullptr), NYBASE_ERR_INVALIDARG);
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
-    ImageHolder page = makeImage(
+    nytest::Image page = makeImage(
         16, 8, type, [](int x, int) { return x < 8 ? qRgb(200, 100, 50) : qRgb(10, 20, 30); });
     const QRgb left = imagePixel(page.get(), 0, 0);
     const QRgb right = imagePixel(page.get(), 15, 7);
@@ -152,7 +152,7 @@ void ViewImageTest::adoptImageTakesThePageOver()
 void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()
 {
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
-    ImageHolder first = makeSolidImage(200, 100, NYBASE_IMGTYPE_RGB, qRgb(255, 0, 0));
+    nytest::Image first = makeSolidImage(200, 100, NYBASE_IMGTYPE_RGB, qRgb(255, 0, 0));
     m_view->addImage(first.get());
     QCOMPARE(scale.count(), 1);
     QCOMPARE(lastScale(scale), 1.0);
@@ -160,7 +160,7 @@ void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()
     QVERIFY(qAbs(lastScale(scale) - 1.2) < 1e-5);
 
     scale.clear();
-    ImageHolder second = makeSolidImage(200, 100, NYBASE_IMGTYPE_RGB, qRgb(0, 255, 0));
+    nytest::Image second = makeSolidImage(200, 100, NYBASE_IMGTYPE_RGB, qRgb(0, 255, 0));
     QCOMPARE(m_view->addImage(second.get()), NYBASE_ERR_OK);
     QCOMPARE(scale.count(), 0);
     // The zoom was kept: one step out still leads back to the fit.
@@ -170,7 +170,7 @@ void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()
 
     m_view->zoomIn(nullptr);
     scale.clear();
-    ImageHolder other = makeSolidImage(800, 200, NYBASE_IMGTYPE_RGB, qRgb(0, 0, 255));
+    nytest::Image other = makeSolidImage(800, 200, NYBASE_IMGTYPE_RGB, qRgb(0, 0, 255));
     QCOMPARE(m_view->addImage(other.get()), NYBASE_ERR_OK);
     QCOMPARE(scale.count(), 1);
     QCOMPARE(lastScale(scale), 0.5);
@@ -178,7 +178,7 @@ void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()
 
 void ViewImageTest::zoomInStepsUpToTwentyTimes()
 {
-    ImageHolder page = makeSolidImage(100, 100, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
+    nytest::Image page = makeSolidImage(100, 100, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
     m_view->addImage(page.get());
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
     double expected = 1.0;
@@ -198,7 +198,7 @@ void ViewImageTest::zoomInStepsUpToTwentyTimes()
 
 void ViewImageTest::zoomOutStopsAtTheFit()
 {
-    ImageHolder page = makeSolidImage(1000, 2000, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
+    nytest::Image page = makeSolidImage(1000, 2000, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
     m_view->addImage(page.get());
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
     QCOMPARE(m_view->zoomOut(nullptr), NYBASE_ERR_OK);
@@ -237,7 +237,7 @@ void ViewImageTest::zoomWithCtrlStepsByOnePercent()
     QFETCH(int, side);
     QFETCH(double, fitScale);
     QFETCH(double, stepScale);
-    ImageHolder page = makeSolidImage(side, side, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
+    nytest::Image page = makeSolidImage(side, side, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
     m_view->addImage(page.get());
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
     QTest::keyPress(m_view->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
@@ -254,7 +254,7 @@ void ViewImageTest::zoomKeepsTheFixedPoint()
 {
     // Black left of image column 200; fitted at half size the edge lies at
     // widget column 100, away from the centre, and stays there.
-    ImageHolder page = makeImage(800, 600, NYBASE_IMGTYPE_GRAY, [](int x, int) {
+    nytest::Image page = makeImage(800, 600, NYBASE_IMGTYPE_GRAY, [](int x, int) {
         return x < 200 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     });
     m_view->addImage(page.get());
@@ -269,7 +269,7 @@ void ViewImageTest::zoomKeepsTheFixedPoint()
 
 void ViewImageTest::realSizeAndFits()
 {
-    ImageHolder page = makeSolidImage(1000, 2000, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
+    nytest::Image page = makeSolidImage(1000, 2000, NYBASE_IMGTYPE_GRAY, qRgb(90, 90, 90));
     m_view->addImage(page.get());
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
     QCOMPARE(m_view->realSize(), NYBASE_ERR_OK);
@@ -297,7 +297,7 @@ void ViewImageTest::fitWidthShowsTheBarOnlyWhenNeeded()
     QFETCH(double, scale);
     QFETCH(QRgb, rightEdge);
     QCOMPARE(m_view->enableScroll(true), NYBASE_ERR_OK);
-    ImageHolder page = makeSolidImage(400, imageHeight, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    nytest::Image page = makeSolidImage(400, imageHeight, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
     m_view->addImage(page.get());
     QSignalSpy scaleSpy(m_view.get(), &NyImgView::scaleChanged);
     QCOMPARE(m_view->fitWndWidth(), NYBASE_ERR_OK);
@@ -326,7 +326,7 @@ void ViewImageTest::clearImageAlwaysSignals()
     QCOMPARE(scale.count(), 1);
     QCOMPARE(lastScale(scale), 0.0);
 
-    ImageHolder page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    nytest::Image page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
     m_view->addImage(page.get());
     QCOMPARE(m_view->clearImage(), NYBASE_ERR_OK);
     QCOMPARE(lastScale(scale), 0.0);
@@ -339,8 +339,8 @@ void ViewImageTest::clearImageAlwaysSignals()
 void ViewImageTest::rotationsSwapSizeAndKeepResolution()
 {
     // Each pixel's colour encodes its position.
-    ImageHolder page = makeImage(300, 200, NYBASE_IMGTYPE_RGB,
-                                 [](int x, int y) { return qRgb(x % 256, y % 256, x / 256); });
+    nytest::Image page = makeImage(300, 200, NYBASE_IMGTYPE_RGB,
+                                   [](int x, int y) { return qRgb(x % 256, y % 256, x / 256); });
     NyBase_SetImageDpi(page.get(), 150, 200);
     m_view->addImage(page.get());
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
@@ -373,7 +373,7 @@ void ViewImageTest::rotationsSwapSizeAndKeepResolution()
 
 void ViewImageTest::rotate180KeepsZoom()
 {
-    ImageHolder page = makeImage(100, 100, NYBASE_IMGTYPE_GRAY, [](int x, int) {
+    nytest::Image page = makeImage(100, 100, NYBASE_IMGTYPE_GRAY, [](int x, int) {
         return x < 50 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     });
     m_view->addImage(page.get());
@@ -392,7 +392,7 @@ void ViewImageTest::rotate180KeepsZoom()
 
 void ViewImageTest::resizeRefits()
 {
-    ImageHolder page = makeSolidImage(800, 600, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    nytest::Image page = makeSolidImage(800, 600, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
     m_view->addImage(page.get());
     m_view->zoomIn(nullptr);
     QSignalSpy scale(m_view.get(), &NyImgView::scaleChanged);
@@ -411,7 +411,7 @@ void ViewImageTest::skinAndScrollSettersRefusedWithImage()
     QCOMPARE(m_view->setScrollSize(20), NYBASE_ERR_OK);
     QCOMPARE(m_view->setNullScrollImage(&skin), NYBASE_ERR_OK);
 
-    ImageHolder page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    nytest::Image page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
     m_view->addImage(page.get());
     QCOMPARE(m_view->setScrollSize(12), NYBASE_ERR_FAIL);
     QCOMPARE(m_view->setScrollSize(30), NYBASE_ERR_INVALIDARG);
@@ -426,7 +426,7 @@ void ViewImageTest::destructionEmitsNothing()
 {
     // The receiver is often the parent window that is destroying the view.
     auto* view = new NyImgView(m_view.get());
-    ImageHolder page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
+    nytest::Image page = makeSolidImage(10, 10, NYBASE_IMGTYPE_GRAY, qRgb(0, 0, 0));
     view->addImage(page.get());
     QSignalSpy scale(view, &NyImgView::scaleChanged);
     QSignalSpy pos(view, &NyImgView::mousePos);

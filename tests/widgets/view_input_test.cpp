@@ -39,7 +39,7 @@ private:
     int columnAtProbe();
 
     std::unique_ptr<NyImgView> m_view;
-    ImageHolder m_page;
+    nytest::Image m_page;
 };
 
 void ViewInputTest::init()

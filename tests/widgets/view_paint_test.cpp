@@ -50,7 +50,7 @@ private:
     QRgb pixel(int x, int y) { return m_view->grab().toImage().pixel(x, y); }
 
     std::unique_ptr<NyImgView> m_view;
-    ImageHolder m_page;
+    nytest::Image m_page;
 };
 
 void ViewPaintTest::init()

@@ -63,8 +63,8 @@ void ViewRotateFailureTest::failedTurnKeepsThePicture()
     view.resize(400, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    ImageHolder page = makeImage(300, 200, NYBASE_IMGTYPE_RGB,
-                                 [](int x, int y) { return qRgb(x % 256, y % 256, 9); });
+    nytest::Image page = makeImage(300, 200, NYBASE_IMGTYPE_RGB,
+                                   [](int x, int y) { return qRgb(x % 256, y % 256, 9); });
     view.addImage(page.get());
     const QImage before = view.grab().toImage();
     NyImage shownBefore = nullptr;

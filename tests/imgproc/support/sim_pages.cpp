@@ -60,26 +60,12 @@ Image scanSimPage(const SimPage& page)
 
 void fillRect(NyImage image, int left, int top, int right, int bottom, uint8_t level)
 {
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(image, &info);
-    NyBase_GetImageData(image, &data);
-    const unsigned bytes = info.type == NYBASE_IMGTYPE_GRAY                                     ? 1
-                           : info.type == NYBASE_IMGTYPE_RGB || info.type == NYBASE_IMGTYPE_BGR ? 3
-                                                                                                : 4;
+    const NyImageInfo info = nytest::infoOf(image);
+    const nytest::PixelWriter writer(image);
     for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(info.height)); ++y) {
-        const NyUInt stored = info.origin == NYBASE_IMGORIGIN_BOTTOM ? info.height - 1 - y : y;
-        NyByte* row = data + static_cast<size_t>(stored) * info.widthStep;
         for (int x = std::max(left, 0); x < std::min(right, static_cast<int>(info.width)); ++x) {
-            if (info.type == NYBASE_IMGTYPE_BINARY) {
-                const auto bit = static_cast<NyByte>(0x80u >> (x & 7));
-                row[x >> 3] = level >= 128 ? static_cast<NyByte>(row[x >> 3] | bit)
-                                           : static_cast<NyByte>(row[x >> 3] & ~bit);
-                continue;
-            }
-            for (unsigned c = 0; c < std::min(bytes, 3u); ++c) {
-                row[static_cast<size_t>(x) * bytes + c] = level;
-            }
+            writer.setColour(static_cast<NyUInt>(x), static_cast<NyUInt>(y),
+                             {level, level, level, 0});
         }
     }
 }

@@ -3,13 +3,13 @@
 #ifndef IMGPROC_TEST_SIM_PAGES_H
 #define IMGPROC_TEST_SIM_PAGES_H
 
-#include "image_fixtures.h"
+#include "test_images.h"
 
 #include <cstdint>
 
 namespace imgproc_test {
 
-using imgfmt_test::Image;
+using nytest::Image;
 
 enum class Mode
 {

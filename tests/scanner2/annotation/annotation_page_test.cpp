@@ -1,19 +1,15 @@
 // The page types the annotation editor takes and gives back, and the pixels
 // wrapped both ways.
 #include "annotation_page.h"
+#include "test_images.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using Image = std::unique_ptr<NyImage__, ImageDestroyer>;
+using nytest::Image;
 
 Image makePage(NyUInt type, NyUInt width, NyUInt height)
 {

@@ -9,22 +9,16 @@ namespace page_fixture {
 
 Image markedPage(int width, int height, NyByte level, NyUInt xDpi, NyUInt yDpi, int mark)
 {
-    NyImage raw = nullptr;
-    if (NyBase_CreateImage(width, height, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP, &raw) !=
-        NYBASE_ERR_OK) {
-        return nullptr;
+    const auto corner = static_cast<NyUInt>(mark);
+    Image page = nytest::paintedImage(static_cast<NyUInt>(width), static_cast<NyUInt>(height),
+                                      NYBASE_IMGTYPE_GRAY, [=](NyUInt x, NyUInt y) {
+                                          const NyByte shade = x < corner && y < corner ? 0 : level;
+                                          return NyImagePixel{shade, shade, shade, 255};
+                                      });
+    if (page) {
+        NyBase_SetImageDpi(page.get(), xDpi, yDpi);
     }
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(raw, &info);
-    NyBase_GetImageData(raw, &data);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            data[y * info.widthStep + x] = x < mark && y < mark ? 0 : level;
-        }
-    }
-    NyBase_SetImageDpi(raw, xDpi, yDpi);
-    return Image(raw);
+    return page;
 }
 
 Image loadFile(const QString& name, NyImgFmtLoadInfo* info)

@@ -89,14 +89,9 @@ int grayOf(NyImage image)
 
 Image grayPage(NyByte level)
 {
-    NyImage raw = nullptr;
-    NyBase_CreateImage(32, 24, NYBASE_IMGTYPE_GRAY, NYBASE_IMGORIGIN_TOP, &raw);
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(raw, &info);
-    NyBase_GetImageData(raw, &data);
-    std::fill(data, data + info.widthStep * info.height, level);
-    return Image(raw);
+    return nytest::paintedImage(32, 24, NYBASE_IMGTYPE_GRAY, [level](NyUInt, NyUInt) {
+        return NyImagePixel{level, level, level, 255};
+    });
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 
 #include <memory>
 
+using nytest::infoOf;
 using page_fixture::bytesOf;
 using page_fixture::child;
 using page_fixture::grayAt;
@@ -60,13 +61,6 @@ QString writeImage(const QString& name, NyImage image)
     return NyImgFmt_SaveImage(image, 0, nullptr, name.toUtf8().constData()) == NYBASE_ERR_OK
                ? name
                : QString();
-}
-
-NyImageInfo infoOf(NyImage image)
-{
-    NyImageInfo info{};
-    NyBase_GetImageInfo(image, &info);
-    return info;
 }
 
 // "<width>x<height>, mark at (x, y)" of an image: where the black square

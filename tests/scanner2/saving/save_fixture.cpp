@@ -5,39 +5,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <cstring>
-
 namespace save_fixture {
 
 Image makePage(int width, int height, NyUInt type, NyUInt dpi)
 {
-    NyImage raw = nullptr;
-    if (NyBase_CreateImage(static_cast<NyUInt>(width), static_cast<NyUInt>(height), type,
-                           NYBASE_IMGORIGIN_TOP, &raw) != NYBASE_ERR_OK) {
-        return nullptr;
-    }
-    Image image(raw);
-    NyBase_SetImageDpi(raw, dpi, dpi);
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    NyBase_GetImageInfo(raw, &info);
-    NyBase_GetImageData(raw, &data);
-    const int channels = type == NYBASE_IMGTYPE_GRAY ? 1 : (type >= NYBASE_IMGTYPE_BGRA ? 4 : 3);
-    for (int y = 0; y < height; ++y) {
-        NyByte* row = data + static_cast<size_t>(y) * info.widthStep;
-        std::memset(row, 0, info.widthStep);
-        for (int x = 0; x < width; ++x) {
+    Image image = nytest::paintedImage(
+        static_cast<NyUInt>(width), static_cast<NyUInt>(height), type, [](NyUInt x, NyUInt y) {
             const bool stripe = (x / 8 + y / 8) % 2 == 0;
-            if (type == NYBASE_IMGTYPE_BINARY) {
-                if (stripe) {
-                    row[x / 8] |= static_cast<NyByte>(0x80 >> (x % 8));
-                }
-                continue;
-            }
-            for (int c = 0; c < channels; ++c) {
-                row[x * channels + c] = static_cast<NyByte>(stripe ? 230 - 40 * c : 20 + 30 * c);
-            }
-        }
+            return stripe ? NyImagePixel{230, 190, 150, 110} : NyImagePixel{20, 50, 80, 110};
+        });
+    if (image) {
+        NyBase_SetImageDpi(image.get(), dpi, dpi);
     }
     return image;
 }

@@ -3,20 +3,14 @@
 #ifndef NY_TEST_SAVE_FIXTURE_H
 #define NY_TEST_SAVE_FIXTURE_H
 
-#include "NyBase.h"
+#include "test_images.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 namespace save_fixture {
 
-struct ImageDestroyer
-{
-    void operator()(NyImage image) const { NyBase_DestroyImage(image); }
-};
-using Image = std::unique_ptr<NyImage__, ImageDestroyer>;
+using nytest::Image;
 
 // A page with a pattern that survives lossy formats; bilevel pages are
 // stripes.
