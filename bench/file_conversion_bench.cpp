@@ -2,9 +2,10 @@
 // cjpeg, djpeg and tiffcp on the same A4 page, run alternately so that both
 // sides meet the same load. For each side it prints the median wall time,
 // the median processor time (user + system) and the largest peak memory, and
-// the ratios of the library's side to the tool's. The converter's peak
-// includes the resident size of the libraries it starts with, which the
-// first line gives.
+// the ratios of the library's side to the tool's. The library makes every
+// file it writes durable (fsync before the rename), so the tool's wall time
+// includes an fsync of its output too. The converter's peak includes the
+// resident size of the libraries it starts with, which the first line gives.
 //   file_conversion_bench [rounds]   (default 7; the converter is found
 //   beside this program)
 #include "NyImgFmt.h"
@@ -14,12 +15,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -35,29 +38,53 @@ struct Run
     long peakKiB = 0;
 };
 
+void syncFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + path);
+    ::close(fd);
+}
+
 // Runs the command under /usr/bin/time, whose own small size is all that
 // the child's peak memory starts from; this program's pages would count
 // otherwise, since a spawned child inherits its parent's high-water mark.
-Run runProcess(std::vector<std::string> argv, const std::string& report, int expectedExit = 0)
+// The processor time comes from wait4, in microseconds, since time's report
+// counts in steps of 10 ms. With syncAfter, the wall time includes an fsync
+// of that file.
+Run runProcess(std::vector<std::string> argv, const std::string& report, int expectedExit = 0,
+               const std::string& syncAfter = {})
 {
-    argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%U %S %M", "-o", report});
+    argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", report});
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    // The tools' messages and the converter's usage go nowhere.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
         throw std::runtime_error("cannot start " + argv[5]);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) != expectedExit)
         throw std::runtime_error(argv[5] + " failed");
+    if (!syncAfter.empty())
+        syncFile(syncAfter);
     Run run;
     run.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    double user = 0;
-    double system = 0;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     // The last line: a first one tells of an exit status other than 0.
     std::ifstream in(report);
     std::string line;
@@ -65,9 +92,8 @@ Run runProcess(std::vector<std::string> argv, const std::string& report, int exp
     while (std::getline(in, line))
         last = line;
     std::istringstream figures(last);
-    if (!(figures >> user >> system >> run.peakKiB))
+    if (!(figures >> run.peakKiB))
         throw std::runtime_error("no report from /usr/bin/time");
-    run.cpuMs = (user + system) * 1e3;
     return run;
 }
 
@@ -97,6 +123,7 @@ struct Comparison
     const char* name;
     std::vector<std::string> ours;
     std::vector<std::string> tool;
+    std::string toolOutput;
 };
 
 class Folder
@@ -150,22 +177,28 @@ int main(int argc, char** argv)
     const std::vector<Comparison> comparisons = {
         {"PPM to JPEG",
          {converter, at("colour.ppm"), at("ours.jpg")},
-         {"cjpeg", "-outfile", at("tool.jpg"), at("colour.ppm")}},
+         {"cjpeg", "-outfile", at("tool.jpg"), at("colour.ppm")},
+         at("tool.jpg")},
         {"JPEG to PPM",
          {converter, at("colour.jpg"), at("ours.ppm")},
-         {"djpeg", "-outfile", at("tool.ppm"), at("colour.jpg")}},
+         {"djpeg", "-outfile", at("tool.ppm"), at("colour.jpg")},
+         at("tool.ppm")},
         {"TIFF raw to LZW",
          {converter, "-compression", "lzw", at("colour.tif"), at("ours-lzw.tif")},
-         {"tiffcp", "-c", "lzw", at("colour.tif"), at("tool-lzw.tif")}},
+         {"tiffcp", "-c", "lzw", at("colour.tif"), at("tool-lzw.tif")},
+         at("tool-lzw.tif")},
         {"TIFF LZW to raw",
          {converter, "-compression", "none", at("colour-lzw.tif"), at("ours-raw.tif")},
-         {"tiffcp", "-c", "none", at("colour-lzw.tif"), at("tool-raw.tif")}},
+         {"tiffcp", "-c", "none", at("colour-lzw.tif"), at("tool-raw.tif")},
+         at("tool-raw.tif")},
         {"TIFF raw to G4",
          {converter, "-compression", "g4", at("bilevel.tif"), at("ours-g4.tif")},
-         {"tiffcp", "-c", "g4", at("bilevel.tif"), at("tool-g4.tif")}},
+         {"tiffcp", "-c", "g4", at("bilevel.tif"), at("tool-g4.tif")},
+         at("tool-g4.tif")},
         {"TIFF G4 to raw",
          {converter, "-compression", "none", at("bilevel-g4.tif"), at("ours-1.tif")},
-         {"tiffcp", "-c", "none", at("bilevel-g4.tif"), at("tool-1.tif")}},
+         {"tiffcp", "-c", "none", at("bilevel-g4.tif"), at("tool-1.tif")},
+         at("tool-1.tif")},
     };
     std::printf("%d alternating rounds; load average at start: ", rounds);
     std::fflush(stdout);
@@ -182,7 +215,8 @@ int main(int argc, char** argv)
         Side tool;
         for (int round = 0; round < rounds; ++round) {
             ours.runs.push_back(runProcess(comparison.ours, at("time.txt")));
-            tool.runs.push_back(runProcess(comparison.tool, at("time.txt")));
+            tool.runs.push_back(
+                runProcess(comparison.tool, at("time.txt"), 0, comparison.toolOutput));
         }
         const double wall = ours.median(&Run::wallMs) / tool.median(&Run::wallMs);
         const double cpu = ours.median(&Run::cpuMs) / tool.median(&Run::cpuMs);

@@ -1,5 +1,9 @@
 # The document formats (PDF, OFD): qpdf writes PDF and looks into its pages,
 # poppler renders them, libzip and libxml2 make and read OFD packages.
+# Loading these takes longer than a raster conversion takes to run, so the
+# shared library opens them as a plugin, libTavImgFmtDocuments.so beside it,
+# on the first PDF or OFD file. The plugin carries its own copy of the
+# library's internals and exports one symbol.
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
@@ -9,5 +13,32 @@ pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 set_property(TARGET PkgConfig::QPDF APPEND PROPERTY
     INTERFACE_COMPILE_DEFINITIONS POINTERHOLDER_TRANSITION=4)
 
-list(APPEND IMGFMT_DOCUMENT_LIBS PkgConfig::QPDF PkgConfig::POPPLER_CPP PkgConfig::LIBZIP
+set(IMGFMT_DOCUMENT_LIBS PkgConfig::QPDF PkgConfig::POPPLER_CPP PkgConfig::LIBZIP
     PkgConfig::LIBXML2)
+file(GLOB IMGFMT_DOCUMENT_SOURCES CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/documents/*.cpp)
+set(IMGFMT_PLUGIN_ENTRY ${CMAKE_CURRENT_SOURCE_DIR}/src/documents/plugin_entry.cpp)
+list(REMOVE_ITEM IMGFMT_DOCUMENT_SOURCES ${IMGFMT_PLUGIN_ENTRY})
+
+add_library(TavImgFmtDocuments_obj OBJECT ${IMGFMT_DOCUMENT_SOURCES})
+target_include_directories(TavImgFmtDocuments_obj
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_compile_definitions(TavImgFmtDocuments_obj PRIVATE NYIMGFMT_BUILDING)
+target_link_libraries(TavImgFmtDocuments_obj PUBLIC TavBase ${IMGFMT_DOCUMENT_LIBS}
+    PRIVATE TavBase_internal Threads::Threads)
+
+target_link_libraries(TavImgFmt_static PUBLIC TavImgFmtDocuments_obj)
+
+add_library(TavImgFmtDocuments MODULE ${IMGFMT_PLUGIN_ENTRY})
+target_include_directories(TavImgFmtDocuments PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(TavImgFmtDocuments PRIVATE TavImgFmt_obj TavImgFmtDocuments_obj TavBase_internal)
+set(IMGFMT_PLUGIN_MAP ${CMAKE_CURRENT_SOURCE_DIR}/documents.map)
+target_link_options(TavImgFmtDocuments PRIVATE -Wl,--no-undefined
+    -Wl,--version-script=${IMGFMT_PLUGIN_MAP})
+set_target_properties(TavImgFmtDocuments PROPERTIES LINK_DEPENDS ${IMGFMT_PLUGIN_MAP})
+
+target_sources(TavImgFmt PRIVATE ${IMGFMT_PLUGIN_LOADER})
+target_include_directories(TavImgFmt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(TavImgFmt PRIVATE ${CMAKE_DL_LIBS})
+# Whatever runs the shared library needs the plugin built beside it.
+add_dependencies(TavImgFmt TavImgFmtDocuments)

@@ -1,6 +1,6 @@
 #include "format_table.h"
 
-#include "documents/document_codecs.h"
+#include "document_formats.h"
 #include "raster_codecs.h"
 
 #include <algorithm>

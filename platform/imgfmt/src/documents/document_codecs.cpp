@@ -1,5 +1,7 @@
-#include "document_codecs.h"
-
+// The document codecs linked into the binary that holds this part: the
+// plugin, and the static forms that tests and the image-processing library
+// use.
+#include "document_formats.h"
 #include "ofd_reader.h"
 #include "ofd_writer.h"
 #include "pdf_reader.h"
@@ -18,31 +20,19 @@ NyResult openOfdWriter(const std::string& path, std::unique_ptr<PageWriter>* wri
     return documents::OfdWriter::open(path, writer);
 }
 
-const char* const kPdfSuffixes[] = {"pdf", nullptr};
-const char* const kOfdSuffixes[] = {"ofd", nullptr};
-
 } // namespace
 
-const FormatCodec& pdfCodec()
+const DocumentCodecs* documentCodecs()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PDF,
-                                   kPdfSuffixes,
-                                   documents::isPdfContent,
-                                   openWholeFileReader<documents::PdfReader::open>,
-                                   nullptr,
-                                   openPdfWriter};
-    return codec;
-}
-
-const FormatCodec& ofdCodec()
-{
-    static const FormatCodec codec{NYIMGFMT_TYPE_OFD,
-                                   kOfdSuffixes,
-                                   documents::isZipContent,
-                                   openWholeFileReader<documents::OfdReader::open>,
-                                   nullptr,
-                                   openOfdWriter};
-    return codec;
+    // Only opening is asked of these; the table's own entries answer the rest.
+    static const FormatCodec pdf{NYIMGFMT_TYPE_PDF, pdfCodec().suffixes,
+                                 nullptr,           openWholeFileReader<documents::PdfReader::open>,
+                                 nullptr,           openPdfWriter};
+    static const FormatCodec ofd{NYIMGFMT_TYPE_OFD, ofdCodec().suffixes,
+                                 nullptr,           openWholeFileReader<documents::OfdReader::open>,
+                                 nullptr,           openOfdWriter};
+    static const DocumentCodecs linked{&pdf, &ofd};
+    return &linked;
 }
 
 } // namespace nyimgfmt

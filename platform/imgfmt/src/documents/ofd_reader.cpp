@@ -67,12 +67,6 @@ bool isRasterFormat(NyUInt type)
 
 } // namespace
 
-bool isZipContent(const uint8_t* head, size_t size)
-{
-    static const uint8_t kLocalHeader[] = {'P', 'K', 3, 4};
-    return size >= sizeof kLocalHeader && std::memcmp(head, kLocalHeader, sizeof kLocalHeader) == 0;
-}
-
 NyResult OfdReader::open(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
 {
     std::unique_ptr<OfdReader> created(new OfdReader);

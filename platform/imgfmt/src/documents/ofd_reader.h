@@ -17,8 +17,6 @@
 
 namespace nyimgfmt::documents {
 
-bool isZipContent(const uint8_t* head, size_t size);
-
 // A page's box and the image that shows on it.
 struct OfdPagePicture
 {

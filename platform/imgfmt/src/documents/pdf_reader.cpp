@@ -129,18 +129,6 @@ void copyRendered(const poppler::image& rendered, NyUInt type, const PixelRows& 
 
 } // namespace
 
-bool isPdfContent(const uint8_t* head, size_t size)
-{
-    static const char kMarker[] = "%PDF-";
-    const size_t markerSize = sizeof kMarker - 1;
-    for (size_t offset = 0; offset + markerSize <= size; ++offset) {
-        if (std::memcmp(head + offset, kMarker, markerSize) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 PdfReader::PdfReader() = default;
 
 PdfReader::~PdfReader() = default;

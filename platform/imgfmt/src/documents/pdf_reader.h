@@ -19,8 +19,6 @@ class document;
 
 namespace nyimgfmt::documents {
 
-bool isPdfContent(const uint8_t* head, size_t size);
-
 class PdfReader final : public PageReader
 {
 public:

@@ -1,11 +1,11 @@
 // Multi-page writers of the raster formats that hold several pages: TIFF
 // (one directory per page) and GIF (an animation of one frame per page).
-#ifndef NYIMGFMT_DOCUMENTS_RASTER_PAGE_WRITERS_H
-#define NYIMGFMT_DOCUMENTS_RASTER_PAGE_WRITERS_H
+#ifndef NYIMGFMT_RASTER_PAGE_WRITERS_H
+#define NYIMGFMT_RASTER_PAGE_WRITERS_H
 
 #include "codec.h"
 
-namespace nyimgfmt::documents {
+namespace nyimgfmt {
 
 // Frames of a multi-page GIF show this long, with no transparent colour, as
 // the export's animations do.
@@ -20,6 +20,6 @@ using PageWriterOpener = NyResult (*)(const std::string&, std::unique_ptr<PageWr
 // The multi-page writer of a format, or nullptr when it has none.
 PageWriterOpener pageWriterOpenerOf(const FormatCodec& codec);
 
-} // namespace nyimgfmt::documents
+} // namespace nyimgfmt
 
-#endif // NYIMGFMT_DOCUMENTS_RASTER_PAGE_WRITERS_H
+#endif // NYIMGFMT_RASTER_PAGE_WRITERS_H

@@ -81,8 +81,7 @@ NYIMGFMT_API NyResult NyImgFmt_OpenImageWriter(const NyChar* fileName, NyUInt fm
             fmtType == NYIMGFMT_TYPE_UNSUPPORTED
                 ? nyimgfmt::codecBySuffix(nyimgfmt::lowerCaseSuffix(fileName))
                 : nyimgfmt::codecByType(fmtType);
-        const auto opener =
-            codec != nullptr ? nyimgfmt::documents::pageWriterOpenerOf(*codec) : nullptr;
+        const auto opener = codec != nullptr ? nyimgfmt::pageWriterOpenerOf(*codec) : nullptr;
         if (opener == nullptr) {
             return NyResult{NYIMGFMT_ERR_UNSUPPORTED};
         }

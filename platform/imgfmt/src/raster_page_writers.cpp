@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace nyimgfmt::documents {
+namespace nyimgfmt {
 namespace {
 
 class TiffPageWriter final : public PageWriter
@@ -148,4 +148,4 @@ PageWriterOpener pageWriterOpenerOf(const FormatCodec& codec)
     }
 }
 
-} // namespace nyimgfmt::documents
+} // namespace nyimgfmt
