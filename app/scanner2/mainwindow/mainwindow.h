@@ -316,6 +316,7 @@ private:
     NyImage createImage();
     int getMultiPageCount();
     void loadPage();
+    void loadFirstPageOfNewFile();
     bool hasPages() const;
     void showPage(int page);
 
@@ -391,6 +392,9 @@ private:
     OutputQuality m_saveSettings;
     bool m_isOcr = false;
     QString m_currFilePath;
+    // Open only while loadFirstPageOfNewFile reads the file.
+    NyImgFmtReader m_heldReader = nullptr;
+    QString m_heldReaderPath;
     int m_currIndex = -1;
     int m_pageCount = 0;
     int m_multiIndex = -1;

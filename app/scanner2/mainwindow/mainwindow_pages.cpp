@@ -13,33 +13,78 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace {
+
+// A reader of the current file: the one the window holds open while a newly
+// current file is read, else one of its own that goes with it.
+class CurrentFileReader
+{
+public:
+    CurrentFileReader(NyImgFmtReader held, const QString& heldPath, const QString& path)
+        : m_reader(heldPath == path ? held : nullptr)
+    {
+        if (m_reader == nullptr &&
+            NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &m_own) == NYBASE_ERR_OK) {
+            m_reader = m_own;
+        }
+    }
+    ~CurrentFileReader()
+    {
+        if (m_own != nullptr) {
+            NyImgFmt_CloseImageReader(m_own);
+        }
+    }
+    CurrentFileReader(const CurrentFileReader&) = delete;
+    CurrentFileReader& operator=(const CurrentFileReader&) = delete;
+
+    NyImgFmtReader get() const { return m_reader; }
+
+private:
+    NyImgFmtReader m_reader = nullptr;
+    NyImgFmtReader m_own = nullptr;
+};
+
+} // namespace
+
 NyImage MainWindow::createImage()
 {
     Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty() && m_multiIndex != -1);
-    NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(getStdString(m_currFilePath).c_str(), 0, &reader) !=
-        NYBASE_ERR_OK) {
+    const CurrentFileReader reader(m_heldReader, m_heldReaderPath, m_currFilePath);
+    if (reader.get() == nullptr) {
         return nullptr;
     }
     NyImage image = nullptr;
-    NyImgFmt_LoadImageFromReader(reader, static_cast<NyUInt>(m_multiIndex), nullptr, 0,
+    NyImgFmt_LoadImageFromReader(reader.get(), static_cast<NyUInt>(m_multiIndex), nullptr, 0,
                                  NYBASE_IMGORIGIN_TOP, &image);
-    NyImgFmt_CloseImageReader(reader);
     return image;
 }
 
 int MainWindow::getMultiPageCount()
 {
     Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty());
-    NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(getStdString(m_currFilePath).c_str(), 0, &reader) !=
-        NYBASE_ERR_OK) {
+    const CurrentFileReader reader(m_heldReader, m_heldReaderPath, m_currFilePath);
+    if (reader.get() == nullptr) {
         return 0;
     }
     NyUInt count = 0;
-    NyImgFmt_GetImagePageCount(reader, &count);
-    NyImgFmt_CloseImageReader(reader);
+    NyImgFmt_GetImagePageCount(reader.get(), &count);
     return static_cast<int>(count);
+}
+
+// Reads the page count and the first page of a newly current file through
+// one reader, so that a long document is parsed once, not twice.
+void MainWindow::loadFirstPageOfNewFile()
+{
+    NyImgFmt_OpenImageReader(getStdString(m_currFilePath).c_str(), 0, &m_heldReader);
+    m_heldReaderPath = m_currFilePath;
+    m_pageCount = getMultiPageCount();
+    m_multiIndex = 0;
+    loadPage();
+    if (m_heldReader != nullptr) {
+        NyImgFmt_CloseImageReader(m_heldReader);
+        m_heldReader = nullptr;
+    }
+    m_heldReaderPath.clear();
 }
 
 // Shows page m_multiIndex of the current file; the side bar gets its own
@@ -79,9 +124,7 @@ void MainWindow::on_currItemChanged(int index)
         m_currIndex = index;
         m_thumb->getItemFileName(index, m_currFilePath);
         if (m_currFilePath != oldFilePath) {
-            m_pageCount = getMultiPageCount();
-            m_multiIndex = 0;
-            loadPage();
+            loadFirstPageOfNewFile();
             NyImage shown = nullptr;
             m_view->getImage(&shown);
             if (shown == nullptr && !QFileInfo(m_currFilePath).isFile() &&

@@ -29,6 +29,9 @@
 #include <QUrl>
 
 #include <memory>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using save_fixture::writeDocument;
 using save_fixture::writePage;
@@ -108,6 +111,59 @@ void dropFiles(QWidget* target, const QPoint& point, const QStringList& files)
     QApplication::sendEvent(target, &drop);
 }
 
+// Counts the times a file is opened, through inotify. Closes are watched too:
+// inotify folds an event into an unread one just like it, so two opens in a
+// row would count once.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString& file) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0) {
+            inotify_add_watch(m_fd, QFile::encodeName(file).constData(),
+                              IN_OPEN | IN_CLOSE_NOWRITE);
+        }
+    }
+    ~OpenCounter()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+
+    // The opens reported since the last call.
+    int take()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size = 0;
+        while ((size = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens;
+    }
+
+    // Waits until nobody has opened the file for quietMs.
+    void waitForQuiet(int quietMs)
+    {
+        pollfd watched{m_fd, POLLIN, 0};
+        while (::poll(&watched, 1, quietMs) > 0) {
+            take();
+        }
+    }
+
+private:
+    int m_fd;
+};
+
 QStringList baseNames(const QStringList& files)
 {
     QStringList names;
@@ -152,6 +208,7 @@ private slots:
     void offersToDropALostFile_data();
     void offersToDropALostFile();
     void aDamagedFileLeavesTheListUsable();
+    void aNewlyCurrentDocumentIsReadOnce();
     void leavingAnEditedPageAsks_data();
     void leavingAnEditedPageAsks();
     void aCancelledSaveKeepsTheEditedPage();
@@ -756,6 +813,33 @@ void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
     QCOMPARE(m_probe->pageCount(), 5);
     m_probe->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
+}
+
+// Its page count and its first page come from one reading of the file: a
+// long PDF takes seconds to parse on the GUI thread.
+void TestPagesFromWindow::aNewlyCurrentDocumentIsReadOnce()
+{
+    const QString pdf = m_files[3];
+    OpenCounter opens(pdf);
+    QVERIFY(opens.isValid());
+    openFiles({pdf, m_files[0]});
+    QCOMPARE(m_probe->currIndex(), 1);
+    QTest::qWait(100);
+    // The thumbnail loader reads the file on its own; let it finish first.
+    opens.waitForQuiet(1000);
+    opens.take();
+
+    makeCurrent(0);
+    QCOMPARE(m_probe->currFilePath(), pdf);
+    QCOMPARE(m_probe->pageCount(), 3);
+    NyImage shown = nullptr;
+    m_probe->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(opens.take(), 1);
+    // Pages after the first are read when they are asked for.
+    m_probe->action("act_nextPage")->trigger();
+    QCOMPARE(m_probe->multiIndex(), 1);
+    QCOMPARE(opens.take(), 1);
 }
 
 void TestPagesFromWindow::leavingAnEditedPageAsks_data()
