@@ -3,6 +3,7 @@
 #include "image_test_support.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 using namespace imagetest;
@@ -320,6 +321,26 @@ TEST(ImageObject, ResolutionIsStoredUnchecked)
     EXPECT_EQ(yDpi, 600u);
     EXPECT_EQ(NyBase_GetImageDpi(image.get(), nullptr, &yDpi), NYBASE_ERR_INVALIDARG);
     EXPECT_EQ(NyBase_GetImageDpi(image.get(), &xDpi, nullptr), NYBASE_ERR_INVALIDARG);
+}
+
+TEST(ImageObject, TypeBitsFollowTheLayout)
+{
+    const std::pair<NyUInt, NyUInt> rows[] = {
+        {NYBASE_IMGTYPE_BINARY, 1}, {NYBASE_IMGTYPE_GRAY, 8},  {NYBASE_IMGTYPE_BGR, 24},
+        {NYBASE_IMGTYPE_RGB, 24},   {NYBASE_IMGTYPE_BGRA, 32}, {NYBASE_IMGTYPE_RGBA, 32},
+    };
+    for (const auto& [type, bits] : rows) {
+        SCOPED_TRACE(typeName(type));
+        NyUInt answer = 0;
+        EXPECT_EQ(NyBase_GetImageTypeBits(type, &answer), NYBASE_ERR_OK);
+        EXPECT_EQ(answer, bits);
+    }
+    for (const NyUInt type : {0u, 7u}) {
+        NyUInt answer = 99;
+        EXPECT_EQ(NyBase_GetImageTypeBits(type, &answer), NYBASE_ERR_INVALIDARG) << type;
+        EXPECT_EQ(answer, 99u) << "left as it was";
+    }
+    EXPECT_EQ(NyBase_GetImageTypeBits(NYBASE_IMGTYPE_GRAY, nullptr), NYBASE_ERR_INVALIDARG);
 }
 
 TEST(ImageObject, NullHandleIsRefusedEverywhere)

@@ -48,18 +48,9 @@ QString sizeText(qint64 bytes)
 
 int depthOf(NyUInt type)
 {
-    switch (type) {
-    case NYBASE_IMGTYPE_GRAY:
-        return 8;
-    case NYBASE_IMGTYPE_BGR:
-    case NYBASE_IMGTYPE_RGB:
-        return 24;
-    case NYBASE_IMGTYPE_BGRA:
-    case NYBASE_IMGTYPE_RGBA:
-        return 32;
-    default:
-        return 1;
-    }
+    NyUInt bits = 1;
+    NyBase_GetImageTypeBits(type, &bits);
+    return static_cast<int>(bits);
 }
 
 QString printSizeText(NyUInt width, NyUInt height, NyUInt xDpi, NyUInt yDpi)

@@ -15,7 +15,8 @@ namespace image_facts {
 // digit groups.
 QString sizeText(qint64 bytes);
 
-// Bits per pixel: 8 grey, 24 BGR and RGB, 32 BGRA and RGBA, 1 otherwise.
+// Bits per pixel as the base library lays the type out; 1 for a type it
+// does not know.
 int depthOf(NyUInt type);
 
 // "21.00 x 29.70 cm, 8.27 x 11.69 inches"; a dpi of 0 gives 0.00.

@@ -98,6 +98,8 @@ NYBASE_API NyResult NyBase_SetImageROI(NyImage image, const NyImageRoi* roi);
 NYBASE_API NyResult NyBase_ResetImageROI(NyImage image);
 NYBASE_API NyResult NyBase_GetImageDpi(NyImage image, NyUInt* xDpi, NyUInt* yDpi);
 NYBASE_API NyResult NyBase_SetImageDpi(NyImage image, NyUInt xDpi, NyUInt yDpi);
+/* 1, 8, 24 or 32 for the types 1..6; 3 for any other type */
+NYBASE_API NyResult NyBase_GetImageTypeBits(NyUInt type, NyUInt* bits);
 
 /* ---- Image conversion and transforms ---- */
 /* All of them work on the regions of interest, in picture coordinates. A type

@@ -276,4 +276,15 @@ NYBASE_API NyResult NyBase_SetImageDpi(NyImage image, NyUInt xDpi, NyUInt yDpi)
     });
 }
 
+NYBASE_API NyResult NyBase_GetImageTypeBits(NyUInt type, NyUInt* bits)
+{
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (!isValidType(type) || bits == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        *bits = bitsPerPixel(type);
+        return NYBASE_ERR_OK;
+    });
+}
+
 } // extern "C"
