@@ -4,6 +4,7 @@
 
 #include "annotation_page.h"
 #include "dialog_imageeditor.h"
+#include "image_to_qimage.h"
 
 void MainWindow::on_act_imageEdit_triggered()
 {
@@ -14,7 +15,7 @@ void MainWindow::on_act_imageEdit_triggered()
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(page, &xDpi, &yDpi);
-    const QImage shown = annotation_page::wrapPage(page);
+    const QImage shown = imageToQImage(page, OneBitImage::Wrapped);
     if (shown.isNull()) {
         return;
     }

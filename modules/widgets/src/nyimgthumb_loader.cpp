@@ -1,6 +1,7 @@
 // The loader threads of the thumbnail list and their queue: files are read
 // at a reduced size and scaled off the GUI thread, several at a time, and
 // each thumbnail reaches its item under the items lock.
+#include "image_to_qimage.h"
 #include "nyimgthumb.h"
 #include "nyimgthumb_lock.h"
 #include "std_string.h"
@@ -17,36 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The page wrapped without copying; empty for the types that give no
-// thumbnail.
-QImage wrapImage(NyImage image)
-{
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    if (NyBase_GetImageInfo(image, &info) != NYBASE_ERR_OK ||
-        NyBase_GetImageData(image, &data) != NYBASE_ERR_OK) {
-        return QImage();
-    }
-    const int width = static_cast<int>(info.width);
-    const int height = static_cast<int>(info.height);
-    const int stride = static_cast<int>(info.widthStep);
-    switch (info.type) {
-    case NYBASE_IMGTYPE_BINARY: {
-        QImage mono(data, width, height, stride, QImage::Format_Mono);
-        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        return mono.convertToFormat(QImage::Format_Grayscale8);
-    }
-    case NYBASE_IMGTYPE_GRAY:
-        return QImage(data, width, height, stride, QImage::Format_Grayscale8);
-    case NYBASE_IMGTYPE_RGB:
-        return QImage(data, width, height, stride, QImage::Format_RGB888);
-    case NYBASE_IMGTYPE_RGBA:
-        return QImage(data, width, height, stride, QImage::Format_RGBA8888);
-    default:
-        return QImage();
-    }
-}
 
 // The picture scaled to exactly the target size; a deep copy when it has
 // that size already, since the source may wrap a page that is freed next.
@@ -84,7 +55,7 @@ std::unique_ptr<QImage> NyImgThumb::createItemImage(const QImage& srcImage, int 
 
 std::unique_ptr<QImage> NyImgThumb::createItemImage(NyImage image, int size)
 {
-    const QImage wrapped = wrapImage(image);
+    const QImage wrapped = imageToQImage(image, OneBitImage::AsGray);
     if (wrapped.isNull()) {
         return nullptr;
     }
@@ -177,7 +148,7 @@ bool NyImgThumb::loadThumbnail(const QString& name)
     if (page == nullptr) {
         return false;
     }
-    const QImage wrapped = wrapImage(page.get());
+    const QImage wrapped = imageToQImage(page.get(), OneBitImage::AsGray);
     const QSize pictureSize(static_cast<int>(info.width), static_cast<int>(info.height));
     std::unique_ptr<QImage> thumbnail =
         wrapped.isNull() ? nullptr : scaledCopy(wrapped, thumbnailSize(pictureSize, size));

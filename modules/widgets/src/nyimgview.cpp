@@ -1,5 +1,7 @@
 #include "nyimgview.h"
 
+#include "image_to_qimage.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,35 +78,9 @@ QSize NyImgView::imageSize() const
 void NyImgView::createQImage()
 {
     m_qImage.reset();
-    NyImageInfo info{};
-    NyByte* data = nullptr;
-    if (m_image == nullptr || NyBase_GetImageInfo(m_image, &info) != NYBASE_ERR_OK ||
-        NyBase_GetImageData(m_image, &data) != NYBASE_ERR_OK) {
-        return;
-    }
-    const int width = static_cast<int>(info.width);
-    const int height = static_cast<int>(info.height);
-    const int stride = static_cast<int>(info.widthStep);
-    const uchar* pixels = data;
-    switch (info.type) {
-    case NYBASE_IMGTYPE_BINARY: {
-        QImage mono(pixels, width, height, stride, QImage::Format_Mono);
-        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        m_qImage = std::make_unique<QImage>(mono.convertToFormat(QImage::Format_Grayscale8));
-        break;
-    }
-    case NYBASE_IMGTYPE_GRAY:
-        m_qImage =
-            std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_Grayscale8);
-        break;
-    case NYBASE_IMGTYPE_RGB:
-        m_qImage = std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_RGB888);
-        break;
-    case NYBASE_IMGTYPE_RGBA:
-        m_qImage = std::make_unique<QImage>(pixels, width, height, stride, QImage::Format_RGBA8888);
-        break;
-    default:
-        break;
+    QImage shown = imageToQImage(m_image, OneBitImage::AsGray);
+    if (!shown.isNull()) {
+        m_qImage = std::make_unique<QImage>(std::move(shown));
     }
 }
 
