@@ -2,13 +2,11 @@
 // answers that crash hooks are not available here. The test's own
 // registration and dump functions take the place of the base library's and
 // record what they are given.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "modal_answerer.h"
 
 #include <QTest>
-#include <QTranslator>
 
 #include <string>
 
@@ -39,10 +37,7 @@ class TestCrashHook : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
-    }
+    void initTestCase() { QVERIFY(m_translations.install()); }
 
     void registeredAtStartWithTheWindow()
     {
@@ -75,8 +70,7 @@ private slots:
     }
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
 };
 
 QTEST_MAIN(TestCrashHook)

@@ -1,9 +1,8 @@
 // Device connection on the simulated scanner: the default device at start,
 // the choice between its two devices, a cancelled choice, the roller check,
 // the log exports, and the signals of a scan run's callbacks.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "device_user.h"
 #include "modal_answerer.h"
 #include "sim_scenario.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -119,14 +117,13 @@ private slots:
     void deviceGoesDuringARun();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     OpenedUrls m_opened;
 };
 
 void TestDeviceConnection::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 

@@ -1,10 +1,9 @@
 // The main window as it starts on the simulated scanner: its form, tool bar,
 // dock, status, hidden and unbuilt commands, view toggles, side bar and
 // language commands.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
 #include "admin_password.h"
-#include "app_language.h"
 #include "cfg_value.h"
 #include "debug_output_recorder.h"
 #include "modal_answerer.h"
@@ -23,7 +22,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
-#include <QTranslator>
 #include <QUrl>
 
 class TestMainWindow : public QObject
@@ -52,13 +50,12 @@ private slots:
     void languageCommandsStoreTheChoice();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestMainWindow::init()

@@ -1,8 +1,7 @@
 // Closing the main window: the question it asks depends on unsaved scanned
 // pages and edits; No keeps everything; Yes removes only this run's cache.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "dialog_clrcache.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
@@ -12,7 +11,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -47,14 +45,13 @@ private slots:
     void refusedWhileScanning();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QTemporaryDir m_opened;
 };
 
 void TestMainWindowClose::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     QVERIFY(m_opened.isValid());
 }
 

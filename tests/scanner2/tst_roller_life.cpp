@@ -1,8 +1,7 @@
 // The roller warning on the simulated scanner: the device attached at start
 // and a device chosen later are checked against the roller life they report.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "modal_answerer.h"
 #include "sim_scenario.h"
 
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -63,15 +61,14 @@ private:
     // Names the scenario for the backend that the next window opens.
     bool useScenario(const QJsonObject& scenario);
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QTemporaryDir m_folder;
 };
 
 void TestRollerLife::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestRollerLife::cleanup()

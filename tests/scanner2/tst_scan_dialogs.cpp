@@ -1,9 +1,9 @@
 // The scan's own small dialogs: the double-feed question and the window
 // that waits for the OCR thread, in the three languages.
 #include "NySane.h"
-#include "app_language.h"
 #include "dialog_abnormalimage.h"
 #include "dialog_waitingocr.h"
+#include "main_window_fixture.h"
 #include "nyimgview.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <thread>
 
@@ -87,9 +86,8 @@ void TestScanDialogs::textsInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    QTranslator qt;
-    QTranslator app;
-    QVERIFY(installTranslations(languageResources(language), qt, app).app);
+    Translations translations;
+    QVERIFY(translations.install(language));
     NyImage page = nullptr;
     NyBase_CreateImage(400, 300, NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &page);
     Dialog_AbnormalImage abnormal(page, nullptr);
@@ -112,8 +110,6 @@ void TestScanDialogs::textsInEveryLanguage()
         abnormal.grab().save(QDir(folder).filePath("abnormal_" + language + ".png"));
         waiting.grab().save(QDir(folder).filePath("waiting_" + language + ".png"));
     }
-    QCoreApplication::removeTranslator(&app);
-    QCoreApplication::removeTranslator(&qt);
 }
 
 // The OCR thread's signal reaches the dialog through the event queue, also

@@ -3,11 +3,10 @@
 // arriving in the page cache, the list and the view, the double-feed
 // question, a cancelled run, a device that vanishes, pages that cannot be
 // written, and the question whether to scan on.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 #include "sim_scenario.h"
 
 #include "NyImgFmt.h"
-#include "app_language.h"
 #include "cfg_value.h"
 #include "device_user.h"
 #include "modal_answerer.h"
@@ -27,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTranslator>
 
 #include <memory>
 #include <thread>
@@ -35,30 +33,6 @@
 namespace {
 
 constexpr int kRunMs = 60000;
-const QString kContinue =
-    QStringLiteral("This scan is complete. Do you want to continue scanning?");
-
-QStringList listedFiles(const MainWindowProbe& probe)
-{
-    QStringList names;
-    int count = 0;
-    probe.thumb()->getItemCount(&count);
-    for (int i = 0; i < count; ++i) {
-        QString name;
-        probe.thumb()->getItemFileName(i, name);
-        names << name;
-    }
-    return names;
-}
-
-int boxesWithText(const ModalAnswerer& answerer, const QString& text)
-{
-    int seen = 0;
-    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
-        seen += box.text == text ? 1 : 0;
-    }
-    return seen;
-}
 
 NyUInt formatOnDisk(const QString& fileName)
 {
@@ -71,14 +45,14 @@ NyUInt formatOnDisk(const QString& fileName)
 // ended with an error or a cancel); a normal end closes it by itself.
 bool closeProgressWhenDone(const ModalAnswerer& answerer)
 {
-    while (boxesWithText(answerer, kContinue) == 0) {
+    while (boxesWithText(answerer, kContinueQuestion) == 0) {
         if (progressButtonVisible("pbtn_close")) {
             return clickProgressButton("pbtn_close");
         }
         if (!QTest::qWaitFor(
                 [&] {
                     return progressButtonVisible("pbtn_close") ||
-                           boxesWithText(answerer, kContinue) > 0;
+                           boxesWithText(answerer, kContinueQuestion) > 0;
                 },
                 kRunMs)) {
             return false;
@@ -112,7 +86,7 @@ ModalAnswerer::Chooser continueTimes(int times)
 {
     auto left = std::make_shared<int>(times);
     return [left](QMessageBox* box) -> QAbstractButton* {
-        if (box->text() != kContinue || *left == 0) {
+        if (box->text() != kContinueQuestion || *left == 0) {
             return nullptr;
         }
         --*left;
@@ -172,15 +146,14 @@ private:
     QString runFolder(const MainWindowProbe& probe) const;
     QStringList runFiles(const MainWindowProbe& probe) const;
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_cache;
 };
 
 void TestScanFromWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 // Three sheets of two sides a run, unless a test says otherwise.
@@ -231,9 +204,9 @@ void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
     scan->trigger();
     QVERIFY(probe.scanning());
     QVERIFY(!scan->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed.size(), 6);
     QStringList sorted = listed;
     sorted.sort();
@@ -266,10 +239,10 @@ void TestScanFromWindow::singlePageScanAndContinuing()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquireSingle")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 2, kRunMs);
     QTRY_VERIFY(!probe.scanning());
 
-    QCOMPARE(listedFiles(probe).size(), 4);
+    QCOMPARE(probe.listedFiles().size(), 4);
     QCOMPARE(probe.scanType(), int(ScanType_SingleScan));
     QCOMPARE(probe.currIndex(), 3);
     QCOMPARE(answerer.seenBoxes().size(), 2);
@@ -297,19 +270,19 @@ void TestScanFromWindow::clearQuestion()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QStringList first = listedFiles(probe);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    const QStringList first = probe.listedFiles();
 
     answerer.clear();
     answerer.setChooser(clickButton(button));
     probe.action("act_acquire")->trigger();
     if (scanned) {
-        QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     }
     QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Ask"));
     QCOMPARE(answerer.seenBoxes().at(0).text,
              QStringLiteral("Image already exists in the list of images.\nClear?"));
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed.size(), listedAfter);
     QCOMPARE(listed.mid(0, 6) == first, button != QLatin1String("Clear and start scan"));
     QCOMPARE(runFiles(probe).size(), scanned ? 12 : 6);
@@ -342,8 +315,8 @@ void TestScanFromWindow::pageTypesChooseTheCacheFormat()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QStringList listed = listedFiles(probe);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    const QStringList listed = probe.listedFiles();
     QCOMPARE(listed.size(), 2);
     for (const QString& name : listed) {
         QVERIFY2(name.startsWith(runFolder(probe)) && name.endsWith(suffix), qPrintable(name));
@@ -378,8 +351,8 @@ void TestScanFromWindow::doubleFeedAnswers()
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(asked == 1, kRunMs);
     QVERIFY(closeProgressWhenDone(answerer));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    QCOMPARE(listedFiles(probe).size(), listed);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QCOMPARE(probe.listedFiles().size(), listed);
     QCOMPARE(runFiles(probe).size(), listed);
     QVERIFY(!probe.scanning());
 }
@@ -394,12 +367,12 @@ void TestScanFromWindow::cancelMidRunKeepsTheWrittenPages()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquire")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(listedFiles(probe).size() >= 2, kRunMs);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.listedFiles().size() >= 2, kRunMs);
     QVERIFY(clickProgressButton("pbtn_cancelScan"));
     QVERIFY(closeProgressWhenDone(answerer));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
-    const QStringList listed = listedFiles(probe);
+    const QStringList listed = probe.listedFiles();
     QVERIFY(listed.size() >= 2 && listed.size() < 10);
     QCOMPARE(runFiles(probe).size(), listed.size());
     for (const QString& file : listed) {
@@ -423,8 +396,8 @@ void TestScanFromWindow::deviceVanishingMidPage()
     window.show();
     probe.action("act_acquire")->trigger();
     QVERIFY(closeProgressWhenDone(answerer));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    QCOMPARE(listedFiles(probe).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QCOMPARE(probe.listedFiles().size(), 2);
     QCOMPARE(runFiles(probe).size(), 2);
     QVERIFY(!probe.scanning());
     QVERIFY(probe.deviceUser() != nullptr);
@@ -468,10 +441,10 @@ void TestScanFromWindow::aSecondCommandBeforeTheRunStartsIsRefused()
     window.show();
     QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
     QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     QTest::qWait(300);
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    QCOMPARE(listedFiles(probe).size(), 6);
+    QCOMPARE(probe.listedFiles().size(), 6);
 }
 
 // The cache folder lies below a regular file: no folder can be made there.
@@ -513,12 +486,12 @@ void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
     blocker.close();
 
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QString lost = QStringLiteral("Scanned pages that could not be written: 6");
     QCOMPARE(boxesWithText(answerer, lost), 1);
     QCOMPARE(probe.statusText(), lost);
     QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QVERIFY(listedFiles(probe).isEmpty());
+    QVERIFY(probe.listedFiles().isEmpty());
 }
 
 // Pages refused while the folder was blocked are written to the cache at
@@ -539,8 +512,8 @@ void TestScanFromWindow::pagesWrittenLaterJoinTheList()
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(receivedImagesText().contains(QLatin1String("2")), kRunMs);
     QVERIFY(QFile::remove(blockerName));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    QCOMPARE(listedFiles(probe).size(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QCOMPARE(probe.listedFiles().size(), 6);
     QCOMPARE(runFiles(probe).size(), 6);
     QCOMPARE(answerer.seenBoxes().size(), 1);
 }
@@ -578,12 +551,12 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
         Qt::DirectConnection);
 
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     QCOMPARE(workerPages.load(), 6);
     QVERIFY(!onGuiThread);
     QVERIFY(fileBeforeName);
     QCOMPARE(answeredDuringIntake.load(), 6);
-    QCOMPARE(listedFiles(probe).size(), 6);
+    QCOMPARE(probe.listedFiles().size(), 6);
 }
 
 // The list's Delete key deletes the selected page from disk, after the
@@ -596,20 +569,20 @@ void TestScanFromWindow::deleteKeyDeletesTheSelectedPage()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
-    const QStringList scanned = listedFiles(probe);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    const QStringList scanned = probe.listedFiles();
     QCOMPARE(scanned.size(), 2);
 
     probe.thumb()->setCurrItem(0);
     emit probe.thumb()->keyDeleteDown();
-    QCOMPARE(listedFiles(probe), scanned);
+    QCOMPARE(probe.listedFiles(), scanned);
     QVERIFY(QFileInfo::exists(scanned[0]));
 
     answerer.setAnswer(QMessageBox::Yes);
     emit probe.thumb()->keyDeleteDown();
     QCOMPARE(answerer.seenBoxes().last().text,
              QStringLiteral("Are you sure to delete the selected file completely?"));
-    QCOMPARE(listedFiles(probe), QStringList{scanned[1]});
+    QCOMPARE(probe.listedFiles(), QStringList{scanned[1]});
     QVERIFY(!QFileInfo::exists(scanned[0]));
 }
 
@@ -631,7 +604,7 @@ void TestScanFromWindow::doubleClicksOpenFiles()
     QCOMPARE(asked, 1);
     emit probe.view()->doubleClicked();
     QCOMPARE(asked, 2);
-    QVERIFY(listedFiles(probe).isEmpty());
+    QVERIFY(probe.listedFiles().isEmpty());
 }
 
 QTEST_MAIN(TestScanFromWindow)

@@ -5,10 +5,9 @@
 // renumbering when the scanning ends, and names that follow a move in the
 // list; OCR runs, whose files become searchable documents on a thread of
 // their own. Files are checked with tiffinfo, pdfinfo, pdftotext and unzip.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 #include "sim_scenario.h"
 
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_waitingocr.h"
 #include "modal_answerer.h"
@@ -27,7 +26,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <atomic>
 #include <condition_variable>
@@ -39,18 +37,7 @@ namespace {
 constexpr int kRunMs = 60000;
 // Text recognition of a run's pages on a busy machine.
 constexpr int kOcrRunMs = 240000;
-const QString kContinue =
-    QStringLiteral("This scan is complete. Do you want to continue scanning?");
 const QString kScheme = QStringLiteral("Default scheme");
-
-int boxesWithText(const ModalAnswerer& answerer, const QString& text)
-{
-    int seen = 0;
-    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
-        seen += box.text == text ? 1 : 0;
-    }
-    return seen;
-}
 
 QStringList baseNames(const QStringList& files)
 {
@@ -261,8 +248,7 @@ private:
     void useThreeOneSidedSheetsWithOneDigit();
     void scanAndAnswerNo(MainWindow& window, QAction* command);
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_into;
     ModalAnswerer* m_answerer = nullptr;
@@ -270,7 +256,7 @@ private:
 
 void TestScanIntoFromWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestScanIntoFromWindow::init()
@@ -317,7 +303,7 @@ void TestScanIntoFromWindow::toolBarButtonWritesNumberedFiles()
     window.show();
     QVERIFY(probe.acquireInto2()->isEnabled());
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList expected = {"DOVozu002.jpg", "DOVozu003.jpg", "DOVozu004.jpg",
                                   "DOVozu005.jpg", "DOVozu006.jpg", "DOVozu007.jpg"};
@@ -345,7 +331,7 @@ void TestScanIntoFromWindow::dateAndColourFoldersWithOddPages()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QString folder =
         m_into + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + "/Grayscale/";
@@ -369,7 +355,7 @@ void TestScanIntoFromWindow::blankPagesOpenBatches()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     QCOMPARE(baseNames(filesIn(m_into + "batch0/")), QStringList{"DOVozu001.jpg"});
     QCOMPARE(baseNames(filesIn(m_into + "batch1/")),
@@ -412,7 +398,7 @@ void TestScanIntoFromWindow::multiPageFiles()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
@@ -446,7 +432,7 @@ void TestScanIntoFromWindow::scanToShowsTheDialog()
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquireInto")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     QCOMPARE(shown, 1);
     QCOMPARE(baseNames(probe.listedFiles()).first(), QStringLiteral("DOVozu001.jpg"));
     QCOMPARE(probe.listedFiles().size(), 6);
@@ -465,7 +451,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList first = probe.listedFiles();
     QCOMPARE(baseNames(first), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg"}));
     QCOMPARE(storedStartIndex(), 4);
@@ -477,7 +463,7 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
     answerer.clear();
     answerer.setHandler(insertAt("rbtn_beforeCurr"));
     probe.action("act_insertFromScanner")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(baseNames(listed), (QStringList{"DOVozu01.jpg", "DOVozu02.jpg", "DOVozu03.jpg",
@@ -501,7 +487,7 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList first = probe.listedFiles();
     const QList<qint64> sizes = fileSizes(first);
 
@@ -538,11 +524,11 @@ void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
     MainWindowProbe probe(window);
     window.show();
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     QCOMPARE(storedStartIndex(), 7);
     saveCfgValue(kScheme.toUtf8().constData(), "startIndex", 3);
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 2, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 2, kRunMs);
     QCOMPARE(storedStartIndex(), 3);
     QCOMPARE(probe.listedFiles().size(), 12);
 }
@@ -567,7 +553,7 @@ void TestScanIntoFromWindow::ocrRunWritesDocuments()
     MainWindowProbe probe(window);
     window.show();
     probe.scanIntoWith(ocrRecord(m_into, onePerRun));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kOcrRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kOcrRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
@@ -595,7 +581,7 @@ void TestScanIntoFromWindow::ocrRunWithoutPagesWritesNothing()
     AquireIntoSaveParam record = ocrRecord(m_into, true);
     record.evenOdd = 2;
     probe.scanIntoWith(record);
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     QVERIFY(filesIn(m_into).isEmpty());
     QVERIFY(probe.listedFiles().isEmpty());
@@ -615,7 +601,7 @@ void TestScanIntoFromWindow::ocrThreadThatCannotStartIsReported()
     window.show();
     probe.openThreadsWith(refuseThread);
     probe.scanIntoWith(ocrRecord(m_into, false));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
@@ -652,7 +638,7 @@ void TestScanIntoFromWindow::windowDestroyedDuringAnOcrRunCompletesItsDocument()
     QCOMPARE(written.size(), 1);
     QCOMPARE(headOf(written[0]), QByteArray("%PDF"));
     QVERIFY(pdfPages(written[0]) >= 1);
-    QCOMPARE(boxesWithText(answerer, kContinue), 0);
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
 }
 
 // The PDF of the run is written out on a thread of its own: while that
@@ -676,9 +662,9 @@ void TestScanIntoFromWindow::theFinishDoesNotWaitForTheMultiPageFile()
     QVERIFY(probe.scanning());
     QVERIFY(!probe.acquireInto2()->isEnabled());
     QVERIFY(probe.listedFiles().isEmpty());
-    QCOMPARE(boxesWithText(answerer, kContinue), 0);
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
     openTheGate();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));
@@ -701,7 +687,7 @@ void TestScanIntoFromWindow::aFinishWithoutThreadsCompletesTheFileItself()
     window.show();
     probe.openThreadsWith(refuseThread);
     probe.acquireInto2()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinue), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed, filesIn(m_into));

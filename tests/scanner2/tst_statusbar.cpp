@@ -1,6 +1,6 @@
 // The status-bar panel: its captions, the formats of its fields, the colour
 // of its message and the double-click on it.
-#include "app_language.h"
+#include "main_window_fixture.h"
 #include "widget_statusbar.h"
 
 #include "mouse_input.h"
@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 class TestStatusBar : public QObject
 {
@@ -39,15 +38,14 @@ private:
         return nullptr;
     }
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QAction m_zoomIn{QStringLiteral("in"), nullptr};
     QAction m_zoomOut{QStringLiteral("out"), nullptr};
 };
 
 void TestStatusBar::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestStatusBar::captionsBeforeTheFirstValues()

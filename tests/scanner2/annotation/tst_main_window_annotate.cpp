@@ -1,9 +1,8 @@
 // Annotating the shown page from the real main window: every tool drawn in
 // the editor with the mouse and keys, the page saved automatically or by
 // hand, and the file read back where the shapes were drawn.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "canvas_driving.h"
 #include "dialog_clrcache.h"
 #include "dialog_imageeditor.h"
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -75,7 +73,7 @@ QImage readBack(const QString& fileName)
 
 } // namespace
 
-class TestMainWindowAnnotate : public QObject
+class TestMainWindowAnnotate : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -93,30 +91,22 @@ private:
     void runEditor(const std::function<void(Dialog_ImageEditor&)>& handle, const char* closeWith);
     void verifyAnnotated(const QImage& page);
 
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_out;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<MainWindowProbe> m_probe;
     std::unique_ptr<ModalAnswerer> m_answerer;
     bool m_editorSeen = false;
 };
 
 void TestMainWindowAnnotate::initTestCase()
 {
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestMainWindowAnnotate::init()
 {
     m_out = std::make_unique<QTemporaryDir>();
     QVERIFY(m_out->isValid());
-    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
-    m_probe = std::make_unique<MainWindowProbe>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow());
     m_answerer = std::make_unique<ModalAnswerer>(QMessageBox::Ok);
     m_editorSeen = false;
 }
@@ -124,9 +114,7 @@ void TestMainWindowAnnotate::init()
 void TestMainWindowAnnotate::cleanup()
 {
     m_answerer.reset();
-    m_probe.reset();
-    m_window->hide();
-    m_window.reset();
+    closeWindow();
     QDir(Dialog_ClrCache::getCachePath()).removeRecursively();
 }
 
@@ -143,7 +131,7 @@ void TestMainWindowAnnotate::runEditor(const std::function<void(Dialog_ImageEdit
         QTest::mouseClick(editor->findChild<QPushButton*>(QLatin1String(closeWith)),
                           Qt::LeftButton);
     });
-    QAction* edit = m_probe->action("act_imageEdit");
+    QAction* edit = probe()->action("act_imageEdit");
     QVERIFY(edit->isEnabled());
     edit->trigger();
     QVERIFY(m_editorSeen);
@@ -180,27 +168,27 @@ void TestMainWindowAnnotate::everyToolIsSavedAndReadBack()
     QFETCH(int, type);
     QFETCH(bool, autoSave);
     const QString folder =
-        scanned ? Dialog_ClrCache::getCachePath() + m_probe->runId() + "/" : m_out->path() + "/";
+        scanned ? Dialog_ClrCache::getCachePath() + probe()->runId() + "/" : m_out->path() + "/";
     QVERIFY(QDir().mkpath(folder));
     const QString page =
         save_fixture::writePage(folder + (scanned ? "p1.bmp" : "page.png"), kPageSize.width(),
                                 kPageSize.height(), NyUInt(type));
     QVERIFY(!page.isEmpty());
-    QCOMPARE(m_probe->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
-    m_probe->showListedPage(0);
+    QCOMPARE(probe()->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
+    probe()->showListedPage(0);
     if (!autoSave) {
-        m_probe->action("act_autoSave")->trigger();
+        probe()->action("act_autoSave")->trigger();
     }
-    QCOMPARE(m_probe->autoSave(), autoSave);
+    QCOMPARE(probe()->autoSave(), autoSave);
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(shown, &xDpi, &yDpi);
 
     runEditor(annotate, "btn_ok");
 
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     NyImageInfo info{};
     NyBase_GetImageInfo(shown, &info);
     QCOMPARE(info.type, NyUInt(NYBASE_IMGTYPE_RGB));
@@ -211,11 +199,11 @@ void TestMainWindowAnnotate::everyToolIsSavedAndReadBack()
     QCOMPARE(newYDpi, yDpi);
 
     if (!autoSave) {
-        QVERIFY(m_probe->modified());
+        QVERIFY(probe()->modified());
         QVERIFY(!anyNear(readBack(page), strokes().first().inked, kRed));
-        m_probe->action("act_save")->trigger();
+        probe()->action("act_save")->trigger();
     }
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
     verifyAnnotated(readBack(page));
 }
 
@@ -223,17 +211,17 @@ void TestMainWindowAnnotate::aCancelledEditorChangesNothing()
 {
     const QString page = save_fixture::writePage(m_out->filePath("page.png"), kPageSize.width(),
                                                  kPageSize.height(), NYBASE_IMGTYPE_RGB);
-    QCOMPARE(m_probe->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
-    m_probe->showListedPage(0);
+    QCOMPARE(probe()->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
+    probe()->showListedPage(0);
     const QImage before = readBack(page);
 
     runEditor(annotate, "btn_cancel");
 
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
     QCOMPARE(readBack(page), before);
     QVERIFY(m_answerer->seenBoxes().isEmpty());
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     NyImagePixel pixel{};
     NyBase_GetImagePixel(shown, 25, 20, &pixel);
     QCOMPARE(QColor(pixel.r, pixel.g, pixel.b), before.pixelColor(25, 20));

@@ -3,12 +3,12 @@
 // files, the brightness/contrast/gamma panel and dialog, and the auto-crop
 // options with their example pictures; with what they keep in config.ini
 // and how they read in three languages.
-#include "app_language.h"
 #include "dialog_imageinfo.h"
 #include "dialog_imgproc_adjust.h"
 #include "dialog_imgproc_autocrop.h"
 #include "dialog_multirotate.h"
 #include "dialog_multirotateimagefile.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "nyimgview.h"
 #include "page_fixture.h"
@@ -35,7 +35,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -131,26 +130,12 @@ private slots:
     void textsInThreeLanguages();
 
 private:
-    void installLanguage(const QString& language);
-
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
 };
-
-void TestImageOpsDialogs::installLanguage(const QString& language)
-{
-    if (m_qt) {
-        QCoreApplication::removeTranslator(m_qt.get());
-        QCoreApplication::removeTranslator(m_app.get());
-    }
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
-}
 
 void TestImageOpsDialogs::initTestCase()
 {
-    installLanguage(QStringLiteral("english"));
+    QVERIFY(m_translations.install());
 }
 
 void TestImageOpsDialogs::init()
@@ -572,7 +557,7 @@ void TestImageOpsDialogs::textsInThreeLanguages()
     QFETCH(QString, language);
     QFETCH(QString, rotateTitle);
     QFETCH(QString, cropTitle);
-    installLanguage(language);
+    QVERIFY(m_translations.install(language));
     const Image page = grayPage(100);
     Dialog_MultiRotate rotate(nullptr);
     Dialog_ImgProc_AutoCrop crop(nullptr);
@@ -591,7 +576,7 @@ void TestImageOpsDialogs::textsInThreeLanguages()
         }
         dialog->hide();
     }
-    installLanguage(QStringLiteral("english"));
+    QVERIFY(m_translations.install());
 }
 
 QTEST_MAIN(TestImageOpsDialogs)

@@ -4,9 +4,8 @@
 // preview with Ok and Cancel, auto-crop of the simulated scanner's skewed
 // page, the rotation of twenty files on disk stopped midway, and the
 // information of a JPEG, a multi-page TIFF and a PDF.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_imageinfo.h"
 #include "dialog_imgproc_adjust.h"
@@ -32,7 +31,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -92,7 +90,7 @@ QString layoutOf(NyImage image)
 
 } // namespace
 
-class TestMainWindowImageOps : public QObject
+class TestMainWindowImageOps : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -122,18 +120,13 @@ private:
     void setAutoSave(bool on);
     NyImage shown() const;
 
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<MainWindowProbe> m_probe;
 };
 
 void TestMainWindowImageOps::initTestCase()
 {
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestMainWindowImageOps::init()
@@ -141,40 +134,35 @@ void TestMainWindowImageOps::init()
     profile_fixture::reset();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
-    m_probe = std::make_unique<MainWindowProbe>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestMainWindowImageOps::cleanup()
 {
-    m_probe.reset();
-    m_window->hide();
-    m_window.reset();
+    closeWindow();
     m_folder.reset();
 }
 
 void TestMainWindowImageOps::open(const QStringList& files)
 {
-    QCOMPARE(m_probe->thumb()->addItems(files, true), NyResult(NYBASE_ERR_OK));
-    QCOMPARE(m_probe->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
-    QCOMPARE(m_probe->currFilePath(), files.first());
+    QCOMPARE(probe()->thumb()->addItems(files, true), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe()->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe()->currFilePath(), files.first());
     QVERIFY(shown() != nullptr);
 }
 
 void TestMainWindowImageOps::setAutoSave(bool on)
 {
-    if (m_probe->autoSave() != on) {
-        m_probe->action("act_autoSave")->trigger();
+    if (probe()->autoSave() != on) {
+        probe()->action("act_autoSave")->trigger();
     }
-    QCOMPARE(m_probe->autoSave(), on);
+    QCOMPARE(probe()->autoSave(), on);
 }
 
 NyImage TestMainWindowImageOps::shown() const
 {
     NyImage image = nullptr;
-    m_probe->view()->getImage(&image);
+    probe()->view()->getImage(&image);
     return image;
 }
 
@@ -199,7 +187,7 @@ void TestMainWindowImageOps::turnsShowAndSaveThePage()
     const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 230).get());
     open({file});
     setAutoSave(autoSave);
-    QAction* turn = m_probe->action(action.toLatin1());
+    QAction* turn = probe()->action(action.toLatin1());
     QVERIFY(turn->isEnabled());
     turn->trigger();
 
@@ -208,7 +196,7 @@ void TestMainWindowImageOps::turnsShowAndSaveThePage()
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
     QCOMPARE(xDpi, 200u);
-    QCOMPARE(m_probe->modified(), !autoSave);
+    QCOMPARE(probe()->modified(), !autoSave);
     QCOMPARE(layoutOf(loadFile(file).get()), autoSave ? layout : QStringLiteral("64x48 top-left"));
 }
 
@@ -217,10 +205,10 @@ void TestMainWindowImageOps::turningLeftThenRightRestoresThePage()
     const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 230).get());
     open({file});
     setAutoSave(false);
-    m_probe->action("act_90Left")->trigger();
-    m_probe->action("act_90Right")->trigger();
+    probe()->action("act_90Left")->trigger();
+    probe()->action("act_90Right")->trigger();
     QCOMPARE(layoutOf(shown()), QString("64x48 top-left"));
-    QVERIFY(m_probe->modified());
+    QVERIFY(probe()->modified());
 }
 
 void TestMainWindowImageOps::adjustAcceptedChangesAndSavesThePage()
@@ -228,7 +216,7 @@ void TestMainWindowImageOps::adjustAcceptedChangesAndSavesThePage()
     const QString file =
         writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100, 300).get());
     open({file});
-    QVERIFY(m_probe->autoSave());
+    QVERIFY(probe()->autoSave());
     int shownWhileOpen = -1;
     ModalAnswerer answerer;
     answerer.setHandler([&](QWidget* modal) {
@@ -239,7 +227,7 @@ void TestMainWindowImageOps::adjustAcceptedChangesAndSavesThePage()
         shownWhileOpen = grayAt(shown(), 32, 24);
         clickButton(dialog, QDialogButtonBox::Ok);
     });
-    m_probe->action("act_adjust")->trigger();
+    probe()->action("act_adjust")->trigger();
 
     QCOMPARE(shownWhileOpen, 150);
     QCOMPARE(grayAt(shown(), 32, 24), 150);
@@ -247,7 +235,7 @@ void TestMainWindowImageOps::adjustAcceptedChangesAndSavesThePage()
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(shown(), &xDpi, &yDpi);
     QCOMPARE(xDpi, 300u);
-    QVERIFY(!m_probe->modified()); // saved at once
+    QVERIFY(!probe()->modified()); // saved at once
     const Image saved = loadFile(file);
     QCOMPARE(grayAt(saved.get(), 32, 24), 150);
     NyBase_GetImageDpi(saved.get(), &xDpi, &yDpi);
@@ -258,7 +246,7 @@ void TestMainWindowImageOps::adjustCancelledRestoresThePageAndWritesNothing()
 {
     const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
     open({file});
-    QVERIFY(m_probe->autoSave());
+    QVERIFY(probe()->autoSave());
     const QByteArray before = bytesOf(file);
     int shownWhileOpen = -1;
     ModalAnswerer answerer;
@@ -268,11 +256,11 @@ void TestMainWindowImageOps::adjustCancelledRestoresThePageAndWritesNothing()
         shownWhileOpen = grayAt(shown(), 32, 24);
         clickButton(modal, QDialogButtonBox::Cancel);
     });
-    m_probe->action("act_adjust")->trigger();
+    probe()->action("act_adjust")->trigger();
 
     QVERIFY(shownWhileOpen != 100);
     QCOMPARE(grayAt(shown(), 32, 24), 100);
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
     QCOMPARE(bytesOf(file), before);
     QVERIFY(answerer.seenBoxes().isEmpty());
 }
@@ -281,25 +269,25 @@ void TestMainWindowImageOps::sideBarPreviewBecomesThePageOnOk()
 {
     const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
     open({file});
-    QVERIFY(m_probe->pushButton()->isVisible());
-    m_probe->pushButton()->click();
-    QVERIFY(m_probe->sideBarShown());
-    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+    QVERIFY(probe()->pushButton()->isVisible());
+    probe()->pushButton()->click();
+    QVERIFY(probe()->sideBarShown());
+    Widget_Imgproc_SideBar* bar = probe()->sideBar();
 
     child<QSpinBox>(*bar, "spin_brightness")->setValue(40);
     QCOMPARE(grayAt(shown(), 32, 24), 140);
-    QVERIFY(m_probe->sideBarAdjusting());
-    QVERIFY(!m_probe->action("act_adjust")->isEnabled());
+    QVERIFY(probe()->sideBarAdjusting());
+    QVERIFY(!probe()->action("act_adjust")->isEnabled());
     QVERIFY(child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
     QCOMPARE(grayAt(loadFile(file).get(), 32, 24), 100);
 
     child<QPushButton>(*bar, "pbtn_ok")->click();
     QCOMPARE(grayAt(shown(), 32, 24), 140);
     QCOMPARE(child<QSpinBox>(*bar, "spin_brightness")->value(), 0);
-    QVERIFY(!m_probe->sideBarAdjusting());
-    QVERIFY(!m_probe->sideBarShown());
+    QVERIFY(!probe()->sideBarAdjusting());
+    QVERIFY(!probe()->sideBarShown());
     QVERIFY(!child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
-    QVERIFY(m_probe->action("act_adjust")->isEnabled());
+    QVERIFY(probe()->action("act_adjust")->isEnabled());
     QCOMPARE(grayAt(loadFile(file).get(), 32, 24), 140);
 
     // The next preview starts from the accepted page.
@@ -312,12 +300,12 @@ void TestMainWindowImageOps::sideBarCancelDropsOnlyThePreview()
     const QString file = writeImage(m_folder->filePath("page.png"), markedPage(64, 48, 100).get());
     open({file});
     setAutoSave(false);
-    m_probe->action("act_90Right")->trigger();
-    QVERIFY(m_probe->modified());
+    probe()->action("act_90Right")->trigger();
+    QVERIFY(probe()->modified());
     const QByteArray before = bytesOf(file);
 
-    m_probe->pushButton()->click();
-    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+    probe()->pushButton()->click();
+    Widget_Imgproc_SideBar* bar = probe()->sideBar();
     child<QCheckBox>(*bar, "checkBox_enhanceText")->setChecked(true);
     child<QSpinBox>(*bar, "spin_brightness")->setValue(-60);
     QVERIFY(grayAt(shown(), 20, 32) != 100);
@@ -326,9 +314,9 @@ void TestMainWindowImageOps::sideBarCancelDropsOnlyThePreview()
     // The turned page, not the page as it was loaded, nor the preview.
     QCOMPARE(layoutOf(shown()), QString("48x64 top-right"));
     QCOMPARE(grayAt(shown(), 20, 32), 100);
-    QVERIFY(m_probe->modified());
-    QVERIFY(!m_probe->sideBarAdjusting());
-    QVERIFY(!m_probe->sideBarShown());
+    QVERIFY(probe()->modified());
+    QVERIFY(!probe()->sideBarAdjusting());
+    QVERIFY(!probe()->sideBarShown());
     QCOMPARE(bytesOf(file), before);
 }
 
@@ -337,10 +325,10 @@ void TestMainWindowImageOps::sideBarOkStaysDisabledOnAPageOfSeveral()
     const QString tiff = save_fixture::writeDocument(m_folder->filePath("three.tif"), 3, 64, 48,
                                                      NYBASE_IMGTYPE_GRAY);
     open({tiff});
-    QCOMPARE(m_probe->pageCount(), 3);
-    Widget_Imgproc_SideBar* bar = m_probe->sideBar();
+    QCOMPARE(probe()->pageCount(), 3);
+    Widget_Imgproc_SideBar* bar = probe()->sideBar();
     child<QSpinBox>(*bar, "spin_brightness")->setValue(30);
-    QVERIFY(m_probe->sideBarAdjusting());
+    QVERIFY(probe()->sideBarAdjusting());
     QVERIFY(!child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
 }
 
@@ -360,7 +348,7 @@ void TestMainWindowImageOps::autoCropStraightensTheSimulatedSkewedPage()
         child<QGroupBox>(*modal, "gbox_fillBlank")->setChecked(true);
         clickButton(modal, QDialogButtonBox::Ok);
     });
-    m_probe->action("act_autoCrop")->trigger();
+    probe()->action("act_autoCrop")->trigger();
 
     const NyImageInfo cropped = infoOf(shown());
     QVERIFY2(cropped.width < original.width && cropped.height < original.height,
@@ -388,9 +376,9 @@ void TestMainWindowImageOps::autoCropWithNothingChosenChangesNothing()
     const QByteArray before = bytesOf(file);
     ModalAnswerer answerer;
     answerer.setHandler([](QWidget* modal) { clickButton(modal, QDialogButtonBox::Ok); });
-    m_probe->action("act_autoCrop")->trigger();
+    probe()->action("act_autoCrop")->trigger();
     QCOMPARE(layoutOf(shown()), QString("64x48 top-left"));
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
     QCOMPARE(bytesOf(file), before);
 }
 
@@ -420,7 +408,7 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
                     }
                 });
     });
-    m_probe->action("act_multiRotate")->trigger();
+    probe()->action("act_multiRotate")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
@@ -432,7 +420,7 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
     }
     // The page on view is not reloaded from its turned file.
     QCOMPARE(layoutOf(shown()), QString("1000x800 top-left"));
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
 }
 
 void TestMainWindowImageOps::multiRotateOfOddPages()
@@ -451,7 +439,7 @@ void TestMainWindowImageOps::multiRotateOfOddPages()
             clickButton(choice, QDialogButtonBox::Ok);
         }
     });
-    m_probe->action("act_multiRotate")->trigger();
+    probe()->action("act_multiRotate")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text, QString("Operation successful"));
     QStringList layouts;
@@ -517,8 +505,8 @@ void TestMainWindowImageOps::informationOfAFile()
         }
         clickButton(modal, QDialogButtonBox::Ok);
     });
-    QVERIFY(m_probe->action("act_imageInfo")->isEnabled());
-    m_probe->action("act_imageInfo")->trigger();
+    QVERIFY(probe()->action("act_imageInfo")->isEnabled());
+    probe()->action("act_imageInfo")->trigger();
 
     const QFileInfo info(file);
     QCOMPARE(fileRows.size(), 6);

@@ -1,14 +1,13 @@
 // The "Move To..." and "Jump to..." dialogs: where they start, the range
 // they accept, what they answer, and their texts in three languages.
-#include "app_language.h"
 #include "dialog_moveto.h"
 #include "dialog_openimageindex.h"
+#include "main_window_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -191,9 +190,8 @@ void TestPageDialogs::textsInThreeLanguages()
     QFETCH(QString, language);
     QFETCH(QStringList, moveTexts);
     QFETCH(QStringList, openTexts);
-    QTranslator qt;
-    QTranslator app;
-    QVERIFY(installTranslations(languageResources(language), qt, app).app);
+    Translations translations;
+    QVERIFY(translations.install(language));
 
     Dialog_MoveTo move(12, 3, nullptr);
     QCOMPARE(move.windowTitle(), moveTexts[0]);
@@ -219,8 +217,6 @@ void TestPageDialogs::textsInThreeLanguages()
         }
         dialog->hide();
     }
-    QCoreApplication::removeTranslator(&app);
-    QCoreApplication::removeTranslator(&qt);
 }
 
 QTEST_MAIN(TestPageDialogs)

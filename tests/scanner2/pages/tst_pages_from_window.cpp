@@ -2,9 +2,8 @@
 // window, as an operator does: JPEG, PNG, multi-page TIFF, PDF and OFD files
 // written by our own writers and by ImageMagick, img2pdf and tiffcp. The
 // file dialogs, questions and page dialogs are answered as they appear.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "dialog_clrcache.h"
 #include "dialog_moveto.h"
 #include "dialog_openimageindex.h"
@@ -25,7 +24,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -175,7 +173,7 @@ QStringList baseNames(const QStringList& files)
 
 } // namespace
 
-class TestPagesFromWindow : public QObject
+class TestPagesFromWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -224,11 +222,8 @@ private:
     QString copyOf(int file, const QString& name);
     void makeCurrent(int index);
 
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<MainWindowProbe> m_probe;
     std::unique_ptr<ModalAnswerer> m_answerer;
 
     // name -> pages, written once for the whole run
@@ -238,9 +233,7 @@ private:
 
 void TestPagesFromWindow::initTestCase()
 {
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestPagesFromWindow::init()
@@ -280,34 +273,31 @@ void TestPagesFromWindow::init()
     theirs(QStringLiteral("img2pdf.pdf"), 2, QStringLiteral("img2pdf"),
            {dir + "magick.jpg", dir + "magick.png", "-o", dir + "img2pdf.pdf"});
 
-    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
-    m_probe = std::make_unique<MainWindowProbe>(*m_window);
-    m_probe->setAutoSave(false);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    createWindow();
+    probe()->setAutoSave(false);
+    QVERIFY(showWindow());
     m_answerer = std::make_unique<ModalAnswerer>(QMessageBox::Yes);
 }
 
 void TestPagesFromWindow::cleanup()
 {
     m_answerer.reset();
-    m_probe->setCanClose(true);
-    m_probe.reset();
-    m_window.reset();
+    probe()->setCanClose(true);
+    closeWindow();
     m_dir.reset();
 }
 
 void TestPagesFromWindow::openFiles(const QStringList& files)
 {
     m_answerer->setHandler(pickFiles(files));
-    m_probe->action("act_open")->trigger();
+    probe()->action("act_open")->trigger();
     m_answerer->setHandler(nullptr);
 }
 
 // Page files of this run in the page cache, as a scan leaves them.
 QStringList TestPagesFromWindow::cachedPages(int count)
 {
-    const QString folder = Dialog_ClrCache::getCachePath() + m_probe->runId() + QLatin1Char('/');
+    const QString folder = Dialog_ClrCache::getCachePath() + probe()->runId() + QLatin1Char('/');
     QDir().mkpath(folder);
     QStringList pages;
     for (int i = 0; i < count; ++i) {
@@ -328,8 +318,8 @@ QString TestPagesFromWindow::copyOf(int file, const QString& name)
 
 void TestPagesFromWindow::makeCurrent(int index)
 {
-    m_probe->thumb()->setCurrItem(index);
-    QCOMPARE(m_probe->currIndex(), index);
+    probe()->thumb()->setCurrItem(index);
+    QCOMPARE(probe()->currIndex(), index);
 }
 
 void TestPagesFromWindow::opensEveryKindOfFile_data()
@@ -347,38 +337,38 @@ void TestPagesFromWindow::opensEveryKindOfFile()
     QFETCH(int, file);
     QString caption;
     m_answerer->setHandler(pickFiles({m_files[file]}, &caption));
-    m_probe->action("act_open")->trigger();
+    probe()->action("act_open")->trigger();
     QCOMPARE(caption, QString("Open image"));
-    QCOMPARE(m_probe->listedFiles(), QStringList{m_files[file]});
-    QCOMPARE(m_probe->currIndex(), 0);
-    QCOMPARE(m_probe->pageCount(), m_pages[file]);
-    QCOMPARE(m_probe->multiIndex(), 0);
+    QCOMPARE(probe()->listedFiles(), QStringList{m_files[file]});
+    QCOMPARE(probe()->currIndex(), 0);
+    QCOMPARE(probe()->pageCount(), m_pages[file]);
+    QCOMPARE(probe()->multiIndex(), 0);
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
     // Every page of the file can be shown.
     for (int page = 1; page < m_pages[file]; ++page) {
-        m_probe->action("act_nextPage")->trigger();
-        QCOMPARE(m_probe->multiIndex(), page);
-        m_probe->view()->getImage(&shown);
+        probe()->action("act_nextPage")->trigger();
+        QCOMPARE(probe()->multiIndex(), page);
+        probe()->view()->getImage(&shown);
         QVERIFY(shown != nullptr);
     }
-    QCOMPARE(m_probe->pageEditorItem()->isVisible(), m_pages[file] > 1);
+    QCOMPARE(probe()->pageEditorItem()->isVisible(), m_pages[file] > 1);
 }
 
 void TestPagesFromWindow::cancellingTheFileDialogChangesNothing()
 {
     openFiles(m_files.mid(0, 2));
     openFiles({});
-    QCOMPARE(m_probe->listedFiles(), m_files.mid(0, 2));
-    QCOMPARE(m_probe->currIndex(), 1);
+    QCOMPARE(probe()->listedFiles(), m_files.mid(0, 2));
+    QCOMPARE(probe()->currIndex(), 1);
 }
 
 void TestPagesFromWindow::walksTheFiles()
 {
     openFiles(m_files);
-    QCOMPARE(m_probe->listedFiles(), m_files);
-    QCOMPARE(m_probe->currIndex(), m_files.size() - 1);
+    QCOMPARE(probe()->listedFiles(), m_files);
+    QCOMPARE(probe()->currIndex(), m_files.size() - 1);
     const int last = m_files.size() - 1;
 
     struct Step
@@ -390,47 +380,47 @@ void TestPagesFromWindow::walksTheFiles()
                           {"act_next", 1},    {"act_next", 2},           {"act_previous", 1},
                           {"act_last", last}, {"act_previous", last - 1}};
     for (const Step& step : steps) {
-        m_probe->action(step.action)->trigger();
-        QVERIFY2(m_probe->currIndex() == step.expected, step.action);
-        QCOMPARE(m_probe->currFilePath(), m_files[step.expected]);
-        QCOMPARE(m_probe->pageCount(), m_pages[step.expected]);
+        probe()->action(step.action)->trigger();
+        QVERIFY2(probe()->currIndex() == step.expected, step.action);
+        QCOMPARE(probe()->currFilePath(), m_files[step.expected]);
+        QCOMPARE(probe()->pageCount(), m_pages[step.expected]);
     }
     // With no current item, "previous" and "next" start at the first.
     for (const char* action : {"act_previous", "act_next"}) {
-        m_probe->thumb()->resetCurrItem();
-        QCOMPARE(m_probe->currIndex(), -1);
-        m_probe->action(action)->trigger();
-        QVERIFY2(m_probe->currIndex() == 0, action);
+        probe()->thumb()->resetCurrItem();
+        QCOMPARE(probe()->currIndex(), -1);
+        probe()->action(action)->trigger();
+        QVERIFY2(probe()->currIndex() == 0, action);
     }
 }
 
 void TestPagesFromWindow::walksThePagesOfATiff()
 {
     openFiles({m_files[2]});
-    QCOMPARE(m_probe->pageCount(), 5);
-    QCOMPARE(m_probe->pageEditor()->text(), QString("1/5"));
-    QVERIFY(!m_probe->action("act_previousPage")->isEnabled());
+    QCOMPARE(probe()->pageCount(), 5);
+    QCOMPARE(probe()->pageEditor()->text(), QString("1/5"));
+    QVERIFY(!probe()->action("act_previousPage")->isEnabled());
     for (int page = 1; page <= 4; ++page) {
-        m_probe->action("act_nextPage")->trigger();
-        QCOMPARE(m_probe->multiIndex(), page);
+        probe()->action("act_nextPage")->trigger();
+        QCOMPARE(probe()->multiIndex(), page);
     }
-    QCOMPARE(m_probe->pageEditor()->text(), QString("5/5"));
-    QVERIFY(!m_probe->action("act_nextPage")->isEnabled());
-    m_probe->action("act_nextPage")->trigger();
-    QCOMPARE(m_probe->multiIndex(), 4);
-    m_probe->action("act_firstPage")->trigger();
-    QCOMPARE(m_probe->multiIndex(), 0);
-    m_probe->action("act_lastPage")->trigger();
-    QCOMPARE(m_probe->multiIndex(), 4);
-    m_probe->action("act_previousPage")->trigger();
-    QCOMPARE(m_probe->multiIndex(), 3);
-    QCOMPARE(m_probe->pageEditor()->text(), QString("4/5"));
+    QCOMPARE(probe()->pageEditor()->text(), QString("5/5"));
+    QVERIFY(!probe()->action("act_nextPage")->isEnabled());
+    probe()->action("act_nextPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 4);
+    probe()->action("act_firstPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 0);
+    probe()->action("act_lastPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 4);
+    probe()->action("act_previousPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 3);
+    QCOMPARE(probe()->pageEditor()->text(), QString("4/5"));
 
     // Pages of a one-page file go nowhere.
     openFiles({m_files[0]});
     for (const char* action : {"act_nextPage", "act_lastPage", "act_previousPage"}) {
-        m_probe->action(action)->trigger();
-        QCOMPARE(m_probe->multiIndex(), 0);
+        probe()->action(action)->trigger();
+        QCOMPARE(probe()->multiIndex(), 0);
     }
 }
 
@@ -450,13 +440,13 @@ void TestPagesFromWindow::thePageFieldShowsATypedPage()
     QFETCH(QString, typed);
     QFETCH(int, shown);
     openFiles({m_files[2]});
-    m_probe->action("act_nextPage")->trigger();
-    QLineEdit* field = m_probe->pageEditor();
+    probe()->action("act_nextPage")->trigger();
+    QLineEdit* field = probe()->pageEditor();
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(m_probe->multiIndex(), shown);
+    QCOMPARE(probe()->multiIndex(), shown);
     QCOMPARE(field->text(), QStringLiteral("%1/5").arg(shown + 1));
 }
 
@@ -466,14 +456,14 @@ void TestPagesFromWindow::jumpsToAnItem()
     makeCurrent(2);
     QString seen;
     m_answerer->setHandler(answerPageDialog(5, &seen));
-    m_probe->action("act_openPageNum")->trigger();
+    probe()->action("act_openPageNum")->trigger();
     QCOMPARE(seen, QString("3"));
-    QCOMPARE(m_probe->currIndex(), 4);
-    QCOMPARE(m_probe->currFilePath(), m_files[4]);
+    QCOMPARE(probe()->currIndex(), 4);
+    QCOMPARE(probe()->currFilePath(), m_files[4]);
 
     m_answerer->setHandler(answerPageDialog(0));
-    m_probe->action("act_openPageNum")->trigger();
-    QCOMPARE(m_probe->currIndex(), 4);
+    probe()->action("act_openPageNum")->trigger();
+    QCOMPARE(probe()->currIndex(), 4);
 }
 
 void TestPagesFromWindow::insertsBeforeTheCurrentItem()
@@ -482,17 +472,17 @@ void TestPagesFromWindow::insertsBeforeTheCurrentItem()
     makeCurrent(2);
     QString caption;
     m_answerer->setHandler(pickFiles(m_files.mid(5, 2), &caption));
-    m_probe->action("act_insert")->trigger();
+    probe()->action("act_insert")->trigger();
     QCOMPARE(caption, QString("Insert image"));
     const QStringList expected = QStringList{m_files[0], m_files[1]} + m_files.mid(5, 2) +
                                  QStringList{m_files[2], m_files[3]};
-    QCOMPARE(baseNames(m_probe->listedFiles()), baseNames(expected));
-    QCOMPARE(m_probe->currIndex(), 3);
-    QCOMPARE(m_probe->currFilePath(), m_files[6]);
+    QCOMPARE(baseNames(probe()->listedFiles()), baseNames(expected));
+    QCOMPARE(probe()->currIndex(), 3);
+    QCOMPARE(probe()->currFilePath(), m_files[6]);
 
     // A listed file offered again may move before the current item.
     m_answerer->setHandler(pickFiles({m_files[0]}));
-    m_probe->action("act_insert")->trigger();
+    probe()->action("act_insert")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().text,
              QString("File loaded; move it to the specified location?"));
@@ -501,31 +491,31 @@ void TestPagesFromWindow::insertsBeforeTheCurrentItem()
 void TestPagesFromWindow::insertsAtTheEndWithoutACurrentItem()
 {
     openFiles(m_files.mid(0, 2));
-    m_probe->thumb()->resetCurrItem();
+    probe()->thumb()->resetCurrItem();
     m_answerer->setHandler(pickFiles({m_files[4]}));
-    m_probe->action("act_insert")->trigger();
-    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], m_files[1], m_files[4]}));
-    QCOMPARE(m_probe->currIndex(), 2);
+    probe()->action("act_insert")->trigger();
+    QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], m_files[1], m_files[4]}));
+    QCOMPARE(probe()->currIndex(), 2);
 }
 
 void TestPagesFromWindow::movesTheSelectionWithMoveTo()
 {
     openFiles(m_files.mid(0, 5));
     makeCurrent(1);
-    m_probe->thumb()->selectItem(3, true);
+    probe()->thumb()->selectItem(3, true);
     QString seen;
     m_answerer->setHandler(answerPageDialog(1, &seen));
-    QVERIFY(m_probe->moveTo()->isEnabled());
-    m_probe->moveTo()->trigger();
+    QVERIFY(probe()->moveTo()->isEnabled());
+    probe()->moveTo()->trigger();
     QCOMPARE(seen, QString("2"));
-    QCOMPARE(baseNames(m_probe->listedFiles()),
+    QCOMPARE(baseNames(probe()->listedFiles()),
              baseNames({m_files[1], m_files[3], m_files[0], m_files[2], m_files[4]}));
-    QCOMPARE(m_probe->currFilePath(), m_files[1]);
-    QCOMPARE(m_probe->currIndex(), 0);
+    QCOMPARE(probe()->currFilePath(), m_files[1]);
+    QCOMPARE(probe()->currIndex(), 0);
 
     m_answerer->setHandler(answerPageDialog(0));
-    m_probe->moveTo()->trigger();
-    QCOMPARE(m_probe->listedFiles().first(), m_files[1]);
+    probe()->moveTo()->trigger();
+    QCOMPARE(probe()->listedFiles().first(), m_files[1]);
 }
 
 void TestPagesFromWindow::dragsInsideTheListRenameScanIntoFiles()
@@ -540,45 +530,45 @@ void TestPagesFromWindow::dragsInsideTheListRenameScanIntoFiles()
                            NYBASE_IMGTYPE_RGB);
     }
     openFiles(scans);
-    m_probe->setScanIntoFiles(scans);
+    probe()->setScanIntoFiles(scans);
     const auto widthOf = [](const QString& file) { return save_fixture::identifyFrames(file); };
     const QStringList sizes = {widthOf(scans[0]).first(), widthOf(scans[1]).first(),
                                widthOf(scans[2]).first()};
 
-    emit m_probe->thumb()->drop(m_probe->thumb(), {scans[2]}, 0);
-    QCOMPARE(m_probe->listedFiles(), scans);
+    emit probe()->thumb()->drop(probe()->thumb(), {scans[2]}, 0);
+    QCOMPARE(probe()->listedFiles(), scans);
     QCOMPARE(widthOf(scans[0]).first(), sizes[2]);
     QCOMPARE(widthOf(scans[1]).first(), sizes[0]);
     QCOMPARE(widthOf(scans[2]).first(), sizes[1]);
-    QCOMPARE(m_probe->scanIntoFiles(), scans);
+    QCOMPARE(probe()->scanIntoFiles(), scans);
 
     makeCurrent(0);
     m_answerer->setHandler(answerPageDialog(3));
-    m_probe->moveTo()->trigger();
-    QCOMPARE(m_probe->listedFiles(), scans);
+    probe()->moveTo()->trigger();
+    QCOMPARE(probe()->listedFiles(), scans);
     QCOMPARE(widthOf(scans[0]).first(), sizes[0]);
     QCOMPARE(widthOf(scans[1]).first(), sizes[1]);
     QCOMPARE(widthOf(scans[2]).first(), sizes[2]);
     QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 3);
 
     // Dragging list items onto the view changes nothing.
-    emit m_probe->view()->drop(m_probe->thumb(), {scans[1]});
-    QCOMPARE(m_probe->listedFiles(), scans);
+    emit probe()->view()->drop(probe()->thumb(), {scans[1]});
+    QCOMPARE(probe()->listedFiles(), scans);
 }
 
 void TestPagesFromWindow::dropsFromOutside()
 {
     openFiles(m_files.mid(0, 2));
     // Onto the top of the list: before the first item, which becomes current.
-    dropFiles(m_probe->thumb(), QPoint(20, 5), {m_files[3]});
-    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[3], m_files[0], m_files[1]}));
-    QCOMPARE(m_probe->currIndex(), 0);
-    QCOMPARE(m_probe->pageCount(), m_pages[3]);
+    dropFiles(probe()->thumb(), QPoint(20, 5), {m_files[3]});
+    QCOMPARE(probe()->listedFiles(), (QStringList{m_files[3], m_files[0], m_files[1]}));
+    QCOMPARE(probe()->currIndex(), 0);
+    QCOMPARE(probe()->pageCount(), m_pages[3]);
     // Onto the view: appended, the last one current.
-    dropFiles(m_probe->view(), QPoint(50, 50), {m_files[4], m_files[8]});
-    QCOMPARE(m_probe->listedFiles().mid(3), (QStringList{m_files[4], m_files[8]}));
-    QCOMPARE(m_probe->currFilePath(), m_files[8]);
-    QCOMPARE(m_probe->pageCount(), 2);
+    dropFiles(probe()->view(), QPoint(50, 50), {m_files[4], m_files[8]});
+    QCOMPARE(probe()->listedFiles().mid(3), (QStringList{m_files[4], m_files[8]}));
+    QCOMPARE(probe()->currFilePath(), m_files[8]);
+    QCOMPARE(probe()->pageCount(), 2);
 }
 
 void TestPagesFromWindow::unsupportedDropsAreNamed()
@@ -591,14 +581,14 @@ void TestPagesFromWindow::unsupportedDropsAreNamed()
     openFiles({m_files[0]});
     m_answerer->setAnswer(QMessageBox::Ok);
     for (QWidget* target :
-         {static_cast<QWidget*>(m_probe->thumb()), static_cast<QWidget*>(m_probe->view())}) {
+         {static_cast<QWidget*>(probe()->thumb()), static_cast<QWidget*>(probe()->view())}) {
         m_answerer->clear();
         dropFiles(target, QPoint(20, 5), {text});
         QTRY_COMPARE(m_answerer->seenBoxes().size(), 1);
         QCOMPARE(m_answerer->seenBoxes().first().text,
                  QString("Drag and drop only supports jpg, bmp, png, pnm, tif/tiff, gif, pdf "
                          "and ofd format"));
-        QCOMPARE(m_probe->listedFiles(), QStringList{m_files[0]});
+        QCOMPARE(probe()->listedFiles(), QStringList{m_files[0]});
     }
 }
 
@@ -606,26 +596,26 @@ void TestPagesFromWindow::sortsAsABook()
 {
     const QStringList six = m_files.mid(0, 6);
     openFiles(six);
-    m_probe->action("act_sortPages")->trigger();
-    QCOMPARE(m_probe->listedFiles(), (QStringList{six[0], six[2], six[4], six[5], six[3], six[1]}));
-    QCOMPARE(m_probe->currFilePath(), six[5]);
-    QCOMPARE(m_probe->currIndex(), 3);
+    probe()->action("act_sortPages")->trigger();
+    QCOMPARE(probe()->listedFiles(), (QStringList{six[0], six[2], six[4], six[5], six[3], six[1]}));
+    QCOMPARE(probe()->currFilePath(), six[5]);
+    QCOMPARE(probe()->currIndex(), 3);
 }
 
 void TestPagesFromWindow::commandsWaitForTheScan()
 {
     openFiles(m_files.mid(0, 3));
-    m_probe->thumb()->selectItem(0, true);
-    m_probe->setScanning(true);
+    probe()->thumb()->selectItem(0, true);
+    probe()->setScanning(true);
     m_answerer->setHandler(pickFiles({m_files[5]}));
     for (const char* command : {"on_act_sortPages_triggered", "on_act_insert_triggered",
                                 "on_act_open_triggered", "on_act_closeFile_triggered",
                                 "on_act_closeAll_triggered", "on_act_deleteFile_triggered"}) {
-        QVERIFY(QMetaObject::invokeMethod(m_window.get(), command));
-        QVERIFY2(m_probe->listedFiles() == m_files.mid(0, 3), command);
+        QVERIFY(QMetaObject::invokeMethod(window(), command));
+        QVERIFY2(probe()->listedFiles() == m_files.mid(0, 3), command);
     }
     QVERIFY(m_answerer->seenBoxes().isEmpty());
-    m_probe->setScanning(false);
+    probe()->setScanning(false);
     for (const QString& file : m_files.mid(0, 3)) {
         QVERIFY(QFileInfo::exists(file));
     }
@@ -634,16 +624,16 @@ void TestPagesFromWindow::commandsWaitForTheScan()
 void TestPagesFromWindow::closesTheSelection()
 {
     openFiles(m_files.mid(0, 4));
-    m_probe->setScanIntoFiles({m_files[1], m_files[2], m_files[3]});
+    probe()->setScanIntoFiles({m_files[1], m_files[2], m_files[3]});
     makeCurrent(1);
-    m_probe->thumb()->selectItem(2, true);
-    m_probe->action("act_closeFile")->trigger();
+    probe()->thumb()->selectItem(2, true);
+    probe()->action("act_closeFile")->trigger();
     QVERIFY(m_answerer->seenBoxes().isEmpty());
-    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], m_files[3]}));
-    QCOMPARE(m_probe->scanIntoFiles(), QStringList{m_files[3]});
-    QCOMPARE(m_probe->currIndex(), -1);
+    QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], m_files[3]}));
+    QCOMPARE(probe()->scanIntoFiles(), QStringList{m_files[3]});
+    QCOMPARE(probe()->currIndex(), -1);
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown == nullptr);
     for (const QString& file : m_files.mid(0, 4)) {
         QVERIFY(QFileInfo::exists(file));
@@ -654,23 +644,23 @@ void TestPagesFromWindow::closingCachedPagesAsksOnce()
 {
     const QStringList pages = cachedPages(3);
     openFiles(pages);
-    m_probe->thumb()->selectItem(0, true);
-    m_probe->thumb()->selectItem(1, true);
-    QVERIFY(m_probe->thumb()->selectItem(2, true) == NYBASE_ERR_OK);
+    probe()->thumb()->selectItem(0, true);
+    probe()->thumb()->selectItem(1, true);
+    QVERIFY(probe()->thumb()->selectItem(2, true) == NYBASE_ERR_OK);
     m_answerer->setAnswer(QMessageBox::No);
-    m_probe->action("act_closeFile")->trigger();
+    probe()->action("act_closeFile")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().title, QString("Question"));
     QCOMPARE(m_answerer->seenBoxes().first().text,
              QString("There are pictures that have not been saved.\nAre you sure you want to close "
                      "this image?"));
-    QCOMPARE(m_probe->listedFiles(), pages);
+    QCOMPARE(probe()->listedFiles(), pages);
 
     m_answerer->clear();
     m_answerer->setAnswer(QMessageBox::Yes);
-    m_probe->action("act_closeFile")->trigger();
+    probe()->action("act_closeFile")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
-    QVERIFY(m_probe->listedFiles().isEmpty());
+    QVERIFY(probe()->listedFiles().isEmpty());
     for (const QString& page : pages) {
         QVERIFY(QFileInfo::exists(page));
     }
@@ -680,29 +670,29 @@ void TestPagesFromWindow::closesAll()
 {
     // Only opened files: no question, the next save starts afresh.
     openFiles(m_files.mid(0, 3));
-    m_probe->setScanIntoFiles(m_files.mid(1, 2));
-    m_probe->action("act_closeAll")->trigger();
+    probe()->setScanIntoFiles(m_files.mid(1, 2));
+    probe()->action("act_closeAll")->trigger();
     QVERIFY(m_answerer->seenBoxes().isEmpty());
-    QVERIFY(m_probe->listedFiles().isEmpty());
-    QVERIFY(m_probe->scanIntoFiles().isEmpty());
-    QCOMPARE(m_probe->currIndex(), -1);
-    QCOMPARE(m_probe->pageCount(), 0);
-    QCOMPARE(m_probe->multiIndex(), -1);
-    QVERIFY(!m_probe->action("act_closeAll")->isEnabled());
+    QVERIFY(probe()->listedFiles().isEmpty());
+    QVERIFY(probe()->scanIntoFiles().isEmpty());
+    QCOMPARE(probe()->currIndex(), -1);
+    QCOMPARE(probe()->pageCount(), 0);
+    QCOMPARE(probe()->multiIndex(), -1);
+    QVERIFY(!probe()->action("act_closeAll")->isEnabled());
 
     // Cached pages ask first; No keeps them.
     const QStringList pages = cachedPages(2);
     openFiles(QStringList{m_files[0]} + pages);
     m_answerer->setAnswer(QMessageBox::No);
-    m_probe->action("act_closeAll")->trigger();
+    probe()->action("act_closeAll")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().text,
              QString("There are pictures that have not been saved.\nAre you sure you want to close "
                      "all images?"));
-    QCOMPARE(m_probe->listedFiles().size(), 3);
+    QCOMPARE(probe()->listedFiles().size(), 3);
     m_answerer->setAnswer(QMessageBox::Yes);
-    m_probe->action("act_closeAll")->trigger();
-    QVERIFY(m_probe->listedFiles().isEmpty());
+    probe()->action("act_closeAll")->trigger();
+    QVERIFY(probe()->listedFiles().isEmpty());
     QVERIFY(QFileInfo::exists(pages[0]));
 }
 
@@ -710,25 +700,25 @@ void TestPagesFromWindow::deletesOnlyAfterTheQuestion()
 {
     const QStringList files = m_files.mid(0, 3);
     openFiles(files);
-    m_probe->setScanIntoFiles(files);
+    probe()->setScanIntoFiles(files);
     makeCurrent(1);
     m_answerer->setAnswer(QMessageBox::No);
-    m_probe->action("act_deleteFile")->trigger();
+    probe()->action("act_deleteFile")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().title, QString("Tips"));
     QCOMPARE(m_answerer->seenBoxes().first().text,
              QString("Are you sure to delete the selected file completely?"));
-    QCOMPARE(m_probe->listedFiles(), files);
+    QCOMPARE(probe()->listedFiles(), files);
     QVERIFY(QFileInfo::exists(files[1]));
 
     // The Delete key of the list does the same.
     m_answerer->setAnswer(QMessageBox::Yes);
-    m_probe->thumb()->setFocus();
-    QTest::keyClick(m_probe->thumb(), Qt::Key_Delete);
-    QCOMPARE(m_probe->listedFiles(), (QStringList{files[0], files[2]}));
+    probe()->thumb()->setFocus();
+    QTest::keyClick(probe()->thumb(), Qt::Key_Delete);
+    QCOMPARE(probe()->listedFiles(), (QStringList{files[0], files[2]}));
     QVERIFY(!QFileInfo::exists(files[1]));
     QVERIFY(QFileInfo::exists(files[0]) && QFileInfo::exists(files[2]));
-    QCOMPARE(m_probe->scanIntoFiles(), (QStringList{files[0], files[2]}));
+    QCOMPARE(probe()->scanIntoFiles(), (QStringList{files[0], files[2]}));
     QCOMPARE(m_answerer->seenBoxes().size(), 2);
 }
 
@@ -741,15 +731,15 @@ void TestPagesFromWindow::reportsAFileItCouldNotDelete()
     QVERIFY(QFile::remove(taken));
     QVERIFY(QDir().mkpath(taken + QStringLiteral("/inside")));
     makeCurrent(0);
-    m_probe->thumb()->selectItem(1, true);
-    m_probe->action("act_deleteFile")->trigger();
+    probe()->thumb()->selectItem(1, true);
+    probe()->action("act_deleteFile")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 2);
     QCOMPARE(m_answerer->seenBoxes().last().icon, QMessageBox::Warning);
     QVERIFY(m_answerer->seenBoxes().last().text.contains(QDir::toNativeSeparators(taken)));
     QVERIFY(!m_answerer->seenBoxes().last().text.contains(m_files[0]));
     QVERIFY(!QFileInfo::exists(m_files[0]));
     QVERIFY(QFileInfo(taken).isDir());
-    QVERIFY(m_probe->listedFiles().isEmpty());
+    QVERIFY(probe()->listedFiles().isEmpty());
 }
 
 void TestPagesFromWindow::offersToDropALostFile_data()
@@ -765,30 +755,30 @@ void TestPagesFromWindow::offersToDropALostFile()
     const QString lost = copyOf(0, QStringLiteral("lost.jpg"));
     QVERIFY(!lost.isEmpty());
     openFiles({m_files[1], lost});
-    m_probe->setScanIntoFiles({lost});
+    probe()->setScanIntoFiles({lost});
     makeCurrent(0);
     QVERIFY(QFile::remove(lost));
     m_answerer->setAnswer(remove ? QMessageBox::Yes : QMessageBox::No);
-    m_probe->action("act_next")->trigger();
+    probe()->action("act_next")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().text, QString("File lost; delete?"));
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown == nullptr);
     if (remove) {
-        QCOMPARE(m_probe->listedFiles(), QStringList{m_files[1]});
-        QVERIFY(m_probe->scanIntoFiles().isEmpty());
-        QCOMPARE(m_probe->currIndex(), -1);
-        QCOMPARE(m_probe->pageEditor()->text(), QString("0/0"));
+        QCOMPARE(probe()->listedFiles(), QStringList{m_files[1]});
+        QVERIFY(probe()->scanIntoFiles().isEmpty());
+        QCOMPARE(probe()->currIndex(), -1);
+        QCOMPARE(probe()->pageEditor()->text(), QString("0/0"));
     } else {
-        QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[1], lost}));
-        QCOMPARE(m_probe->currIndex(), 1);
-        QCOMPARE(m_probe->pageCount(), 0);
+        QCOMPARE(probe()->listedFiles(), (QStringList{m_files[1], lost}));
+        QCOMPARE(probe()->currIndex(), 1);
+        QCOMPARE(probe()->pageCount(), 0);
     }
     // The list stays usable.
-    m_probe->action("act_first")->trigger();
-    QCOMPARE(m_probe->currFilePath(), m_files[1]);
-    m_probe->view()->getImage(&shown);
+    probe()->action("act_first")->trigger();
+    QCOMPARE(probe()->currFilePath(), m_files[1]);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
 }
 
@@ -802,16 +792,16 @@ void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
     openFiles({m_files[0], damaged, m_files[2]});
     makeCurrent(1);
     QVERIFY(m_answerer->seenBoxes().isEmpty());
-    QCOMPARE(m_probe->pageCount(), 0);
+    QCOMPARE(probe()->pageCount(), 0);
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown == nullptr);
     for (const char* action : {"act_nextPage", "act_lastPage"}) {
-        m_probe->action(action)->trigger();
+        probe()->action(action)->trigger();
     }
-    m_probe->action("act_next")->trigger();
-    QCOMPARE(m_probe->pageCount(), 5);
-    m_probe->view()->getImage(&shown);
+    probe()->action("act_next")->trigger();
+    QCOMPARE(probe()->pageCount(), 5);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
 }
 
@@ -823,22 +813,22 @@ void TestPagesFromWindow::aNewlyCurrentDocumentIsReadOnce()
     OpenCounter opens(pdf);
     QVERIFY(opens.isValid());
     openFiles({pdf, m_files[0]});
-    QCOMPARE(m_probe->currIndex(), 1);
+    QCOMPARE(probe()->currIndex(), 1);
     QTest::qWait(100);
     // The thumbnail loader reads the file on its own; let it finish first.
     opens.waitForQuiet(1000);
     opens.take();
 
     makeCurrent(0);
-    QCOMPARE(m_probe->currFilePath(), pdf);
-    QCOMPARE(m_probe->pageCount(), 3);
+    QCOMPARE(probe()->currFilePath(), pdf);
+    QCOMPARE(probe()->pageCount(), 3);
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
     QCOMPARE(opens.take(), 1);
     // Pages after the first are read when they are asked for.
-    m_probe->action("act_nextPage")->trigger();
-    QCOMPARE(m_probe->multiIndex(), 1);
+    probe()->action("act_nextPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 1);
     QCOMPARE(opens.take(), 1);
 }
 
@@ -865,7 +855,7 @@ void TestPagesFromWindow::leavingAnEditedPageAsks()
     makeCurrent(0);
     const QDateTime before = QFileInfo(edited).lastModified();
     QTest::qWait(50); // a rewrite shows in the file time
-    m_probe->setModified(true);
+    probe()->setModified(true);
     int questions = 0;
     m_answerer->setHandler([&](QWidget* modal) {
         auto* box = qobject_cast<Dialog_SaveMessageBox*>(modal);
@@ -880,20 +870,20 @@ void TestPagesFromWindow::leavingAnEditedPageAsks()
             box->findChild<QPushButton*>(QLatin1String(buttons[answer]))->click();
         }
     });
-    m_probe->action("act_next")->trigger();
+    probe()->action("act_next")->trigger();
     QCOMPARE(questions, 1);
-    QCOMPARE(m_probe->currFilePath(), m_files[0]);
-    QVERIFY(!m_probe->modified());
+    QCOMPARE(probe()->currFilePath(), m_files[0]);
+    QVERIFY(!probe()->modified());
     QCOMPARE(QFileInfo(edited).lastModified() != before, saved);
-    QCOMPARE(m_probe->autoSave(), autoSaveAfter);
-    QCOMPARE(m_probe->autoSaveChecked(), autoSaveAfter);
+    QCOMPARE(probe()->autoSave(), autoSaveAfter);
+    QCOMPARE(probe()->autoSaveChecked(), autoSaveAfter);
     // Moving other items around the edited page asks nothing.
     makeCurrent(0);
-    m_probe->setModified(true);
-    m_probe->thumb()->moveItemsTo({m_files[0]}, 0);
-    QCOMPARE(m_probe->currIndex(), 1);
+    probe()->setModified(true);
+    probe()->thumb()->moveItemsTo({m_files[0]}, 0);
+    QCOMPARE(probe()->currIndex(), 1);
     QCOMPARE(questions, 1);
-    QVERIFY(m_probe->modified());
+    QVERIFY(probe()->modified());
 }
 
 void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
@@ -903,7 +893,7 @@ void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
     const QStringList pages = cachedPages(2);
     openFiles(pages);
     makeCurrent(0);
-    m_probe->setModified(true);
+    probe()->setModified(true);
     int questions = 0;
     int saveDialogs = 0;
     m_answerer->setHandler([&](QWidget* modal) {
@@ -915,18 +905,18 @@ void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
             saveAs->reject();
         }
     });
-    QTest::mouseClick(m_probe->thumb(), Qt::LeftButton, Qt::NoModifier,
-                      m_probe->thumb()->getItemPos(1) + QPoint(30, 30));
+    QTest::mouseClick(probe()->thumb(), Qt::LeftButton, Qt::NoModifier,
+                      probe()->thumb()->getItemPos(1) + QPoint(30, 30));
     QCOMPARE(questions, 1);
     QCOMPARE(saveDialogs, 1);
     int listCurrent = -1;
-    m_probe->thumb()->getCurrItem(&listCurrent);
+    probe()->thumb()->getCurrItem(&listCurrent);
     QCOMPARE(listCurrent, 0);
-    QCOMPARE(m_probe->currIndex(), 0);
-    QCOMPARE(m_probe->currFilePath(), pages[0]);
-    QVERIFY(m_probe->modified());
+    QCOMPARE(probe()->currIndex(), 0);
+    QCOMPARE(probe()->currFilePath(), pages[0]);
+    QVERIFY(probe()->modified());
     NyImage shown = nullptr;
-    m_probe->view()->getImage(&shown);
+    probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
 
     // Asked again at the next switch; "No" lets it go.
@@ -936,10 +926,10 @@ void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
             box->findChild<QPushButton*>(QStringLiteral("pbtn_No"))->click();
         }
     });
-    m_probe->action("act_next")->trigger();
+    probe()->action("act_next")->trigger();
     QCOMPARE(questions, 2);
-    QCOMPARE(m_probe->currFilePath(), pages[1]);
-    QVERIFY(!m_probe->modified());
+    QCOMPARE(probe()->currFilePath(), pages[1]);
+    QVERIFY(!probe()->modified());
 }
 
 void TestPagesFromWindow::aFailedSaveKeepsTheEditedPage()
@@ -950,24 +940,24 @@ void TestPagesFromWindow::aFailedSaveKeepsTheEditedPage()
     const QString folder = QFileInfo(edited).absolutePath();
     openFiles({edited, m_files[1]});
     makeCurrent(0);
-    m_probe->setAutoSave(true);
-    m_probe->setModified(true);
+    probe()->setAutoSave(true);
+    probe()->setModified(true);
     QVERIFY(QDir(folder).removeRecursively());
     m_answerer->setAnswer(QMessageBox::Ok);
-    m_probe->action("act_next")->trigger();
+    probe()->action("act_next")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().icon, QMessageBox::Critical);
-    QCOMPARE(m_probe->currFilePath(), edited);
-    QCOMPARE(m_probe->currIndex(), 0);
-    QVERIFY(m_probe->modified());
-    QCOMPARE(m_probe->statusText(), m_answerer->seenBoxes().first().text);
+    QCOMPARE(probe()->currFilePath(), edited);
+    QCOMPARE(probe()->currIndex(), 0);
+    QVERIFY(probe()->modified());
+    QCOMPARE(probe()->statusText(), m_answerer->seenBoxes().first().text);
 
     // Once the folder is back, the next switch saves and moves on.
     QVERIFY(QDir().mkpath(folder));
-    m_probe->action("act_next")->trigger();
-    QCOMPARE(m_probe->currFilePath(), m_files[1]);
+    probe()->action("act_next")->trigger();
+    QCOMPARE(probe()->currFilePath(), m_files[1]);
     QVERIFY(QFileInfo(edited).isFile());
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
 }
 
 void TestPagesFromWindow::closingAfterAFailedSaveClosesNothing()
@@ -976,15 +966,15 @@ void TestPagesFromWindow::closingAfterAFailedSaveClosesNothing()
     QVERIFY(!edited.isEmpty());
     const QString folder = QFileInfo(edited).absolutePath();
     openFiles({m_files[0], edited});
-    m_probe->setModified(true);
+    probe()->setModified(true);
     QVERIFY(QDir(folder).removeRecursively());
     for (const char* action : {"act_closeFile", "act_closeAll", "act_deleteFile"}) {
         m_answerer->clear();
-        m_probe->action(action)->trigger();
+        probe()->action(action)->trigger();
         QVERIFY2(m_answerer->seenBoxes().size() == 2, action); // the question, the failure
         QCOMPARE(m_answerer->seenBoxes().first().text, QString("Image modified, save changes?"));
-        QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], edited}));
-        QVERIFY(m_probe->modified());
+        QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], edited}));
+        QVERIFY(probe()->modified());
     }
     QVERIFY(QFileInfo::exists(m_files[0]));
 }
@@ -994,15 +984,15 @@ void TestPagesFromWindow::deletingAsksAboutTheEditFirst()
     const QString edited = copyOf(1, QStringLiteral("edited.png"));
     QVERIFY(!edited.isEmpty());
     openFiles({m_files[0], edited});
-    m_probe->setModified(true);
+    probe()->setModified(true);
     m_answerer->setAnswer(QMessageBox::No);
-    m_probe->action("act_deleteFile")->trigger();
+    probe()->action("act_deleteFile")->trigger();
     QCOMPARE(m_answerer->seenBoxes().size(), 2);
     QCOMPARE(m_answerer->seenBoxes()[0].text, QString("Image modified, save changes?"));
     QCOMPARE(m_answerer->seenBoxes()[1].text,
              QString("Are you sure to delete the selected file completely?"));
-    QVERIFY(!m_probe->modified());
-    QCOMPARE(m_probe->listedFiles(), (QStringList{m_files[0], edited}));
+    QVERIFY(!probe()->modified());
+    QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], edited}));
     QVERIFY(QFileInfo::exists(edited));
 }
 
@@ -1024,8 +1014,8 @@ void TestPagesFromWindow::scanningOffersTheEditedPageFirst()
     QVERIFY(!edited.isEmpty());
     openFiles({edited});
     makeCurrent(0);
-    m_probe->setModified(true);
-    m_probe->setLastSavePath(m_dir->path() + QStringLiteral("/saved.png"));
+    probe()->setModified(true);
+    probe()->setLastSavePath(m_dir->path() + QStringLiteral("/saved.png"));
     m_answerer->setAnswer(QMessageBox::No);
     m_answerer->setChooser([&](QMessageBox* box) -> QAbstractButton* {
         for (QAbstractButton* button : box->buttons()) {
@@ -1035,12 +1025,12 @@ void TestPagesFromWindow::scanningOffersTheEditedPageFirst()
         }
         return nullptr;
     });
-    m_probe->action("act_acquire")->trigger();
+    probe()->action("act_acquire")->trigger();
     QTRY_COMPARE(m_answerer->seenBoxes().size(), 2);
     QCOMPARE(m_answerer->seenBoxes()[1].text, QString("Image modified, save changes?"));
-    QVERIFY(!m_probe->modified());
-    QCOMPARE(m_probe->listedFiles(), listCleared ? QStringList{} : QStringList{edited});
-    QCOMPARE(m_probe->lastSavePath().isEmpty(), listCleared);
+    QVERIFY(!probe()->modified());
+    QCOMPARE(probe()->listedFiles(), listCleared ? QStringList{} : QStringList{edited});
+    QCOMPARE(probe()->lastSavePath().isEmpty(), listCleared);
     QVERIFY(QFileInfo::exists(edited));
 }
 

@@ -1,8 +1,8 @@
 // The export writer dialog: progress, the closing message of each outcome,
 // the stop button and the window's close midway, in three languages.
-#include "app_language.h"
 #include "dialog_driving.h"
 #include "dialog_exportimagefile.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "save_fixture.h"
 
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -46,25 +45,15 @@ private slots:
     void outcomeTextsInThreeLanguages();
 
 private:
-    void installLanguage(const QString& language);
-
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_out;
     QString m_fifty;
 };
 
-void TestExportWriter::installLanguage(const QString& language)
-{
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
-}
-
 void TestExportWriter::initTestCase()
 {
-    installLanguage(QStringLiteral("english"));
+    QVERIFY(m_translations.install());
 }
 
 void TestExportWriter::init()
@@ -179,7 +168,7 @@ void TestExportWriter::outcomeTextsInThreeLanguages()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    installLanguage(language);
+    QVERIFY(m_translations.install(language));
     export_run::Outcome done;
     done.written = 7;
     export_run::Outcome stopped;
@@ -192,7 +181,7 @@ void TestExportWriter::outcomeTextsInThreeLanguages()
                             Dialog_ExportImageFile::outcomeText(export_run::Outcome{}, 0),
                             Dialog_ExportImageFile::outcomeText(missing, 7)};
     QCOMPARE(shown, texts);
-    installLanguage(QStringLiteral("english"));
+    QVERIFY(m_translations.install());
 }
 
 QTEST_MAIN(TestExportWriter)

@@ -2,9 +2,8 @@
 // window, as an operator does after a scan: the scanned pages are files in
 // the run's cache folder, listed and shown as a finished scan leaves them.
 // Files written are checked with identify, tiffinfo and pdfinfo.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
 #include "dialog_driving.h"
@@ -16,14 +15,13 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
 using namespace dialog_driving;
 using namespace save_fixture;
 
-class TestMainWindowSave : public QObject
+class TestMainWindowSave : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -53,59 +51,49 @@ private:
     // saving as asked.
     void scanThreePages(bool autoSave);
 
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_out;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<MainWindowProbe> m_probe;
     QStringList m_pages;
 };
 
 void TestMainWindowSave::initTestCase()
 {
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestMainWindowSave::init()
 {
     m_out = std::make_unique<QTemporaryDir>();
     QVERIFY(m_out->isValid());
-    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
-    m_probe = std::make_unique<MainWindowProbe>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestMainWindowSave::cleanup()
 {
-    m_probe->setCanClose(true);
-    m_probe.reset();
-    m_window->hide();
-    m_window.reset();
+    probe()->setCanClose(true);
+    closeWindow();
     QDir(Dialog_ClrCache::getCachePath()).removeRecursively();
 }
 
 void TestMainWindowSave::scanThreePages(bool autoSave)
 {
-    const QString run = Dialog_ClrCache::getCachePath() + m_probe->runId() + "/";
+    const QString run = Dialog_ClrCache::getCachePath() + probe()->runId() + "/";
     QVERIFY(QDir().mkpath(run));
     m_pages = QStringList{writePage(run + "p1.bmp", 64, 48, NYBASE_IMGTYPE_BINARY),
                           writePage(run + "p2.jpg", 64, 48, NYBASE_IMGTYPE_GRAY),
                           writePage(run + "p3.jpg", 64, 48, NYBASE_IMGTYPE_RGB)};
-    QCOMPARE(m_probe->thumb()->addItems(m_pages, false), NyResult(NYBASE_ERR_OK));
-    m_probe->showListedPage(0);
+    QCOMPARE(probe()->thumb()->addItems(m_pages, false), NyResult(NYBASE_ERR_OK));
+    probe()->showListedPage(0);
     // Automatic saving is on at every start; switching it off and on again
     // is stored each time.
-    QAction* autoSaveAction = m_probe->action("act_autoSave");
+    QAction* autoSaveAction = probe()->action("act_autoSave");
     autoSaveAction->trigger();
     if (autoSave) {
         autoSaveAction->trigger();
     }
-    QCOMPARE(m_probe->autoSave(), autoSave);
+    QCOMPARE(probe()->autoSave(), autoSave);
     QCOMPARE(getCfgValue("save", "autoSave", !autoSave), autoSave);
-    QCOMPARE(m_probe->statusText(), autoSave ? QStringLiteral("Automatic saving enabled")
+    QCOMPARE(probe()->statusText(), autoSave ? QStringLiteral("Automatic saving enabled")
                                              : QStringLiteral("Automatic saving cancelled"));
 }
 
@@ -140,14 +128,14 @@ void TestMainWindowSave::savesAScannedPage()
     saveCfgValue("saveParam", "tiffCompBW", compressionBW);
     saveCfgValue("saveParam", "tiffCompClr", compression);
     scanThreePages(false);
-    m_probe->showListedPage(page);
-    m_probe->setModified(true);
+    probe()->showListedPage(page);
+    probe()->setModified(true);
 
     Choice choice{m_out->path(), format, QStringLiteral("page")};
     ModalAnswerer answerer(QMessageBox::Ok);
     answerer.setHandler(answerWith(&choice));
-    QVERIFY(m_probe->action("act_save")->isEnabled());
-    m_probe->action("act_save")->trigger();
+    QVERIFY(probe()->action("act_save")->isEnabled());
+    probe()->action("act_save")->trigger();
 
     const QString target = m_out->filePath(file);
     QCOMPARE(answerer.seenBoxes().size(), 1);
@@ -161,9 +149,9 @@ void TestMainWindowSave::savesAScannedPage()
     }
     QStringList expected = m_pages;
     expected[page] = target;
-    QCOMPARE(m_probe->listedFiles(), expected);
-    QCOMPARE(m_probe->currFilePath(), target);
-    QVERIFY(!m_probe->modified());
+    QCOMPARE(probe()->listedFiles(), expected);
+    QCOMPARE(probe()->currFilePath(), target);
+    QVERIFY(!probe()->modified());
     // The cache file stays until the window closes.
     QVERIFY(QFileInfo::exists(m_pages[page]));
 }
@@ -176,14 +164,14 @@ void TestMainWindowSave::nextSaveStartsInTheLastFolder()
     Choice choice{sub, 0, QStringLiteral("first")};
     ModalAnswerer answerer(QMessageBox::Ok);
     answerer.setHandler(answerWith(&choice));
-    m_probe->action("act_save")->trigger();
-    QCOMPARE(m_probe->lastSavePath(), sub + "/first.jpg");
+    probe()->action("act_save")->trigger();
+    QCOMPARE(probe()->lastSavePath(), sub + "/first.jpg");
 
-    m_probe->showListedPage(1);
+    probe()->showListedPage(1);
     choice.name = QStringLiteral("second");
-    m_probe->action("act_save")->trigger();
+    probe()->action("act_save")->trigger();
     QCOMPARE(choice.seenFolder, sub);
-    QCOMPARE(m_probe->listedFiles().mid(0, 2),
+    QCOMPARE(probe()->listedFiles().mid(0, 2),
              (QStringList{sub + "/first.jpg", sub + "/second.jpg"}));
 }
 
@@ -191,50 +179,50 @@ void TestMainWindowSave::aListedTargetIsRefused()
 {
     scanThreePages(false);
     const QString opened = writePage(m_out->filePath("opened.jpg"), 20, 10, NYBASE_IMGTYPE_GRAY);
-    QCOMPARE(m_probe->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
-    m_probe->setModified(true);
+    QCOMPARE(probe()->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
+    probe()->setModified(true);
 
     Choice choice{m_out->path(), 0, QStringLiteral("opened")};
     ModalAnswerer answerer(QMessageBox::Yes);
     answerer.setHandler(answerWith(&choice));
-    m_probe->action("act_save")->trigger();
+    probe()->action("act_save")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 2); // the overwrite question, then the refusal
     QCOMPARE(answerer.seenBoxes().at(1).text,
              QStringLiteral("Image name already exists in the list"));
     QCOMPARE(identifyFrames(opened), QStringList{"20 x 10"});
-    QCOMPARE(m_probe->listedFiles().front(), m_pages.front());
-    QVERIFY(m_probe->modified());
+    QCOMPARE(probe()->listedFiles().front(), m_pages.front());
+    QVERIFY(probe()->modified());
 }
 
 void TestMainWindowSave::automaticSavingRewritesTheCacheFileUnasked()
 {
     scanThreePages(true);
-    m_probe->showListedPage(2);
+    probe()->showListedPage(2);
     QFile::resize(m_pages[2], 0);
-    m_probe->setModified(true);
+    probe()->setModified(true);
     ModalAnswerer answerer(QMessageBox::Ok);
-    m_probe->action("act_save")->trigger();
+    probe()->action("act_save")->trigger();
     QTest::qWait(50);
     QVERIFY(answerer.seenBoxes().isEmpty());
     QCOMPARE(identifyFrames(m_pages[2]), QStringList{"64 x 48"});
-    QCOMPARE(m_probe->listedFiles(), m_pages);
-    QVERIFY(!m_probe->modified());
+    QCOMPARE(probe()->listedFiles(), m_pages);
+    QVERIFY(!probe()->modified());
 }
 
 void TestMainWindowSave::anOpenedFileIsSavedOverItself()
 {
     const QString opened = writePage(m_out->filePath("opened.png"), 20, 10, NYBASE_IMGTYPE_GRAY);
-    QCOMPARE(m_probe->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
-    m_probe->showListedPage(0);
-    m_probe->action("act_autoSave")->trigger();
+    QCOMPARE(probe()->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
+    probe()->showListedPage(0);
+    probe()->action("act_autoSave")->trigger();
     QFile::resize(opened, 0);
-    m_probe->setModified(true);
+    probe()->setModified(true);
     ModalAnswerer answerer(QMessageBox::Ok);
-    m_probe->action("act_save")->trigger();
+    probe()->action("act_save")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Saved successfully"));
     QCOMPARE(identifyFrames(opened), QStringList{"20 x 10"});
-    QVERIFY(!m_probe->modified());
+    QVERIFY(!probe()->modified());
 }
 
 void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
@@ -242,35 +230,35 @@ void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
     const QString folder = m_out->filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(folder));
     const QString page = writePage(folder + "/page.png", 20, 10, NYBASE_IMGTYPE_GRAY);
-    QCOMPARE(m_probe->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
-    m_probe->showListedPage(0);
-    m_probe->setModified(true);
+    QCOMPARE(probe()->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
+    probe()->showListedPage(0);
+    probe()->setModified(true);
     QVERIFY(QDir(folder).removeRecursively());
     ModalAnswerer answerer(QMessageBox::Ok);
-    m_probe->action("act_save")->trigger();
+    probe()->action("act_save")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Critical);
     QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
     QVERIFY2(answerer.seenBoxes().at(0).text.startsWith(QStringLiteral("Failed to save image: ")),
              qPrintable(answerer.seenBoxes().at(0).text));
-    QCOMPARE(m_probe->statusText(), answerer.seenBoxes().at(0).text);
-    QVERIFY(m_probe->modified());
-    QCOMPARE(m_probe->listedFiles(), QStringList{page});
+    QCOMPARE(probe()->statusText(), answerer.seenBoxes().at(0).text);
+    QVERIFY(probe()->modified());
+    QCOMPARE(probe()->listedFiles(), QStringList{page});
 }
 
 void TestMainWindowSave::saveAsLeavesTheListAlone()
 {
     scanThreePages(false);
-    m_probe->setModified(true);
+    probe()->setModified(true);
     Choice choice{m_out->path(), 6, QStringLiteral("copy")};
     ModalAnswerer answerer(QMessageBox::Ok);
     answerer.setHandler(answerWith(&choice));
-    m_probe->action("act_saveAs")->trigger();
+    probe()->action("act_saveAs")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(tiffPageCount(m_out->filePath("copy.tif")), 1);
-    QCOMPARE(m_probe->listedFiles(), m_pages);
-    QCOMPARE(m_probe->currFilePath(), m_pages.front());
-    QVERIFY(m_probe->modified());
+    QCOMPARE(probe()->listedFiles(), m_pages);
+    QCOMPARE(probe()->currFilePath(), m_pages.front());
+    QVERIFY(probe()->modified());
 }
 
 void TestMainWindowSave::exportsTheSelectedPages_data()
@@ -293,13 +281,13 @@ void TestMainWindowSave::exportsTheSelectedPages()
     QFETCH(int, frames);
     scanThreePages(false);
     for (int i = 0; i < 3; ++i) {
-        m_probe->thumb()->selectItem(i, true);
+        probe()->thumb()->selectItem(i, true);
     }
     Choice choice{m_out->path(), format, QStringLiteral("doc"), multiPage};
     ModalAnswerer answerer(QMessageBox::Ok);
     answerer.setHandler(answerWith(&choice));
-    QVERIFY(m_probe->action("act_Export")->isEnabled());
-    m_probe->action("act_Export")->trigger();
+    QVERIFY(probe()->action("act_Export")->isEnabled());
+    probe()->action("act_Export")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Export completed"));
@@ -308,21 +296,21 @@ void TestMainWindowSave::exportsTheSelectedPages()
         const QString path = m_out->filePath(file);
         QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
     }
-    QCOMPARE(m_probe->listedFiles(), m_pages);
+    QCOMPARE(probe()->listedFiles(), m_pages);
 }
 
 void TestMainWindowSave::exportNeedsASelection()
 {
     ModalAnswerer answerer(QMessageBox::Ok);
-    m_window->findChild<QAction*>(QStringLiteral("act_Export"))->trigger();
+    window()->findChild<QAction*>(QStringLiteral("act_Export"))->trigger();
     QVERIFY(answerer.seenBoxes().isEmpty()); // an empty list exports nothing
 
     scanThreePages(false);
     for (int i = 0; i < 3; ++i) {
-        m_probe->thumb()->selectItem(i, false);
+        probe()->thumb()->selectItem(i, false);
     }
     answerer.setHandler([](QWidget* modal) { modal->close(); });
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
              QStringLiteral("Please select at least one picture before export"));
@@ -332,14 +320,14 @@ void TestMainWindowSave::exportAsksOnceAboutExistingFiles()
 {
     scanThreePages(false);
     for (int i = 0; i < 3; ++i) {
-        m_probe->thumb()->selectItem(i, true);
+        probe()->thumb()->selectItem(i, true);
     }
     const QString second = writePage(m_out->filePath("doc002.png"), 5, 5, NYBASE_IMGTYPE_GRAY);
     const QString third = writePage(m_out->filePath("doc003.png"), 5, 5, NYBASE_IMGTYPE_GRAY);
     Choice choice{m_out->path(), 2, QStringLiteral("doc")};
     ModalAnswerer answerer(QMessageBox::No);
     answerer.setHandler(answerWith(&choice));
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Question);
@@ -352,7 +340,7 @@ void TestMainWindowSave::exportAsksOnceAboutExistingFiles()
 
     answerer.clear();
     answerer.setAnswer(QMessageBox::Yes);
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 2);
     QCOMPARE(answerer.seenBoxes().at(1).text, QStringLiteral("Export completed"));
     QCOMPARE(identifyFrames(third), QStringList{"64 x 48"});
@@ -362,9 +350,9 @@ void TestMainWindowSave::exportRefusesToWriteOverItsSources()
 {
     const QStringList sources{writePage(m_out->filePath("doc001.png"), 9, 9, NYBASE_IMGTYPE_GRAY),
                               writePage(m_out->filePath("doc002.png"), 9, 9, NYBASE_IMGTYPE_RGB)};
-    QCOMPARE(m_probe->thumb()->addItems(sources, false), NyResult(NYBASE_ERR_OK));
-    m_probe->thumb()->selectItem(0, true);
-    m_probe->thumb()->selectItem(1, true);
+    QCOMPARE(probe()->thumb()->addItems(sources, false), NyResult(NYBASE_ERR_OK));
+    probe()->thumb()->selectItem(0, true);
+    probe()->thumb()->selectItem(1, true);
     Choice choice{m_out->path(), 2, QStringLiteral("doc")};
     ModalAnswerer answerer(QMessageBox::Yes);
     answerer.setHandler(answerWith(&choice));
@@ -372,7 +360,7 @@ void TestMainWindowSave::exportRefusesToWriteOverItsSources()
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QByteArray content = source.readAll();
     source.close();
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
@@ -457,9 +445,7 @@ void TestMainWindowSave::resultMessagesInThreeLanguages()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install(language));
     QStringList shown;
     for (const NyResult code : {0x2u, 0x4u, 0x9u, 0xAu, 0xBu, 0x2001u, 0x2002u, 0x2004u, 0x2005u,
                                 0x2006u, 0x3001u, 0x3002u, 0x3003u, 0x0u, 0x1u, 0x3u, 0x4001u}) {
@@ -468,9 +454,7 @@ void TestMainWindowSave::resultMessagesInThreeLanguages()
     shown << MainWindow::tr("save image doc failed: ") << MainWindow::tr("save succeed")
           << MainWindow::tr("find savePath in thumbnail");
     QCOMPARE(shown, texts);
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), *m_qt, *m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 QTEST_MAIN(TestMainWindowSave)

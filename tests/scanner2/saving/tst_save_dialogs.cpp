@@ -1,12 +1,12 @@
 // The save-as dialog, the save question and the export chooser, driven as an
 // operator does: formats picked, names typed, folders entered, overwrite
 // questions answered, page lists typed; with what they store in config.ini.
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_driving.h"
 #include "dialog_export.h"
 #include "dialog_saveas.h"
 #include "dialog_savemessagebox.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "myfiledialog.h"
 
@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -70,14 +69,13 @@ private slots:
     void exportNameKeepsAForeignCaseExtension();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestSaveDialogs::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestSaveDialogs::init()

@@ -4,10 +4,9 @@
 // PDF, to numbered JPEGs and to an animated GIF, an export of 50 pages
 // stopped midway, and what the operator reads in three languages. Files
 // are checked with identify, tiffinfo, pdfinfo and qpdf.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 #include "sim_scenario.h"
 
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
 #include "dialog_driving.h"
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -29,20 +27,9 @@ using namespace save_fixture;
 namespace {
 
 constexpr int kRunMs = 120000;
-const QString kContinue =
-    QStringLiteral("This scan is complete. Do you want to continue scanning?");
 // One sheet, one side, delivered in colour, gray and line art.
 const QByteArray kThreeKinds =
     R"({"sheets": 1, "start_values": {"page": "单面", "is-multiout": 1, "resolution": 100}})";
-
-int boxesWithText(const ModalAnswerer& answerer, const QString& text)
-{
-    int seen = 0;
-    for (const ModalAnswerer::SeenBox& box : answerer.seenBoxes()) {
-        seen += box.text == text ? 1 : 0;
-    }
-    return seen;
-}
 
 // The chooser is answered with choice; the export writer gets `writer`.
 ModalAnswerer::Handler answerChooserAndWriter(Choice* choice, ModalAnswerer::Handler writer)
@@ -59,7 +46,7 @@ ModalAnswerer::Handler answerChooserAndWriter(Choice* choice, ModalAnswerer::Han
 
 } // namespace
 
-class TestScanAndSaveFromWindow : public QObject
+class TestScanAndSaveFromWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -78,32 +65,21 @@ private slots:
     void whatTheOperatorReads();
 
 private:
-    void installLanguage(const QString& language);
     // A window on the scenario's scanner, "Scan" run and answered No at its
     // end; the run's pages are listed and the last one is current.
     void scan(const QByteArray& scenario, int pages);
     void switchAutoSaveOff();
 
-    std::unique_ptr<QTranslator> m_qt;
-    std::unique_ptr<QTranslator> m_app;
+    Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_out;
     std::unique_ptr<ModalAnswerer> m_answerer;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<MainWindowProbe> m_probe;
     QStringList m_pages;
 };
 
-void TestScanAndSaveFromWindow::installLanguage(const QString& language)
-{
-    m_qt = std::make_unique<QTranslator>();
-    m_app = std::make_unique<QTranslator>();
-    QVERIFY(installTranslations(languageResources(language), *m_qt, *m_app).app);
-}
-
 void TestScanAndSaveFromWindow::initTestCase()
 {
-    installLanguage(QStringLiteral("english"));
+    QVERIFY(m_translations.install());
 }
 
 void TestScanAndSaveFromWindow::init()
@@ -118,11 +94,7 @@ void TestScanAndSaveFromWindow::init()
 
 void TestScanAndSaveFromWindow::cleanup()
 {
-    m_probe.reset();
-    if (m_window != nullptr) {
-        m_window->hide();
-    }
-    m_window.reset();
+    closeWindow();
     m_answerer.reset();
     qunsetenv("TAVSANESIM_SCENARIO");
     m_dir.reset();
@@ -131,16 +103,13 @@ void TestScanAndSaveFromWindow::cleanup()
 void TestScanAndSaveFromWindow::scan(const QByteArray& scenario, int pages)
 {
     QVERIFY(useSimScenario(m_dir->path(), scenario));
-    m_window = std::make_unique<MainWindow>(QStringLiteral("english"));
-    m_probe = std::make_unique<MainWindowProbe>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_probe->action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(*m_answerer, kContinue), 1, kRunMs);
-    m_pages = m_probe->listedFiles();
+    QVERIFY(openWindow());
+    probe()->action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(*m_answerer, kContinueQuestion), 1, kRunMs);
+    m_pages = probe()->listedFiles();
     QCOMPARE(m_pages.size(), pages);
-    QCOMPARE(m_probe->currIndex(), pages - 1);
-    QCOMPARE(m_probe->currFilePath(), m_pages.back());
+    QCOMPARE(probe()->currIndex(), pages - 1);
+    QCOMPARE(probe()->currFilePath(), m_pages.back());
     m_answerer->clear();
     m_answerer->setAnswer(QMessageBox::Ok);
 }
@@ -148,8 +117,8 @@ void TestScanAndSaveFromWindow::scan(const QByteArray& scenario, int pages)
 // Automatic saving is on at every start.
 void TestScanAndSaveFromWindow::switchAutoSaveOff()
 {
-    m_probe->action("act_autoSave")->trigger();
-    QVERIFY(!m_probe->autoSave());
+    probe()->action("act_autoSave")->trigger();
+    QVERIFY(!probe()->autoSave());
 }
 
 void TestScanAndSaveFromWindow::savesTheCurrentPage_data()
@@ -188,13 +157,13 @@ void TestScanAndSaveFromWindow::savesTheCurrentPage()
     QVERIFY(m_pages[0].endsWith(".jpg") && m_pages[1].endsWith(".jpg") &&
             m_pages[2].endsWith(".bmp"));
     switchAutoSaveOff();
-    m_probe->thumb()->setCurrItem(page);
-    QCOMPARE(m_probe->currFilePath(), m_pages[page]);
+    probe()->thumb()->setCurrItem(page);
+    QCOMPARE(probe()->currFilePath(), m_pages[page]);
 
     Choice choice{m_out, format, QStringLiteral("page")};
     m_answerer->setHandler(answerWith(&choice));
-    QVERIFY(m_probe->action("act_save")->isEnabled());
-    m_probe->action("act_save")->trigger();
+    QVERIFY(probe()->action("act_save")->isEnabled());
+    probe()->action("act_save")->trigger();
 
     const QString target = m_out + file;
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
@@ -207,8 +176,8 @@ void TestScanAndSaveFromWindow::savesTheCurrentPage()
     }
     QStringList expected = m_pages;
     expected[page] = target;
-    QCOMPARE(m_probe->listedFiles(), expected);
-    QCOMPARE(m_probe->currFilePath(), target);
+    QCOMPARE(probe()->listedFiles(), expected);
+    QCOMPARE(probe()->currFilePath(), target);
     QVERIFY(QFileInfo::exists(m_pages[page]));
 }
 
@@ -220,12 +189,12 @@ void TestScanAndSaveFromWindow::saveAsLeavesTheListAlone()
     switchAutoSaveOff();
     Choice choice{m_out, 6, QStringLiteral("copy")};
     m_answerer->setHandler(answerWith(&choice));
-    m_probe->action("act_saveAs")->trigger();
+    probe()->action("act_saveAs")->trigger();
 
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
     QCOMPARE(tiffCompressions(m_out + "copy.tif"), QStringList{"LZW"});
-    QCOMPARE(m_probe->listedFiles(), m_pages);
-    QCOMPARE(m_probe->currFilePath(), m_pages.back());
+    QCOMPARE(probe()->listedFiles(), m_pages);
+    QCOMPARE(probe()->currFilePath(), m_pages.back());
 }
 
 void TestScanAndSaveFromWindow::exportsTheThreePages_data()
@@ -248,11 +217,11 @@ void TestScanAndSaveFromWindow::exportsTheThreePages()
     QFETCH(int, frames);
     scan(kThreeKinds, 3);
     for (int i = 0; i < 3; ++i) {
-        m_probe->thumb()->selectItem(i, true);
+        probe()->thumb()->selectItem(i, true);
     }
     Choice choice{m_out, format, QStringLiteral("doc"), multiPage};
     m_answerer->setHandler(answerWith(&choice));
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
 
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Export completed")), 1);
     QCOMPARE(QDir(m_out).entryList(QDir::Files, QDir::Name), files);
@@ -260,7 +229,7 @@ void TestScanAndSaveFromWindow::exportsTheThreePages()
         const QString path = m_out + file;
         QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
     }
-    QCOMPARE(m_probe->listedFiles(), m_pages);
+    QCOMPARE(probe()->listedFiles(), m_pages);
 }
 
 // What was written when the stop came is a complete document of the pages
@@ -269,13 +238,13 @@ void TestScanAndSaveFromWindow::anExportOfFiftyPagesStoppedMidway()
 {
     scan(R"({"sheets": 50, "start_values": {"page": "单面", "resolution": 150}})", 50);
     for (int i = 0; i < 50; ++i) {
-        m_probe->thumb()->selectItem(i, true);
+        probe()->thumb()->selectItem(i, true);
     }
     Choice choice{m_out, 7, QStringLiteral("doc"), true};
     m_answerer->setHandler(answerChooserAndWriter(&choice, whenProgressed(5, [](QWidget* modal) {
         modal->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     })));
-    m_probe->action("act_Export")->trigger();
+    probe()->action("act_Export")->trigger();
 
     const int written = pdfPageCount(m_out + "doc.pdf");
     QVERIFY2(written >= 5 && written < 50, qPrintable(QString::number(written)));
@@ -308,24 +277,24 @@ void TestScanAndSaveFromWindow::whatTheOperatorReads()
     QFETCH(QStringList, texts);
     scan(kThreeKinds, 3);
     switchAutoSaveOff();
-    installLanguage(language);
+    QVERIFY(m_translations.install(language));
     Choice choice{m_out, 2, QStringLiteral("first")};
     m_answerer->setHandler(answerWith(&choice));
-    m_probe->action("act_save")->trigger();
-    m_probe->thumb()->setCurrItem(1);
+    probe()->action("act_save")->trigger();
+    probe()->thumb()->setCurrItem(1);
     QVERIFY(QDir(m_out).removeRecursively());
-    m_probe->action("act_autoSave")->trigger();
-    QCOMPARE(m_probe->currFilePath(), m_pages[1]);
+    probe()->action("act_autoSave")->trigger();
+    QCOMPARE(probe()->currFilePath(), m_pages[1]);
     QVERIFY(QDir(Dialog_ClrCache::getCachePath()).removeRecursively());
-    m_probe->action("act_save")->trigger();
-    installLanguage(QStringLiteral("english"));
+    probe()->action("act_save")->trigger();
+    QVERIFY(m_translations.install());
 
     QStringList shown;
     for (const ModalAnswerer::SeenBox& box : m_answerer->seenBoxes()) {
         shown << box.text;
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(m_probe->statusText(), texts.back());
+    QCOMPARE(probe()->statusText(), texts.back());
 }
 
 QTEST_MAIN(TestScanAndSaveFromWindow)

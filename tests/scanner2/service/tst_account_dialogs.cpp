@@ -2,9 +2,9 @@
 // them: when their buttons are usable, what the password rule refuses, and
 // what they accept.
 #include "admin_password.h"
-#include "app_language.h"
 #include "dialog_admin.h"
 #include "dialog_passwordchange.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 
 #include <QCheckBox>
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
-#include <QTranslator>
 
 namespace {
 
@@ -53,13 +52,12 @@ private slots:
     void cancelGivesNothing();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
 };
 
 void TestAccountDialogs::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
 }
 
 void TestAccountDialogs::signInButtonFollowsTheField()

@@ -2,10 +2,9 @@
 // the main window on the simulated scanner: sign in with the installation's
 // default password, change it, sign out, sign in again; the service
 // commands stay out of reach while signed out; no password reaches a log.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
 #include "admin_password.h"
-#include "app_language.h"
 #include "cfg_value.h"
 #include "debug_output_recorder.h"
 #include "dialog_admin.h"
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 using namespace service_fixture;
@@ -139,13 +137,12 @@ private slots:
     void helpWithoutTheManualWarns();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
 };
 
 void TestAccountFromWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     NyBase_EnableInfo();
 }
 

@@ -3,9 +3,8 @@
 // pages with Ctrl+Left and Ctrl+Right or the buttons, fades its controls
 // while the mouse rests, and returns with Escape or its exit button to the
 // main window, which keeps its page.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "dialog_fullscreen.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -86,7 +84,7 @@ double opacityOf(QWidget* widget)
 
 } // namespace
 
-class TestFullScreenFromWindow : public QObject
+class TestFullScreenFromWindow : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -107,16 +105,14 @@ private:
     void pressKey(Dialog_FullScreen* viewer, Qt::Key key,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QTemporaryDir m_files;
     QStringList m_names;
-    MainWindow* m_window = nullptr;
 };
 
 void TestFullScreenFromWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     QVERIFY(m_files.isValid());
     // Widths: file i page p is 100 + 10 * i + p pixels wide.
     const QList<QPair<QString, QList<int>>> files = {
@@ -132,26 +128,21 @@ void TestFullScreenFromWindow::initTestCase()
 
 void TestFullScreenFromWindow::init()
 {
-    m_window = new MainWindow(QStringLiteral("english"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    MainWindowProbe probe(*m_window);
-    QCOMPARE(probe.thumb()->addItems(m_names, true), NyResult(NYBASE_ERR_OK));
+    QVERIFY(openWindow());
+    QCOMPARE(probe()->thumb()->addItems(m_names, true), NyResult(NYBASE_ERR_OK));
 }
 
 void TestFullScreenFromWindow::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    closeWindow();
 }
 
 Dialog_FullScreen* TestFullScreenFromWindow::openViewer(int currIndex, int multiIndex)
 {
-    MainWindowProbe probe(*m_window);
-    probe.showListedPage(currIndex);
-    probe.setShownPage(multiIndex);
-    probe.action("act_fullscreen")->trigger();
-    Dialog_FullScreen* viewer = probe.fullScreen();
+    probe()->showListedPage(currIndex);
+    probe()->setShownPage(multiIndex);
+    probe()->action("act_fullscreen")->trigger();
+    Dialog_FullScreen* viewer = probe()->fullScreen();
     // The keys reach the buttons' shortcuts only in the active window.
     if (viewer != nullptr) {
         viewer->activateWindow();
@@ -175,7 +166,7 @@ void TestFullScreenFromWindow::walksFilesAndPagesWithKeys()
     Dialog_FullScreen* viewer = openViewer(2, 1);
     QVERIFY(viewer != nullptr);
     QVERIFY(viewer->isFullScreen());
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!window()->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Fullscreen display"));
     QCOMPARE(shownWidth(viewer), 121);
     QCOMPARE(buttonStates(viewer), QStringLiteral("1111"));
@@ -222,7 +213,7 @@ void TestFullScreenFromWindow::walksWithTheButtons()
     QTest::mouseClick(button(viewer, "btn_prePage"), Qt::LeftButton);
     QCOMPARE(shownWidth(viewer), 110);
     // The viewer reads the files itself; the window's page stays.
-    QCOMPARE(MainWindowProbe(*m_window).currIndex(), 0);
+    QCOMPARE(probe()->currIndex(), 0);
 }
 
 void TestFullScreenFromWindow::unreadableFileShowsAnEmptyViewAndStillWalks()
@@ -232,8 +223,7 @@ void TestFullScreenFromWindow::unreadableFileShowsAnEmptyViewAndStillWalks()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    MainWindowProbe probe(*m_window);
-    QCOMPARE(probe.thumb()->addItem(broken, true), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe()->thumb()->addItem(broken, true), NyResult(NYBASE_ERR_OK));
 
     Dialog_FullScreen* viewer = openViewer(4, 0);
     QVERIFY(viewer != nullptr);
@@ -248,17 +238,16 @@ void TestFullScreenFromWindow::unreadableFileShowsAnEmptyViewAndStillWalks()
 
 void TestFullScreenFromWindow::nothingHappensWithoutACurrentPage()
 {
-    MainWindowProbe probe(*m_window);
-    probe.showListedPage(0);
-    probe.setShownPage(-1);
-    QVERIFY(!probe.action("act_fullscreen")->isEnabled());
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_act_fullscreen_triggered"));
-    QVERIFY(probe.fullScreen() == nullptr);
-    QVERIFY(m_window->isVisible());
+    probe()->showListedPage(0);
+    probe()->setShownPage(-1);
+    QVERIFY(!probe()->action("act_fullscreen")->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(window(), "on_act_fullscreen_triggered"));
+    QVERIFY(probe()->fullScreen() == nullptr);
+    QVERIFY(window()->isVisible());
 
-    probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_act_fullscreen_triggered"));
-    QVERIFY(probe.fullScreen() == nullptr);
+    probe()->thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
+    QVERIFY(QMetaObject::invokeMethod(window(), "on_act_fullscreen_triggered"));
+    QVERIFY(probe()->fullScreen() == nullptr);
 }
 
 void TestFullScreenFromWindow::controlsFadeWhileTheMouseRests()
@@ -306,12 +295,11 @@ void TestFullScreenFromWindow::exitButtonAndEscapeReturnToTheWindow()
     } else {
         QTest::mouseClick(button(viewer, "btn_exit"), Qt::LeftButton);
     }
-    MainWindowProbe probe(*m_window);
-    QVERIFY(probe.fullScreen() == nullptr);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(probe()->fullScreen() == nullptr);
+    QVERIFY(window()->isVisible());
     QTRY_VERIFY(watched.isNull());
-    QCOMPARE(probe.currIndex(), 2);
-    QCOMPARE(probe.shownPage(), 1);
+    QCOMPARE(probe()->currIndex(), 2);
+    QCOMPARE(probe()->shownPage(), 1);
 }
 
 QTEST_MAIN(TestFullScreenFromWindow)

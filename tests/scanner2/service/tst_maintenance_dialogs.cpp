@@ -1,10 +1,10 @@
 // The cache and log dialogs as the administrator works them: what they
 // show, the folder chosen for the cache, clearing and exporting, and the
 // files they could not remove.
-#include "app_language.h"
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
 #include "dialog_logmanager.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "service_fixture.h"
 #include "unremovable.h"
@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUrl>
 
 using namespace service_fixture;
@@ -89,15 +88,14 @@ private slots:
     void clearOfLogsNamesFilesThatStayed();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QTemporaryDir m_root;
     QString m_cache;
 };
 
 void TestMaintenanceDialogs::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     QVERIFY(m_root.isValid());
 }
 

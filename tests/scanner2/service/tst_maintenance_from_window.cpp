@@ -2,9 +2,8 @@
 // main window: old logs go at start, the log manager exports and clears,
 // the cache dialog measures and clears the scanned pages (and the window's
 // list follows), never during a scan, and moves the cache.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "cache_folder.h"
 #include "cfg_value.h"
 #include "dialog_clrcache.h"
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 using namespace service_fixture;
 
@@ -71,14 +69,13 @@ private slots:
     void cacheIsMovedToTheChosenFolder();
 
 private:
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     QTemporaryDir m_root;
 };
 
 void TestMaintenanceFromWindow::initTestCase()
 {
-    QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+    QVERIFY(m_translations.install());
     QVERIFY(m_root.isValid());
 }
 

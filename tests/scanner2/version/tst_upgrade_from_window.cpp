@@ -2,9 +2,8 @@
 // operator uses them, against a local https server: an offered version is
 // shown, downloaded with progress into the private folder, checked and
 // handed to the upgrade program only when the operator agrees.
-#include "main_window_probe.h"
+#include "main_window_fixture.h"
 
-#include "app_language.h"
 #include "dialog_feedback.h"
 #include "dialog_updateprogress.h"
 #include "dialog_upgrade.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <fstream>
@@ -53,7 +51,7 @@ class TestUpgradeFromWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(installTranslations(languageResources(QStringLiteral("english")), m_qt, m_app).app);
+        QVERIFY(m_translations.install());
         m_server = std::make_unique<HttpsTestServer>(3.0);
         m_package = nytest::packageBytes(400000);
         m_server->serve("pkg/PelmorScan-9.0.0.run", m_package);
@@ -319,8 +317,7 @@ private:
         }
     }
 
-    QTranslator m_qt;
-    QTranslator m_app;
+    Translations m_translations;
     std::unique_ptr<HttpsTestServer> m_server;
     std::string m_package;
     std::string m_settings;

@@ -5,8 +5,8 @@
 #include "dialog_updateprogress.h"
 #include "dialog_upgrade.h"
 
-#include "app_language.h"
 #include "https_test_server.h"
+#include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "temp_folder.h"
 
@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <fstream>
@@ -301,9 +300,8 @@ private slots:
     void everyTextFitsInEveryLanguage()
     {
         QFETCH(QString, language);
-        QTranslator qt;
-        QTranslator app;
-        QVERIFY(installTranslations(languageResources(language), qt, app).app);
+        Translations translations;
+        QVERIFY(translations.install(language));
         NyVersionInfo entry = offer("9.0.0", "Faster scans\nFewer jams");
         Dialog_Feedback feedback(m_binding.get());
         Dialog_upgrade upgrade(m_binding.get(), &entry);
@@ -333,8 +331,6 @@ private slots:
             }
             dialog->hide();
         }
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&qt);
     }
 
 private:
