@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+using namespace nytwainui;
+
 namespace fs = std::filesystem;
 using fake_device::Set;
 using fake_device::word;

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+using namespace nytwainui;
+
 TEST(GuardedResult, NothingReachesTheCallerAfterTheCloseReport)
 {
     std::vector<ui_result> seen;

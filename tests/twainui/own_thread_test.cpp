@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 // Runs work on the library's UI thread and waits for it.

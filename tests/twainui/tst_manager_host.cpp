@@ -21,6 +21,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace nytwainui;
+
 namespace {
 
 // Starts Manager without leaving a dialog behind.

@@ -16,6 +16,8 @@
 
 #include <thread>
 
+using namespace nytwainui;
+
 namespace {
 
 // Calls the notify function the way the scan thread does.

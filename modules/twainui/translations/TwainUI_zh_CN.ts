@@ -422,21 +422,6 @@
     </message>
     <message>
         <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>Please select to overwrite the original configuration:</source>
-        <translation>请选择是否覆盖原配置：</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>,or add a new configuration</source>
-        <translation>，或者新增配置</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>cover original configuration:</source>
-        <translation>覆盖原配置：</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
         <source>add new configuration</source>
         <translation>新增配置</translation>
     </message>
@@ -449,26 +434,6 @@
         <location filename="../src/tools/save_scheme_box.cpp" />
         <source>ok</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>scheme name cannot be empty</source>
-        <translation>方案名称不能为空</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>scheme name: </source>
-        <translation>方案名称：</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source> already exists</source>
-        <translation> 已存在</translation>
     </message>
 </context>
 <context>
@@ -558,6 +523,44 @@
         <location filename="../src/tools/setpicclrtool.ui" />
         <source>输出：</source>
         <translation>输出：</translation>
+    </message>
+</context>
+<context>
+    <name>nytwainui::SaveSchemeBox</name>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>Please select to overwrite the original configuration:</source>
+        <translation>请选择是否覆盖原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>,or add a new configuration</source>
+        <translation>，或者新增配置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>cover original configuration:</source>
+        <translation>覆盖原配置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name cannot be empty</source>
+        <translation>方案名称不能为空</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name: </source>
+        <translation>方案名称：</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source> already exists</source>
+        <translation> 已存在</translation>
     </message>
 </context>
 </TS>

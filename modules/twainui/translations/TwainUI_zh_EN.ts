@@ -422,21 +422,6 @@
     </message>
     <message>
         <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>Please select to overwrite the original configuration:</source>
-        <translation>Please select to overwrite the original configuration:</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>,or add a new configuration</source>
-        <translation>,or add a new configuration</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>cover original configuration:</source>
-        <translation>cover original configuration:</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
         <source>add new configuration</source>
         <translation>add new configuration</translation>
     </message>
@@ -449,26 +434,6 @@
         <location filename="../src/tools/save_scheme_box.cpp" />
         <source>ok</source>
         <translation>ok</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>tips</source>
-        <translation>tips</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>scheme name cannot be empty</source>
-        <translation>scheme name cannot be empty</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source>scheme name: </source>
-        <translation>scheme name: </translation>
-    </message>
-    <message>
-        <location filename="../src/tools/save_scheme_box.cpp" />
-        <source> already exists</source>
-        <translation> already exists</translation>
     </message>
 </context>
 <context>
@@ -558,6 +523,44 @@
         <location filename="../src/tools/setpicclrtool.ui" />
         <source>输出：</source>
         <translation>OutPut:</translation>
+    </message>
+</context>
+<context>
+    <name>nytwainui::SaveSchemeBox</name>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>Please select to overwrite the original configuration:</source>
+        <translation>Please select to overwrite the original configuration:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>,or add a new configuration</source>
+        <translation>,or add a new configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>cover original configuration:</source>
+        <translation>cover original configuration:</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name cannot be empty</source>
+        <translation>scheme name cannot be empty</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source>scheme name: </source>
+        <translation>scheme name: </translation>
+    </message>
+    <message>
+        <location filename="../src/tools/save_scheme_box.cpp" />
+        <source> already exists</source>
+        <translation> already exists</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr char kScenarioVariable[] = "TAVSANESIM_SCENARIO";

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace nytwainui;
+
 Q_DECLARE_METATYPE(OptionRowKind)
 
 namespace {

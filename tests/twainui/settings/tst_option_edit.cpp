@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace nytwainui;
+
 namespace {
 
 QString quoted(const char* text)

@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+using namespace nytwainui;
+
 namespace {
 
 // Texts of the button row, "|" for the stretch; hidden buttons left out.

@@ -16,6 +16,8 @@
 #include <memory>
 #include <thread>
 
+using namespace nytwainui;
+
 namespace {
 
 void notifyFromScanThread(const ui_notify_func& notify, int event, const char* data, int code)

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <string>
 
+using namespace nytwainui;
+
 namespace {
 
 std::string wordBytes(SANE_Word word)

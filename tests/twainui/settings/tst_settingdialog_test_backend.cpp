@@ -26,6 +26,8 @@
 #include <set>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 OptionInfo describe(ScannerUnderTest& scanner, int n)

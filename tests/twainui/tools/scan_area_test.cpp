@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nytwainui;
+
 namespace {
 
 TEST(PaperSizes, TableRulerStepsAndLandscape)

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+using namespace nytwainui;
+
 namespace {
 
 std::string wordBytes(SANE_Word word)

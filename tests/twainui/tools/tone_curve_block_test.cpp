@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 using namespace tone_curve_block;

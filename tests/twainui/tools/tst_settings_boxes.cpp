@@ -3,26 +3,32 @@
 #include "tools/legacy_defaults.h"
 #include "tools/save_scheme_box.h"
 
+#include "manager/translation_choice.h"
 #include "scheme/config_dir.h"
 
 #include "modal_answerer.h"
 
 #include "NyBase.h"
+#include "langkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
 #include <map>
+
+using namespace nytwainui;
 
 namespace {
 
@@ -168,6 +174,28 @@ private slots:
         box.findChild<QPushButton*>("okButton")->click();
         QCOMPARE(box.choice(), SaveSchemeBox::Choice::Overwrite);
         QCOMPARE(box.name(), QString("kept"));
+    }
+
+    // The form's texts and those the box sets itself are translated in
+    // contexts of their own; both reach the box.
+    void saveBoxSpeaksSimplifiedChinese()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(translationForCodePage(LANG_CODE_PAGE_SIMPLIFIED_CHINESE).library));
+        QCoreApplication::installTranslator(&translator);
+        const SaveSchemeBox box("Scheme A", [](const QString& prefix) { return prefix; }, {});
+        const QStringList texts{box.windowTitle(),
+                                box.findChild<QLabel*>("promptLabel")->text(),
+                                box.findChild<QRadioButton*>("overwriteButton")->text(),
+                                box.findChild<QRadioButton*>("addNewButton")->text(),
+                                box.findChild<QLabel*>("renameLabel")->text(),
+                                box.findChild<QPushButton*>("okButton")->text()};
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("保存配置"),
+                              QStringLiteral("请选择是否覆盖原配置：Scheme A，或者新增配置"),
+                              QStringLiteral("覆盖原配置：Scheme A"), QStringLiteral("新增配置"),
+                              QStringLiteral("重命名："), QStringLiteral("确定")}));
     }
 
     void closingTheSaveBoxSavesNothing()

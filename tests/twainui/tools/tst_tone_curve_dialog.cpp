@@ -18,6 +18,8 @@
 #include <array>
 #include <cstring>
 
+using namespace nytwainui;
+
 using canvas_geometry::pointerAt;
 
 namespace {

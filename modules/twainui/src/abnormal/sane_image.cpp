@@ -1,5 +1,7 @@
 #include "sane_image.h"
 
+namespace nytwainui {
+
 NyUInt frameImageType(const SANE_Parameters& header)
 {
     if (header.format == SANE_FRAME_GRAY && header.depth == 1) {
@@ -24,3 +26,5 @@ NyImageInfo frameImageInfo(const SANE_Parameters& header)
     info.origin = NYBASE_IMGORIGIN_TOP;
     return info;
 }
+
+} // namespace nytwainui

@@ -12,11 +12,15 @@ struct SANE_Image
     SANE_Byte* data;
 };
 
+namespace nytwainui {
+
 // The image type of a frame: binary or grey by depth for grey frames, RGB
 // for RGB frames, 0 for anything else.
 NyUInt frameImageType(const SANE_Parameters& header);
 
 // The description of an image that wraps the frame's pixels.
 NyImageInfo frameImageInfo(const SANE_Parameters& header);
+
+} // namespace nytwainui
 
 #endif

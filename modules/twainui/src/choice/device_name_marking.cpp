@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace nytwainui {
+
 namespace {
 
 const QString kTypeSeparator = QStringLiteral(" - ");
@@ -36,3 +38,5 @@ QStringList markEqualDeviceTypes(const QStringList& names, const QStringList& se
     }
     return rows;
 }
+
+} // namespace nytwainui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace nytwainui {
+
 // The device type of a listed name: the name cut before its last " - " when
 // the cut text still holds a " - ", else the name itself.
 QString deviceType(const QString& name);
@@ -12,5 +14,7 @@ QString deviceType(const QString& name);
 // The rows to show: every name whose type it shares with another name gets
 // its own serial number in parentheses, once. serials[i] belongs to names[i].
 QStringList markEqualDeviceTypes(const QStringList& names, const QStringList& serials);
+
+} // namespace nytwainui
 
 #endif

@@ -3,6 +3,8 @@
 
 #include "choice/device_name_marking.h"
 
+using namespace nytwainui;
+
 Dialog_device_select::Dialog_device_select(const std::vector<_dev_que_ui>& devices, QWidget* parent)
     : QDialog(parent), ui(new Ui::Dialog_device_select), m_devices(devices)
 {

@@ -131,6 +131,8 @@ void Init()
     }
 }
 
+namespace nytwainui {
+
 Manager* currentManager()
 {
     return g_manager;
@@ -161,3 +163,5 @@ void releaseHostManager()
         manager->deleteLater();
     }
 }
+
+} // namespace nytwainui

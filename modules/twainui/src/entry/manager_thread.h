@@ -12,6 +12,8 @@ class Manager;
 // UI thread ends when main returns, destroying its Qt objects itself.
 void Init();
 
+namespace nytwainui {
+
 // The current Manager, or NULL.
 Manager* currentManager();
 
@@ -22,5 +24,7 @@ void withManager(const std::function<void(Manager*)>& work);
 // Deletes Manager when the library joined the host's Qt application, so
 // that the next Init builds a new one; an own UI thread keeps its Manager.
 void releaseHostManager();
+
+} // namespace nytwainui
 
 #endif

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+using namespace nytwainui;
+
 int choose_scanner(const std::vector<_dev_que_ui>& devices)
 {
     Init();

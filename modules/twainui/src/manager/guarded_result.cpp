@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace nytwainui {
+
 GuardedResult::GuardedResult(ui_result_func func) : m_func(std::move(func)) {}
 
 void GuardedResult::report(ui_result result, bool dropAfter)
@@ -30,3 +32,5 @@ bool GuardedResult::empty() const
     std::lock_guard<std::mutex> guard(m_lock);
     return !m_func;
 }
+
+} // namespace nytwainui

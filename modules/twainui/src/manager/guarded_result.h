@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+namespace nytwainui {
+
 class GuardedResult
 {
 public:
@@ -23,5 +25,7 @@ private:
     mutable std::mutex m_lock;
     ui_result_func m_func;
 };
+
+} // namespace nytwainui
 
 #endif

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace nytwainui;
+
 static void initTranslationResources()
 {
     Q_INIT_RESOURCE(twainui_translations);

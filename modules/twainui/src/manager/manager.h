@@ -127,7 +127,7 @@ private:
     std::string m_devName;
     bool m_withScan = false;
     gb::scanner_cfg* m_scannerCfg = nullptr;
-    std::shared_ptr<GuardedResult> m_settingResult;
+    std::shared_ptr<nytwainui::GuardedResult> m_settingResult;
     ui_notify_func* m_settingNotify = nullptr;
 
     Dialog_progress_ui* m_progressUi = nullptr;
@@ -135,7 +135,7 @@ private:
     // dialog that was registered when it was asked for.
     std::atomic<unsigned> m_progressGeneration{0};
     void* m_progressParent = nullptr;
-    std::shared_ptr<GuardedResult> m_progressResult;
+    std::shared_ptr<nytwainui::GuardedResult> m_progressResult;
     ui_notify_func* m_progressNotify = nullptr;
 
     QWidget* m_msgParent = nullptr;

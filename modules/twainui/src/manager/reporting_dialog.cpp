@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace nytwainui {
+
 ReportingDialog::ReportingDialog(ui_result_func result, QWidget* parent)
     : QDialog(parent), m_result(std::move(result))
 {}
@@ -18,3 +20,5 @@ void ReportingDialog::reportResult(ui_result result)
         m_result.report(result);
     }
 }
+
+} // namespace nytwainui

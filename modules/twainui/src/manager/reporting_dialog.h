@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+namespace nytwainui {
+
 class ReportingDialog : public QDialog
 {
     Q_OBJECT
@@ -28,5 +30,7 @@ private:
     std::atomic<bool> m_quiet{false};
     GuardedResult m_result;
 };
+
+} // namespace nytwainui
 
 #endif

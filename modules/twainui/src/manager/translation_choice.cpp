@@ -2,6 +2,8 @@
 
 #include "langkit.h"
 
+namespace nytwainui {
+
 TranslationChoice translationForCodePage(unsigned codePage)
 {
     switch (codePage) {
@@ -15,3 +17,5 @@ TranslationChoice translationForCodePage(unsigned codePage)
         return {QStringLiteral(":translation/TwainUI_zh_EN.qm"), QString()};
     }
 }
+
+} // namespace nytwainui

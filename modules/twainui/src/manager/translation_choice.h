@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace nytwainui {
+
 struct TranslationChoice
 {
     QString library; // the library's own texts
@@ -11,5 +13,7 @@ struct TranslationChoice
 };
 
 TranslationChoice translationForCodePage(unsigned codePage);
+
+} // namespace nytwainui
 
 #endif

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <thread>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr int kAutoCloseMs = 1000;

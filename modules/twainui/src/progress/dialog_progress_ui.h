@@ -20,7 +20,7 @@ namespace Ui {
 class Dialog_progress_ui;
 }
 
-class Dialog_progress_ui : public ReportingDialog
+class Dialog_progress_ui : public nytwainui::ReportingDialog
 {
     Q_OBJECT
 

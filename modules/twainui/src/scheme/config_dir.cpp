@@ -28,6 +28,8 @@ std::string homeDirectory()
 
 } // namespace
 
+namespace nytwainui {
+
 std::string configDirectory()
 {
     std::string path = homeDirectory();
@@ -39,19 +41,6 @@ std::string configDirectory()
     }
     path += kFixedName;
     return path.size() < kPathArea ? path : std::string();
-}
-
-NyResult GetConfigPath(char* buffer, unsigned capacity)
-{
-    if (buffer == nullptr || capacity == 0) {
-        return NYBASE_ERR_INVALIDARG;
-    }
-    const std::string path = configDirectory();
-    if (path.empty() || path.size() + 1 > capacity) {
-        return NYBASE_ERR_FAIL;
-    }
-    std::memcpy(buffer, path.c_str(), path.size() + 1);
-    return NYBASE_ERR_OK;
 }
 
 std::string schemeFileName(const std::string& deviceName, int productId)
@@ -66,4 +55,19 @@ std::string schemeFileName(const std::string& deviceName, int productId)
     }
     std::replace(name.begin(), name.end(), '/', '_');
     return name + ".cfg";
+}
+
+} // namespace nytwainui
+
+NyResult GetConfigPath(char* buffer, unsigned capacity)
+{
+    if (buffer == nullptr || capacity == 0) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    const std::string path = nytwainui::configDirectory();
+    if (path.empty() || path.size() + 1 > capacity) {
+        return NYBASE_ERR_FAIL;
+    }
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return NYBASE_ERR_OK;
 }

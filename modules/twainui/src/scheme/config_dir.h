@@ -12,6 +12,8 @@
 // not fit (the buffer is not written). The directory is not created.
 NyResult GetConfigPath(char* buffer, unsigned capacity);
 
+namespace nytwainui {
+
 // The configuration directory, empty when it cannot be built.
 std::string configDirectory();
 
@@ -20,5 +22,7 @@ std::string configDirectory();
 // name when the id is 0; then ".cfg". The name from the backend is made one
 // file-name component: '/' becomes '_'.
 std::string schemeFileName(const std::string& deviceName, int productId);
+
+} // namespace nytwainui
 
 #endif

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 // Empty when there is no configuration directory: the working directory is

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+using namespace nytwainui;
+
 gb::scanner_cfg* scanner_cfg_ = nullptr;
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace nytwainui {
+
 namespace {
 
 bool isRegularFile(const std::string& path)
@@ -39,3 +41,5 @@ void adoptMigratedSchemeFile(const std::string& dir, const std::string& deviceNa
     }
     gb::move_file_without_replacing(migrated.front(), dir + schemeFileName(deviceName, productId));
 }
+
+} // namespace nytwainui

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace nytwainui {
+
 QString freeSchemeName(const QString& base, const QStringList& taken, int maxLength)
 {
     QString stem = QString(base).remove(QRegularExpression(QStringLiteral("\\s")));
@@ -27,3 +29,5 @@ QString freeSchemeName(const QString& base, const QStringList& taken, int maxLen
         }
     }
 }
+
+} // namespace nytwainui

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace nytwainui;
+
 const char ny_settingdialog::property_combox_data_type_[] = "combox_value_type";
 
 namespace {

@@ -24,7 +24,6 @@
 #include <vector>
 
 class Manager;
-class OptionRow;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -37,11 +36,15 @@ class sane_config_schm;
 class scanner_cfg;
 } // namespace gb
 
+namespace nytwainui {
+class OptionRow;
+}
+
 namespace Ui {
 class ny_settingdialog;
 }
 
-class ny_settingdialog : public ReportingDialog
+class ny_settingdialog : public nytwainui::ReportingDialog
 {
     Q_OBJECT
 
@@ -63,7 +66,7 @@ public:
     void updateUIStatus();
     void refresh_control_value(int n);
     std::vector<QWidget*> find_control(int n) const;
-    const OptionInfo* find_option_description(const std::string& name, int* id) const;
+    const nytwainui::OptionInfo* find_option_description(const std::string& name, int* id) const;
     QString find_current_scheme_menu(int* index) const;
 
     // The device's current values into the scheme (NULL: the current one).
@@ -110,7 +113,7 @@ public:
     gb::sane_config_schm* getCurScheme() const { return m_curScheme; }
     static QString md5(const QString& text);
     // NULL when n is not in the option index.
-    const OptionInfo* find_option_description(int n) const;
+    const nytwainui::OptionInfo* find_option_description(int n) const;
 
 signals:
     void scan_status(QString info, bool isScanning);
@@ -144,14 +147,14 @@ private:
     struct OptionEntry
     {
         bool present = false;
-        OptionInfo info;
+        nytwainui::OptionInfo info;
         SANE_Word word = 0;
         QString text;
     };
 
     struct Row
     {
-        std::unique_ptr<OptionRow> option;
+        std::unique_ptr<nytwainui::OptionRow> option;
         QWidget* label = nullptr;
         QWidget* field = nullptr;
     };
@@ -167,12 +170,12 @@ private:
     void update_opt_value_from_driver();
     void createUI();
     void setIcon();
-    void readWordOption(int n, const OptionInfo& info);
-    void readTextOption(int n, const OptionInfo& info);
+    void readWordOption(int n, const nytwainui::OptionInfo& info);
+    void readTextOption(int n, const nytwainui::OptionInfo& info);
     Page newPage(const QString& title);
     void addPage(const Page& page);
     void addOptionRow(int n, const OptionEntry& entry, QFormLayout* form);
-    void addBackendButton(int n, const OptionInfo& info);
+    void addBackendButton(int n, const nytwainui::OptionInfo& info);
     void rememberNamedOption(int n, const OptionEntry& entry);
     void refreshRow(int n);
     // The multi-output flag and the tool buttons that follow a switch.
@@ -181,11 +184,12 @@ private:
 
     // option edits
     // SETs a row's edit and shows the backend's answer.
-    void applyRowEdit(OptionRow& row, const OptionValue& value);
+    void applyRowEdit(nytwainui::OptionRow& row, const nytwainui::OptionValue& value);
     // What the dialog remembers of a value about to be SET.
-    void noteEdit(int n, const OptionInfo& info, const OptionValue& value);
+    void noteEdit(int n, const nytwainui::OptionInfo& info, const nytwainui::OptionValue& value);
     // The dialog's own steps after an edit was taken.
-    void followEdit(const OptionInfo& info, const OptionValue& taken, const QString& shownText);
+    void followEdit(const nytwainui::OptionInfo& info, const nytwainui::OptionValue& taken,
+                    const QString& shownText);
     void showUnsupported();
     void showSpeedWarning();
     void keepScanCountUsable(const QString& scanMode);
@@ -209,7 +213,7 @@ private:
 
     std::unique_ptr<Ui::ny_settingdialog> ui;
     Manager* m_manager;
-    OptionDevice m_device;
+    nytwainui::OptionDevice m_device;
     bool m_withScan;
     std::string m_deviceName;
     // The device's scheme store, held (add_ref) for the dialog's life.
@@ -233,8 +237,8 @@ private:
     std::array<double, 4> m_area{{0.0, 0.0, 210.0, 297.0}};
     int m_colorModeOption = -1;
     QString m_colorMode;
-    ToneCurveBlock m_toneCurve{};
-    ToneCurveBlock m_openToneCurve{};
+    nytwainui::ToneCurveBlock m_toneCurve{};
+    nytwainui::ToneCurveBlock m_openToneCurve{};
 
     QComboBox* m_schemeCombo = nullptr;
     QPushButton* m_addNewButton = nullptr;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using namespace nytwainui;
+
 namespace {
 
 using NamedOption = std::pair<int, OptionInfo>;

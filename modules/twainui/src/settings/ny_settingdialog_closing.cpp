@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+using namespace nytwainui;
+
 ny_settingdialog::~ny_settingdialog()
 {
     if (m_curScheme != nullptr) {

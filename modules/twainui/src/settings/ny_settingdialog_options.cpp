@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVariant>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr char kAutoDirection[] = "自动文本方向识别°";

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace nytwainui;
+
 void ny_settingdialog::save_scheme()
 {
     if (m_store == nullptr || m_schemeCombo->currentIndex() == 0) {

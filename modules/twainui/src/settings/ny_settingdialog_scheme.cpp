@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr int kPanelWidth = 180;

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr int kAreaPreviewWidth = 300;

@@ -1,5 +1,7 @@
 #include "option_controls.h"
 
+namespace nytwainui {
+
 const char kControlsIdProperty[] = "controls_id";
 
 namespace {
@@ -101,3 +103,5 @@ QString comboText(ComboValueKind kind, SANE_Word value)
     }
     return QString::asprintf("%d", value);
 }
+
+} // namespace nytwainui

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace nytwainui {
+
 enum class OptionRowKind
 {
     None,          // no row
@@ -43,5 +45,7 @@ QString comboText(ComboValueKind kind, SANE_Word value);
 
 // The double spin box step of fixed-point rows; sliders count in it.
 constexpr double kFixedStep = 0.01;
+
+} // namespace nytwainui
 
 #endif

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace nytwainui {
+
 namespace {
 
 // A backend keeps a text in a buffer of the option's size with its
@@ -132,3 +134,5 @@ SANE_Status OptionDevice::setBlock(int n, void* block, SANE_Int* info) const
 {
     return control(n, SANE_ACTION_SET_VALUE, block, info);
 }
+
+} // namespace nytwainui

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace nytwainui {
+
 // A value text as the backend speaks it, from the text the operator sees.
 QString backendTextOf(const QString& shown);
 
@@ -59,5 +61,7 @@ private:
     void* m_handle;
     SANEAPI m_api;
 };
+
+} // namespace nytwainui
 
 #endif

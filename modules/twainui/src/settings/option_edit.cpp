@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace nytwainui {
+
 namespace {
 
 bool holdsText(const OptionInfo& info)
@@ -52,3 +54,5 @@ EditOutcome applyOptionEdit(const OptionDevice& device, int n, const OptionInfo&
     }
     return outcome;
 }
+
+} // namespace nytwainui

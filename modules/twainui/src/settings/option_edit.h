@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace nytwainui {
+
 // A value as a row shows it: BOOL, INT and FIXED options use the word, STRING
 // options the text. A combo box of words also carries the chosen text.
 struct OptionValue
@@ -34,5 +36,7 @@ struct EditOutcome
 
 EditOutcome applyOptionEdit(const OptionDevice& device, int n, const OptionInfo& info,
                             const OptionValue& value);
+
+} // namespace nytwainui
 
 #endif

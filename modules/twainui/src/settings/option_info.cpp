@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace nytwainui {
+
 namespace {
 
 std::string textOf(SANE_String_Const text)
@@ -78,3 +80,5 @@ int fixedToHundredths(SANE_Word value)
 {
     return static_cast<int>(fixedToDouble(value) * 100.0);
 }
+
+} // namespace nytwainui

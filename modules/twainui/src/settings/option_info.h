@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace nytwainui {
+
 struct OptionInfo
 {
     std::string name;
@@ -42,5 +44,7 @@ struct OptionInfo
 double fixedToDouble(SANE_Word value);
 SANE_Word doubleToFixed(double value);
 int fixedToHundredths(SANE_Word value);
+
+} // namespace nytwainui
 
 #endif

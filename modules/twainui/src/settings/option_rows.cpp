@@ -12,6 +12,8 @@
 #include <cmath>
 #include <utility>
 
+namespace nytwainui {
+
 namespace {
 
 constexpr int kSliderMinWidth = 120;
@@ -391,3 +393,5 @@ std::unique_ptr<OptionRow> makeOptionRow(OptionRowKind kind, int option, const O
     row->show(info, OptionValue());
     return row;
 }
+
+} // namespace nytwainui

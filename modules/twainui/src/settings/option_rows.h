@@ -18,6 +18,8 @@
 
 class QWidget;
 
+namespace nytwainui {
+
 class OptionRow : public QObject
 {
     Q_OBJECT
@@ -55,5 +57,7 @@ private:
 
 // NULL for the kinds without a row (none, group, backend button).
 std::unique_ptr<OptionRow> makeOptionRow(OptionRowKind kind, int option, const OptionInfo& info);
+
+} // namespace nytwainui
 
 #endif

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr double kInchPerMm = 0.03937;

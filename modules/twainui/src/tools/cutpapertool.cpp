@@ -7,6 +7,8 @@
 
 #include <QStyle>
 
+using namespace nytwainui;
+
 namespace {
 
 constexpr double kInchPerMm = 0.03937;

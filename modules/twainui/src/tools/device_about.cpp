@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+namespace nytwainui {
+
 namespace {
 
 struct AboutField
@@ -66,3 +68,5 @@ void showDeviceAbout(QWidget* parent, const QString& deviceName, const OptionGet
     box.setStyleSheet(QStringLiteral("QLabel{min-width: 280px;}"));
     box.exec();
 }
+
+} // namespace nytwainui

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace nytwainui {
+
 // GET of one option into value.
 using OptionGetter = std::function<SANE_Status(int option, void* value)>;
 
@@ -20,5 +22,7 @@ QString deviceAboutText(const OptionGetter& get);
 
 // Runs the box modally.
 void showDeviceAbout(QWidget* parent, const QString& deviceName, const OptionGetter& get);
+
+} // namespace nytwainui
 
 #endif

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace nytwainui {
+
 namespace {
 
 constexpr char kToneCurveData[] = "is-custom-gamma_data";
@@ -132,3 +134,5 @@ QString md5(const QString& text)
     return QString::fromLatin1(
         QByteArray(reinterpret_cast<const char*>(digest.data()), digest.size()).toHex());
 }
+
+} // namespace nytwainui

@@ -12,6 +12,8 @@ namespace gb {
 class sane_config_schm;
 }
 
+namespace nytwainui {
+
 // Every value option is set to automatic first. A scheme that maps no option
 // to "mode" records the driver defaults first. Then every stored value that
 // names a described option is SET (texts cut to the option's size, words
@@ -29,5 +31,7 @@ QString driverVersion(OptionDevice& device);
 
 // MD5 of the text's UTF-8 as 32 lower-case hexadecimal digits.
 QString md5(const QString& text);
+
+} // namespace nytwainui
 
 #endif

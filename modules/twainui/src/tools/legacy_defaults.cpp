@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace nytwainui {
+
 namespace {
 
 constexpr char kSection[] = "default";
@@ -188,3 +190,5 @@ bool backupDefaultIni()
     }
     return backup.commit();
 }
+
+} // namespace nytwainui

@@ -15,6 +15,8 @@
 
 class QWidget;
 
+namespace nytwainui {
+
 // One option of the settings dialog with the controls that show it.
 struct OptionControls
 {
@@ -45,5 +47,7 @@ bool readLegacyToneCurve(ToneCurveBlock& block);
 // "default.ini" copied to "olddefault.ini" beside it; false when there is
 // nothing to copy or the copy fails.
 bool backupDefaultIni();
+
+} // namespace nytwainui
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace nytwainui {
+
 namespace {
 
 const QHash<QString, PaperSize>& paperTable()
@@ -90,3 +92,5 @@ bool isLandscapePaper(const QString& name)
 {
     return name.contains(QStringLiteral("横向"));
 }
+
+} // namespace nytwainui

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace nytwainui {
+
 struct PaperSize
 {
     double widthMm;
@@ -23,5 +25,7 @@ int rulerStepOf(const QString& name);
 
 // Names of landscape papers contain "横向".
 bool isLandscapePaper(const QString& name);
+
+} // namespace nytwainui
 
 #endif

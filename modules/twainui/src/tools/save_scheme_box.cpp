@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+namespace nytwainui {
+
 SaveSchemeBox::SaveSchemeBox(const QString& currentName, NameProposal propose,
                              QStringList takenNames, QWidget* parent)
     : QDialog(parent), ui(new Ui::SaveSchemeBox), m_propose(std::move(propose)),
@@ -64,3 +66,5 @@ void SaveSchemeBox::refuse(const QString& text)
     QMessageBox::information(this, tr("tips"), text);
     ui->renameEdit->setText(m_propose(m_name));
 }
+
+} // namespace nytwainui

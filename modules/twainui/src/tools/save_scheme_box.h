@@ -15,6 +15,8 @@ namespace Ui {
 class SaveSchemeBox;
 }
 
+namespace nytwainui {
+
 class SaveSchemeBox : public QDialog
 {
     Q_OBJECT
@@ -52,5 +54,7 @@ private:
     bool m_overwrite = true;
     Choice m_choice = Choice::NotSaved;
 };
+
+} // namespace nytwainui
 
 #endif

@@ -1,5 +1,7 @@
 #include "scan_area.h"
 
+namespace nytwainui {
+
 QRectF scanAreaRect(const ScanAreaMM& area)
 {
     return {area[0], area[1], area[2] - area[0], area[3] - area[1]};
@@ -18,3 +20,5 @@ std::array<SANE_Word, 4> scanAreaWords(const ScanAreaMM& area)
     }
     return words;
 }
+
+} // namespace nytwainui

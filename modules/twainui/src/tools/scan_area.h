@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace nytwainui {
+
 using ScanAreaMM = std::array<double, 4>;
 
 // (left, top, width, height).
@@ -17,5 +19,7 @@ QRectF scanAreaRect(const ScanAreaMM& area);
 ScanAreaMM scanAreaOf(const QRectF& rect);
 // SANE fixed point, cut toward zero, in the order tl-x, tl-y, br-x, br-y.
 std::array<SANE_Word, 4> scanAreaWords(const ScanAreaMM& area);
+
+} // namespace nytwainui
 
 #endif

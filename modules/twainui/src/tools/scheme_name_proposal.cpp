@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+namespace nytwainui {
+
 namespace {
 
 constexpr int kMaxTerms = 3;
@@ -65,3 +67,5 @@ QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
     }
     return name;
 }
+
+} // namespace nytwainui

@@ -13,6 +13,8 @@ namespace gb {
 class sane_config_schm;
 }
 
+namespace nytwainui {
+
 // The option of a number; null when the device describes none.
 using OptionLookup = std::function<const OptionInfo*(int number)>;
 
@@ -20,5 +22,7 @@ using OptionLookup = std::function<const OptionInfo*(int number)>;
 // whose key names an option that the device describes.
 QString getCurUiShemeName(gb::sane_config_schm* scheme, const QString& prefix,
                           const OptionLookup& lookup);
+
+} // namespace nytwainui
 
 #endif

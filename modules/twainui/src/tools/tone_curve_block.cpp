@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace tone_curve_block {
+namespace nytwainui::tone_curve_block {
 namespace {
 
 enum Curve
@@ -125,4 +125,4 @@ bool isGrayColorMode(const QString& mode)
     return utf8 == "256级灰度" || utf8 == "黑白" || utf8 == "灰度+黑白";
 }
 
-} // namespace tone_curve_block
+} // namespace nytwainui::tone_curve_block

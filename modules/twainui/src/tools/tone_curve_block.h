@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace nytwainui {
+
 using ToneCurveBlock = std::array<unsigned char, GAMMA_TABLE_SIZE>;
 
 namespace tone_curve_block {
@@ -51,5 +53,7 @@ void storeColorCurves(ToneCurveBlock& block, const QVector<QList<QPoint>>& keys,
 bool isGrayColorMode(const QString& mode);
 
 } // namespace tone_curve_block
+
+} // namespace nytwainui
 
 #endif

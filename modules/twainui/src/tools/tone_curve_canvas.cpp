@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace nytwainui;
+
 namespace {
 
 // The plot area spans this many curve units in each direction.

@@ -55,6 +55,8 @@ int caculateAllMi(int x, int n)
     return product;
 }
 
+namespace nytwainui {
+
 bool isFittableKeyList(const QList<QPoint>& keys)
 {
     if (keys.size() < 2 || keys.size() > 4) {
@@ -123,3 +125,5 @@ ToneCurveTable fitToneCurve(const QList<QPoint>& keys)
     }
     return table;
 }
+
+} // namespace nytwainui

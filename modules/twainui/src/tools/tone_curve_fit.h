@@ -19,10 +19,12 @@ public:
     void solve(double** a, int n, double* x);
 };
 
-using ToneCurveTable = std::array<int, 256>;
-
 // x to the power n as an integer product; 1 for n < 1.
 int caculateAllMi(int x, int n);
+
+namespace nytwainui {
+
+using ToneCurveTable = std::array<int, 256>;
 
 // Entry 0 is the left end, entry 1 the right end, further entries lie in
 // between. A list of fewer than two keys, of more than four, with an x
@@ -34,5 +36,7 @@ bool isFittableKeyList(const QList<QPoint>& keys);
 // finite); inputs left of the left end take its y, right of the right end
 // its y.
 ToneCurveTable fitToneCurve(const QList<QPoint>& keys);
+
+} // namespace nytwainui
 
 #endif

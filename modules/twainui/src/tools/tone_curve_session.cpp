@@ -2,7 +2,7 @@
 
 #include "setpicclrtool.h"
 
-namespace tone_curve_session {
+namespace nytwainui::tone_curve_session {
 
 void load(setPicClrTool& tool, const ToneCurveBlock& block, bool gray)
 {
@@ -35,4 +35,4 @@ void store(setPicClrTool& tool, ToneCurveBlock& block, bool gray)
     tone_curve_block::storePresetAndChannel(block, presetAndChannel[0], presetAndChannel[1]);
 }
 
-} // namespace tone_curve_session
+} // namespace nytwainui::tone_curve_session

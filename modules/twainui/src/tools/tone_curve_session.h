@@ -8,7 +8,7 @@
 
 class setPicClrTool;
 
-namespace tone_curve_session {
+namespace nytwainui::tone_curve_session {
 
 // Grey keys are handed over when there are any; colour keys only when all
 // four curves have some, else the tool keeps its own.
@@ -16,6 +16,6 @@ void load(setPicClrTool& tool, const ToneCurveBlock& block, bool gray);
 // Only the keys and tables of the tool's mode change, then bytes 1 to 3.
 void store(setPicClrTool& tool, ToneCurveBlock& block, bool gray);
 
-} // namespace tone_curve_session
+} // namespace nytwainui::tone_curve_session
 
 #endif

@@ -16,11 +16,17 @@ std::string productName(const TW_IDENTITY& identity)
 
 } // namespace
 
+namespace nytwainui {
+
 QString twainSourceRowText(const TW_IDENTITY& identity)
 {
     return QString::fromStdString(productName(identity)) +
            QStringLiteral(" %1.%2").arg(identity.Version.MajorNum).arg(identity.Version.MinorNum);
 }
+
+} // namespace nytwainui
+
+using nytwainui::twainSourceRowText;
 
 Dialog_Twain_Source_Select::Dialog_Twain_Source_Select(const std::vector<TW_IDENTITY>& identities,
                                                        const std::string& defaultName,

@@ -44,7 +44,11 @@ private:
     TW_IDENTITY chosen{};
 };
 
+namespace nytwainui {
+
 // The row text of a record: its product name and version as "%s %u.%u".
 QString twainSourceRowText(const TW_IDENTITY& identity);
+
+} // namespace nytwainui
 
 #endif
