@@ -333,8 +333,9 @@ TEST_F(DeviceOpenTest, MigratedSchemesAreTakenOverByTheDevice)
         expected.push_back("scanner.schm_bk");
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(configFiles(), expected);
-        if (row.ownFileExists)
+        if (row.ownFileExists) {
             EXPECT_EQ(readFile(expectedConfigDir() + own), ownText);
+        }
     }
 }
 
