@@ -75,10 +75,10 @@ void ImageToQImageTest::everyPixelAsTheBaseLibraryReadsIt_data()
     };
     const Kind kinds[] = {
         // Giving the 1-bit picture its colours copies it.
-        {"1-bit kept", NYBASE_IMGTYPE_BINARY, OneBitImage::Wrapped, QImage::Format_Mono, false},
+        {"1-bit kept", NYBASE_IMGTYPE_BINARY, OneBitImage::AsOneBit, QImage::Format_Mono, false},
         {"1-bit as grey", NYBASE_IMGTYPE_BINARY, OneBitImage::AsGray, QImage::Format_Grayscale8,
          false},
-        {"grey", NYBASE_IMGTYPE_GRAY, OneBitImage::Wrapped, QImage::Format_Grayscale8, true},
+        {"grey", NYBASE_IMGTYPE_GRAY, OneBitImage::AsOneBit, QImage::Format_Grayscale8, true},
         {"grey, 1-bit as grey", NYBASE_IMGTYPE_GRAY, OneBitImage::AsGray, QImage::Format_Grayscale8,
          true},
         {"RGB", NYBASE_IMGTYPE_RGB, OneBitImage::AsGray, QImage::Format_RGB888, true},
@@ -129,10 +129,10 @@ void ImageToQImageTest::otherTypesAndNoImageGiveNull()
 {
     for (const NyUInt type : {NYBASE_IMGTYPE_BGR, NYBASE_IMGTYPE_BGRA}) {
         const nytest::Image image = makeSolidImage(4, 4, type, qRgb(1, 2, 3));
-        QVERIFY(imageToQImage(image.get(), OneBitImage::Wrapped).isNull());
+        QVERIFY(imageToQImage(image.get(), OneBitImage::AsOneBit).isNull());
         QVERIFY(imageToQImage(image.get(), OneBitImage::AsGray).isNull());
     }
-    QVERIFY(imageToQImage(nullptr, OneBitImage::Wrapped).isNull());
+    QVERIFY(imageToQImage(nullptr, OneBitImage::AsOneBit).isNull());
 }
 
 QTEST_MAIN(ImageToQImageTest)

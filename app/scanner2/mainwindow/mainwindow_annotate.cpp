@@ -15,7 +15,7 @@ void MainWindow::on_act_imageEdit_triggered()
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(page, &xDpi, &yDpi);
-    const QImage shown = imageToQImage(page, OneBitImage::Wrapped);
+    const QImage shown = imageToQImage(page, OneBitImage::AsOneBit);
     if (shown.isNull()) {
         return;
     }

@@ -7,11 +7,11 @@
 
 #include <QImage>
 
-// What becomes of a 1-bit image: wrapped as it lies, or copied to 8-bit grey,
-// which scales and paints smoothly.
+// What becomes of a 1-bit image: kept 1-bit, or made 8-bit grey, which scales
+// and paints smoothly.
 enum class OneBitImage
 {
-    Wrapped,
+    AsOneBit,
     AsGray,
 };
 
