@@ -61,13 +61,6 @@ bool closeProgressWhenDone(const ModalAnswerer& answerer)
     return true;
 }
 
-QString receivedImagesText()
-{
-    QWidget* dialog = visibleProgressDialog();
-    auto* label = dialog != nullptr ? dialog->findChild<QLabel*>("label_imgRecived") : nullptr;
-    return label != nullptr ? label->text() : QString();
-}
-
 // Clicks the button of that text in every message box that has one.
 ModalAnswerer::Chooser clickButton(const QString& text)
 {
@@ -509,10 +502,22 @@ void TestScanFromWindow::pagesWrittenLaterJoinTheList()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
+    // The folder becomes free on the worker, right after the window's own
+    // handler has refused the second page: two pages wait for the finish.
+    std::atomic<int> pages{0};
+    std::atomic<bool> freed{false};
+    connect(
+        probe.deviceUser(), &DeviceUser::newImage, &window,
+        [&](void*) {
+            if (++pages == 2) {
+                freed = QFile::remove(blockerName);
+            }
+        },
+        Qt::DirectConnection);
+
     probe.action("act_acquire")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(receivedImagesText().contains(QLatin1String("2")), kRunMs);
-    QVERIFY(QFile::remove(blockerName));
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QVERIFY(freed);
     QCOMPARE(probe.listedFiles().size(), 6);
     QCOMPARE(runFiles(probe).size(), 6);
     QCOMPARE(answerer.seenBoxes().size(), 1);

@@ -62,8 +62,7 @@ QStringList rowsOf(QTreeWidgetItem* group)
 // The pixmap a label shows, as an image (null when it shows none).
 QImage shownPicture(QLabel* label)
 {
-    const QPixmap* pixmap = label->pixmap();
-    return pixmap != nullptr ? pixmap->toImage() : QImage();
+    return label->pixmap(Qt::ReturnByValue).toImage();
 }
 
 QImage examplePicture(const char* name)
