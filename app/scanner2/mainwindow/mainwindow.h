@@ -317,6 +317,7 @@ private:
     int getMultiPageCount();
     void loadPage();
     void loadFirstPageOfNewFile();
+    void showPageImage(NyImage image);
     bool hasPages() const;
     void showPage(int page);
 
@@ -392,9 +393,6 @@ private:
     OutputQuality m_saveSettings;
     bool m_isOcr = false;
     QString m_currFilePath;
-    // Open only while loadFirstPageOfNewFile reads the file.
-    NyImgFmtReader m_heldReader = nullptr;
-    QString m_heldReaderPath;
     int m_currIndex = -1;
     int m_pageCount = 0;
     int m_multiIndex = -1;

@@ -15,33 +15,47 @@
 
 namespace {
 
-// A reader of the current file: the one the window holds open while a newly
-// current file is read, else one of its own that goes with it.
-class CurrentFileReader
+// An open reader of one file, closed when it goes; empty when the file
+// cannot be opened.
+class FileReader
 {
 public:
-    CurrentFileReader(NyImgFmtReader held, const QString& heldPath, const QString& path)
-        : m_reader(heldPath == path ? held : nullptr)
+    explicit FileReader(const QString& path)
     {
-        if (m_reader == nullptr &&
-            NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &m_own) == NYBASE_ERR_OK) {
-            m_reader = m_own;
+        if (NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &m_reader) != NYBASE_ERR_OK) {
+            m_reader = nullptr;
         }
     }
-    ~CurrentFileReader()
+    ~FileReader()
     {
-        if (m_own != nullptr) {
-            NyImgFmt_CloseImageReader(m_own);
+        if (m_reader != nullptr) {
+            NyImgFmt_CloseImageReader(m_reader);
         }
     }
-    CurrentFileReader(const CurrentFileReader&) = delete;
-    CurrentFileReader& operator=(const CurrentFileReader&) = delete;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
 
-    NyImgFmtReader get() const { return m_reader; }
+    NyImage page(int index) const
+    {
+        NyImage image = nullptr;
+        if (m_reader != nullptr) {
+            NyImgFmt_LoadImageFromReader(m_reader, static_cast<NyUInt>(index), nullptr, 0,
+                                         NYBASE_IMGORIGIN_TOP, &image);
+        }
+        return image;
+    }
+
+    int pageCount() const
+    {
+        NyUInt count = 0;
+        if (m_reader != nullptr) {
+            NyImgFmt_GetImagePageCount(m_reader, &count);
+        }
+        return static_cast<int>(count);
+    }
 
 private:
     NyImgFmtReader m_reader = nullptr;
-    NyImgFmtReader m_own = nullptr;
 };
 
 } // namespace
@@ -49,49 +63,35 @@ private:
 NyImage MainWindow::createImage()
 {
     Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty() && m_multiIndex != -1);
-    const CurrentFileReader reader(m_heldReader, m_heldReaderPath, m_currFilePath);
-    if (reader.get() == nullptr) {
-        return nullptr;
-    }
-    NyImage image = nullptr;
-    NyImgFmt_LoadImageFromReader(reader.get(), static_cast<NyUInt>(m_multiIndex), nullptr, 0,
-                                 NYBASE_IMGORIGIN_TOP, &image);
-    return image;
+    return FileReader(m_currFilePath).page(m_multiIndex);
 }
 
 int MainWindow::getMultiPageCount()
 {
     Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty());
-    const CurrentFileReader reader(m_heldReader, m_heldReaderPath, m_currFilePath);
-    if (reader.get() == nullptr) {
-        return 0;
-    }
-    NyUInt count = 0;
-    NyImgFmt_GetImagePageCount(reader.get(), &count);
-    return static_cast<int>(count);
+    return FileReader(m_currFilePath).pageCount();
 }
 
 // Reads the page count and the first page of a newly current file through
 // one reader, so that a long document is parsed once, not twice.
 void MainWindow::loadFirstPageOfNewFile()
 {
-    NyImgFmt_OpenImageReader(getStdString(m_currFilePath).c_str(), 0, &m_heldReader);
-    m_heldReaderPath = m_currFilePath;
-    m_pageCount = getMultiPageCount();
+    const FileReader reader(m_currFilePath);
+    m_pageCount = reader.pageCount();
     m_multiIndex = 0;
-    loadPage();
-    if (m_heldReader != nullptr) {
-        NyImgFmt_CloseImageReader(m_heldReader);
-        m_heldReader = nullptr;
-    }
-    m_heldReaderPath.clear();
+    showPageImage(reader.page(m_multiIndex));
 }
 
 // Shows page m_multiIndex of the current file; the side bar gets its own
 // copy to adjust.
 void MainWindow::loadPage()
 {
-    NyImage image = createImage();
+    showPageImage(createImage());
+}
+
+// Takes the image, which may be null for a page that did not load.
+void MainWindow::showPageImage(NyImage image)
+{
     if (image != nullptr) {
         m_view->addImage(image);
         m_sideBar->setImage(image);
