@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,39 @@ bool renderTiff(const QString& fileName, const QStringList& lines)
     return std::system(quoted(arguments).toUtf8().constData()) == 0;
 }
 
+// Points every strip of the file's second page past its end, so that the
+// page is listed but cannot be read (a little-endian TIFF, as convert
+// writes it).
+bool breakSecondPage(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    const auto u16 = [&](qint64 at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](qint64 at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const quint32 first = u32(4);
+    const quint32 second = u32(first + 2 + 12 * u16(first));
+    if (second == 0) {
+        return false;
+    }
+    for (quint16 entry = 0; entry < u16(second); ++entry) {
+        const qint64 at = second + 2 + 12 * entry;
+        if (u16(at) != 273 || u16(at + 2) != 4) { // StripOffsets as LONGs
+            continue;
+        }
+        const quint32 strips = u32(at + 4);
+        const qint64 offsets = strips == 1 ? at + 8 : u32(at + 8);
+        for (quint32 strip = 0; strip < strips; ++strip) {
+            qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()) + 4096,
+                                     bytes.data() + offsets + 4 * strip);
+        }
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+    return false;
+}
+
 class OcrDocument : public testing::Test
 {
 protected:
@@ -105,6 +139,21 @@ TEST_F(OcrDocument, ScannedPagesBecomeOneSearchableDocumentUnderTheSameName)
     EXPECT_TRUE(text.contains("48213")) << text.toStdString();
     EXPECT_TRUE(text.contains("committee")) << text.toStdString();
     EXPECT_EQ(folderEntries(), QStringList{"DOVozu001.pdf"});
+}
+
+// A file with a page that does not load keeps all its pages: a document of
+// the others would replace it.
+TEST_F(OcrDocument, AFileWithAnUnreadablePageStaysAsItWas)
+{
+    const QString fileName = path("DOVozu002.pdf");
+    ASSERT_TRUE(renderTiff(fileName, {"Harbour invoice 48213", "Garden committee minutes"}));
+    ASSERT_TRUE(breakSecondPage(fileName));
+    const QByteArray before = contentOf(fileName);
+
+    EXPECT_NE(recogniseIntoDocument(fileName), NYBASE_ERR_OK);
+
+    EXPECT_EQ(contentOf(fileName), before);
+    EXPECT_EQ(folderEntries(), QStringList{"DOVozu002.pdf"});
 }
 
 // Whatever cannot become a document stays as it was, and nothing else is

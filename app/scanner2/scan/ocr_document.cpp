@@ -10,13 +10,14 @@
 
 namespace {
 
-// The pages of `fileName` that load, queued for recognition; the number of
-// pages queued.
-int queuePages(NyOCRMgr manager, const std::string& fileName)
+// Queues every page of `fileName` for recognition; false when the file has
+// no page or any page does not load, since the document would replace the
+// file without it.
+bool queuePages(NyOCRMgr manager, const std::string& fileName)
 {
     NyImgFmtReader reader = nullptr;
     if (NyImgFmt_OpenImageReader(fileName.c_str(), 0, &reader) != NYBASE_ERR_OK) {
-        return 0;
+        return false;
     }
     NyUInt count = 0;
     NyImgFmt_GetImagePageCount(reader, &count);
@@ -29,7 +30,7 @@ int queuePages(NyOCRMgr manager, const std::string& fileName)
         }
     }
     NyImgFmt_CloseImageReader(reader);
-    return queued;
+    return count > 0 && queued == static_cast<int>(count);
 }
 
 // A name in the file's folder with its suffix, which picks the format.
@@ -52,7 +53,7 @@ NyResult recogniseIntoDocument(const QString& fileName)
     }
     const std::string name = getStdString(fileName);
     NyResult result = NYBASE_ERR_FILEERROR;
-    if (queuePages(manager, name) > 0) {
+    if (queuePages(manager, name)) {
         const std::string temporary = temporaryNameBeside(fileName);
         result = NyImgProc_ImageListOCRToFile(manager, 0, temporary.c_str(), 0, 0);
         if (result == NYBASE_ERR_OK && std::rename(temporary.c_str(), name.c_str()) != 0) {
