@@ -1,6 +1,7 @@
 // The service's C interface.
 #include "NyVersion.h"
 
+#include "c_api_guard.h"
 #include "http_client.h"
 #include "manifest.h"
 #include "reports.h"
@@ -8,8 +9,8 @@
 #include "version_compare.h"
 
 #include <cstring>
-#include <new>
 #include <string>
+#include <utility>
 
 struct NyVersionMgr__
 {
@@ -21,15 +22,10 @@ namespace {
 // A manifest or block list is small; more is not what the service sends.
 constexpr size_t kMaxDocumentBytes = size_t{1024} * 1024;
 
+// Every entry point answers failure for anything thrown but lack of memory.
 template <typename Body> NyResult guarded(Body&& body) noexcept
 {
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return NYBASE_ERR_OUTOFMEMORY;
-    } catch (...) {
-        return NYBASE_ERR_FAIL;
-    }
+    return nybase::guarded(NYBASE_ERR_FAIL, std::forward<Body>(body));
 }
 
 bool anyNull(std::initializer_list<const void*> pointers)
