@@ -10,6 +10,7 @@
 //   beside this program)
 #include "NyImgFmt.h"
 #include "a4_page.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -126,28 +127,6 @@ struct Comparison
     std::string toolOutput;
 };
 
-class Folder
-{
-public:
-    Folder()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/convbench.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no folder");
-        m_path = pattern + "/";
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string operator()(const std::string& name) const { return m_path + name; }
-
-private:
-    std::string m_path;
-};
-
 void save(NyImage image, NyUInt compression, const std::string& path)
 {
     const NyImgFmtSaveInfo info{75, compression, 75};
@@ -162,7 +141,8 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string converter =
         (std::filesystem::canonical("/proc/self/exe").parent_path() / "imgfmt_convert").string();
-    const Folder at;
+    const nytest::TempFolder folder;
+    const auto at = [&folder](const char* name) { return folder.file(name); };
     NyImage colour = benchpage::makePage(NYBASE_IMGTYPE_RGB);
     NyImage bilevel = benchpage::makePage(NYBASE_IMGTYPE_BINARY);
     save(colour, NYIMGFMT_TIFF_NONE, at("colour.ppm"));
