@@ -16,8 +16,6 @@
 
 class DeviceUser;
 class Dialog_FullScreen;
-class NyImgThumb;
-class NyImgView;
 class QPushButton;
 class Widget_Imgproc_SideBar;
 
@@ -81,14 +79,11 @@ public:
     {
         return m_window.findChild<QAction*>(QLatin1String(name));
     }
-    QString statusText() const
-    {
-        return m_window.findChild<QLabel*>(QStringLiteral("lbl_devSts"))->text();
-    }
     QLabel* statusLabel() const
     {
         return m_window.findChild<QLabel*>(QStringLiteral("lbl_devSts"));
     }
+    QString statusText() const { return statusLabel()->text(); }
 
     bool scanning() const { return m_window.m_isScanning; }
     int scanType() const { return m_window.m_scanType; }
@@ -113,7 +108,6 @@ public:
         m_window.m_multiIndex = page;
         m_window.updateActionStatus();
     }
-    int shownPage() const { return m_window.m_multiIndex; }
     // Walking the list and its files
     int multiIndex() const { return m_window.m_multiIndex; }
     QLineEdit* pageEditor() const { return m_window.m_multiPageLineEdit; }

@@ -299,7 +299,7 @@ void TestFullScreenFromWindow::exitButtonAndEscapeReturnToTheWindow()
     QVERIFY(window()->isVisible());
     QTRY_VERIFY(watched.isNull());
     QCOMPARE(probe()->currIndex(), 2);
-    QCOMPARE(probe()->shownPage(), 1);
+    QCOMPARE(probe()->multiIndex(), 1);
 }
 
 QTEST_MAIN(TestFullScreenFromWindow)
