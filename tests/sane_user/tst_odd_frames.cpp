@@ -1,8 +1,10 @@
-// Frames that no page can be made of: the run reports a clear status, or
-// counts the frame and hands it to nobody, instead of allocating from an
-// unknown size or passing on pixels of the wrong depth.
+// Odd frames end to end. Those that no page can be made of end the run with
+// a clear status in the progress dialog, with no page counted and none
+// handed over; 16-bit samples and three-pass colours become 8-bit pages
+// equal to what scanimage writes for the same frames.
 #include "NySane.h"
 #include "progress_dialog_probe.h"
+#include "scanimage_reference.h"
 #include "sim_session.h"
 
 #include <QDir>
@@ -16,12 +18,28 @@
 namespace {
 
 constexpr int kRunTimeoutMs = 20000;
+constexpr int kWidth = 8;
+constexpr int kLines = 4;
 
 QString imageCountText()
 {
     QWidget* dialog = visibleProgressDialog();
     auto* label = dialog != nullptr ? dialog->findChild<QLabel*>("label_imgRecived") : nullptr;
     return label != nullptr ? label->text() : QString();
+}
+
+// The backend's sample (x, y) of a colour, as the page must hold it.
+std::vector<NyByte> expectedPixels(int channels)
+{
+    std::vector<NyByte> pixels;
+    for (int y = 0; y < kLines; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            for (int colour = 0; colour < channels; ++colour) {
+                pixels.push_back(static_cast<NyByte>(x * 16 + colour * 4 + y));
+            }
+        }
+    }
+    return pixels;
 }
 
 } // namespace
@@ -33,8 +51,10 @@ class OddFramesTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void frameIsRefusedOrHandedToNobody_data();
-    void frameIsRefusedOrHandedToNobody();
+    void frameEndsTheRunWithAnError_data();
+    void frameEndsTheRunWithAnError();
+    void framesBecomeEightBitPages_data();
+    void framesBecomeEightBitPages();
 
 private:
     QTemporaryDir m_config;
@@ -58,7 +78,7 @@ void OddFramesTest::cleanupTestCase()
     qunsetenv("TAVSANEODD_FRAME");
 }
 
-void OddFramesTest::frameIsRefusedOrHandedToNobody_data()
+void OddFramesTest::frameEndsTheRunWithAnError_data()
 {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QString>("finishText");
@@ -72,12 +92,16 @@ void OddFramesTest::frameIsRefusedOrHandedToNobody_data()
     QTest::newRow("format SANE does not have") << QByteArray("format77") << "status 4";
     // Refused as out of memory before anything is reserved.
     QTest::newRow("frame over 2 GiB") << QByteArray("huge") << "status 10";
-    // 16-bit colour is read and counted but is no RGB page: the run ends
-    // normally with no page handed over.
-    QTest::newRow("16-bit colour") << QByteArray("rgb16") << QString();
+    // Frames that were read and dropped while the run said it completed.
+    QTest::newRow("lines too short for their pixels") << QByteArray("short-lines") << "status 4";
+    QTest::newRow("4-bit gray") << QByteArray("depth4") << "status 1";
+    QTest::newRow("three-pass sheet without blue")
+        << QByteArray("three-pass-missing") << "status 4";
+    QTest::newRow("three-pass sheet with green twice")
+        << QByteArray("three-pass-twice") << "status 4";
 }
 
-void OddFramesTest::frameIsRefusedOrHandedToNobody()
+void OddFramesTest::frameEndsTheRunWithAnError()
 {
     QFETCH(QByteArray, kind);
     QFETCH(QString, finishText);
@@ -89,15 +113,63 @@ void OddFramesTest::frameIsRefusedOrHandedToNobody()
     QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
                                 &ScanRecorder::onImage, &recorder),
              NYBASE_ERR_OK);
-    if (finishText.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(imageCountText().endsWith(" 1"), kRunTimeoutMs);
-    } else {
-        QTRY_COMPARE_WITH_TIMEOUT(progressStatusText(), finishText, kRunTimeoutMs);
-        QVERIFY(imageCountText().endsWith(" 0"));
-        QVERIFY(clickProgressButton("pbtn_close"));
-    }
+    // The dialog stays open with the status until the operator closes it.
+    QTRY_COMPARE_WITH_TIMEOUT(progressStatusText(), finishText, kRunTimeoutMs);
+    QVERIFY(imageCountText().endsWith(" 0"));
+    QCOMPARE(recorder.finishCount(), 0);
+    QVERIFY(clickProgressButton("pbtn_close"));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
     QVERIFY(recorder.pages().empty());
+}
+
+void OddFramesTest::framesBecomeEightBitPages_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<NyUInt>("type");
+    // scanimage assembles three-pass frames of 8 bits only.
+    QTest::addColumn<bool>("scanimageReads");
+    QTest::newRow("16-bit gray") << QByteArray("gray16") << NYBASE_IMGTYPE_GRAY << true;
+    QTest::newRow("16-bit colour") << QByteArray("rgb16") << NYBASE_IMGTYPE_RGB << true;
+    QTest::newRow("three-pass, red first")
+        << QByteArray("three-pass-rgb") << NYBASE_IMGTYPE_RGB << true;
+    QTest::newRow("three-pass 16-bit, green first")
+        << QByteArray("three-pass-gbr16") << NYBASE_IMGTYPE_RGB << false;
+}
+
+void OddFramesTest::framesBecomeEightBitPages()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(NyUInt, type);
+    QFETCH(bool, scanimageReads);
+    qputenv("TAVSANEODD_FRAME", kind);
+
+    SimSession session;
+    QCOMPARE(session.openDevice(), NYBASE_ERR_OK);
+    ScanRecorder recorder;
+    QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
+                                &ScanRecorder::onImage, &recorder),
+             NYBASE_ERR_OK);
+    // A normal end: the dialog closes by itself after "Scan completed".
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
+    const std::vector<RecordedPage> pages = recorder.pages();
+    QCOMPARE(pages.size(), size_t{1});
+    const RecordedPage& page = pages.front();
+    QCOMPARE(page.info.type, type);
+    QCOMPARE(page.info.width, NyUInt{kWidth});
+    QCOMPARE(page.info.height, NyUInt{kLines});
+    QVERIFY2(page.pixels == expectedPixels(type == NYBASE_IMGTYPE_RGB ? 3 : 1),
+             "the page does not hold the frames' high bytes");
+
+    if (!scanimageReads || !scanimageInstalled()) {
+        return;
+    }
+    Pnm reference;
+    QVERIFY(parsePnm(
+        runScanimage("tavsaneodd:odd", std::string(), "TAVSANEODD_FRAME=" + kind.toStdString()),
+        reference));
+    QCOMPARE(reference.width, kWidth);
+    QCOMPARE(reference.height, kLines);
+    QVERIFY2(page.pixels == reference.eightBitData(), "the page differs from scanimage's");
 }
 
 QTEST_MAIN(OddFramesTest)

@@ -3,81 +3,20 @@
 // device with the same options. Line art is compared with its bits turned:
 // SANE's set bit is black, a binary page's is white.
 #include "NySaneImpl.h"
+#include "scanimage_reference.h"
 #include "sim_session.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <cstdio>
-#include <sstream>
-#include <sys/wait.h>
-
 namespace {
 
 constexpr int kRunTimeoutMs = 30000;
 
-struct Pnm
+std::string runSimScanimage(const std::string& arguments, const std::string& scenarioPath)
 {
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    std::vector<NyByte> data;
-};
-
-// Header tokens are separated by white space; '#' starts a comment line.
-std::string nextToken(const std::string& bytes, size_t& at)
-{
-    for (;;) {
-        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) {
-            ++at;
-        }
-        if (at < bytes.size() && bytes[at] == '#') {
-            at = bytes.find('\n', at);
-            continue;
-        }
-        break;
-    }
-    const size_t begin = at;
-    while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at]))) {
-        ++at;
-    }
-    return bytes.substr(begin, at - begin);
-}
-
-bool parsePnm(const std::string& bytes, Pnm& pnm)
-{
-    size_t at = 0;
-    pnm.magic = nextToken(bytes, at);
-    pnm.width = std::atoi(nextToken(bytes, at).c_str());
-    pnm.height = std::atoi(nextToken(bytes, at).c_str());
-    if (pnm.magic != "P4") {
-        nextToken(bytes, at); // the maximum value
-    }
-    ++at; // the single white space before the raster
-    if (at > bytes.size()) {
-        return false;
-    }
-    pnm.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
-    return true;
-}
-
-std::string runScanimage(const std::string& arguments, const std::string& scenarioPath)
-{
-    const std::string command = "TAVSANESIM_SCENARIO='" + scenarioPath +
-                                "' scanimage -d 'tavsanesim:TavScan-S600 1' --format=pnm " +
-                                arguments + " 2>/dev/null";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
+    return runScanimage("tavsanesim:TavScan-S600 1", arguments,
+                        "TAVSANESIM_SCENARIO='" + scenarioPath + "'");
 }
 
 } // namespace
@@ -94,7 +33,7 @@ private slots:
 
 void ScanimageMatchTest::initTestCase()
 {
-    if (std::system("command -v scanimage >/dev/null") != 0) {
+    if (!scanimageInstalled()) {
         QSKIP("scanimage is not installed");
     }
 }
@@ -122,7 +61,7 @@ void ScanimageMatchTest::pagesEqualScanimagesFrames()
     const std::string arguments =
         mode.isEmpty() ? std::string() : "--mode '" + mode.toStdString() + "'";
     Pnm reference;
-    QVERIFY(parsePnm(runScanimage(arguments, scenario.folder() + "/scenario.json"), reference));
+    QVERIFY(parsePnm(runSimScanimage(arguments, scenario.folder() + "/scenario.json"), reference));
     QCOMPARE(QString::fromStdString(reference.magic), magic);
 
     SimSession session;

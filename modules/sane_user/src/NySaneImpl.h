@@ -7,8 +7,10 @@
 #include "NySane.h"
 #include "backend_discovery.h"
 #include "device_options.h"
+#include "page_buffer.h"
 #include "sane_ui_types.h"
 #include "sheet_rules.h"
+#include "three_pass_page.h"
 
 #include <atomic>
 #include <memory>
@@ -120,20 +122,15 @@ public:
 private:
     static void ThreadFunc(NyThread thread, NyPointer param);
     void runWorker();
-    // The page buffer of a run: it grows to the largest frame and is reused,
-    // which spares the paging-in of fresh memory for every page.
-    struct PageBuffer
-    {
-        std::unique_ptr<NyByte[]> data;
-        size_t capacity = 0;
-
-        bool reserve(size_t size);
-    };
-
-    // Reads and hands over one page; false when the run has finished.
-    bool scanPage(SANE_Int startStatus, PageBuffer& buffer, DoubleFeedTracker& tracker);
-    void deliverPage(NyByte* data, const SANE_Parameters& params, NyUInt imageType,
-                     SANE_Int startStatus, DoubleFeedTracker& tracker);
+    // Reads, assembles and hands over one page; false when the run has
+    // finished.
+    bool scanPage(SANE_Int startStatus, PageBuffer& buffer, ThreePassPage& colours,
+                  DoubleFeedTracker& tracker);
+    // Fills the buffer with one frame: GOOD when it is whole, EOF when the
+    // backend ended it with nothing read, else the status that ends the run.
+    SANE_Int readFrame(NyByte* data, size_t size);
+    bool handOver(NyByte* data, const NyImageInfo& info, SANE_Int startStatus,
+                  DoubleFeedTracker& tracker);
     SANE_Int nextStart(SANE_Int previousStatus);
     void notify(int event, const char* text, int code);
     void finishWithStatus(SANE_Int status);

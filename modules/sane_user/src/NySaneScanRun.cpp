@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -106,8 +104,9 @@ void NySaneDeviceImpl::runWorker()
     }
     DoubleFeedTracker tracker(rules);
     PageBuffer buffer;
+    ThreePassPage colours;
     for (;;) {
-        if (!scanPage(status, buffer, tracker)) {
+        if (!scanPage(status, buffer, colours, tracker)) {
             return;
         }
         if (tracker.discarded()) {
@@ -155,49 +154,92 @@ SANE_Int NySaneDeviceImpl::nextStart(SANE_Int previousStatus)
     return status;
 }
 
-bool NySaneDeviceImpl::PageBuffer::reserve(size_t size)
-{
-    if (size <= capacity && data) {
-        return true;
-    }
-    data.reset(); // the old buffer goes before the larger one is taken
-    data.reset(new (std::nothrow) NyByte[std::max<size_t>(size, 1)]);
-    capacity = data ? size : 0;
-    return static_cast<bool>(data);
-}
-
-bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer,
+bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer, ThreePassPage& colours,
                                 DoubleFeedTracker& tracker)
 {
     const SANEAPI* api = m_source->api();
-    SANE_Parameters params{};
-    const SANE_Int paramStatus = api->get_parameters(m_handle, &params);
-    if (paramStatus != SANE_STATUS_GOOD && paramStatus != DOUBLE_FEED_STATUS) {
-        finishWithStatus(paramStatus);
-        return false;
-    }
-    const FrameLayout layout = layoutOfFrame(params);
-    if (layout.refusal != SANE_STATUS_GOOD) {
-        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
-                         "NySaneDeviceImpl::scanPage: frame refused, lines=%d bytes_per_line=%d",
-                         params.lines, params.bytes_per_line);
-        finishWithStatus(layout.refusal);
-        return false;
-    }
-    if (!buffer.reserve(layout.bufferSize)) {
-        finishWithStatus(SANE_STATUS_NO_MEM);
-        return false;
-    }
+    colours.clear();
+    for (;;) {
+        SANE_Parameters params{};
+        const SANE_Int paramStatus = api->get_parameters(m_handle, &params);
+        if (paramStatus != SANE_STATUS_GOOD && paramStatus != DOUBLE_FEED_STATUS) {
+            finishWithStatus(paramStatus);
+            return false;
+        }
+        const FrameLayout layout = layoutOfFrame(params);
+        // A whole page amid the colours of a three-pass page cannot join it.
+        const SANE_Int refusal =
+            layout.refusal == SANE_STATUS_GOOD && layout.plane < 0 && !colours.empty()
+                ? SANE_STATUS_INVAL
+                : layout.refusal;
+        if (refusal != SANE_STATUS_GOOD) {
+            NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
+                             "NySaneDeviceImpl::scanPage: frame refused, format=%d depth=%d "
+                             "pixels=%d lines=%d bytes_per_line=%d",
+                             static_cast<int>(params.format), params.depth, params.pixels_per_line,
+                             params.lines, params.bytes_per_line);
+            finishWithStatus(refusal);
+            return false;
+        }
+        if (!buffer.reserve(layout.bufferSize)) {
+            finishWithStatus(SANE_STATUS_NO_MEM);
+            return false;
+        }
+        const SANE_Int read = readFrame(buffer.data.get(), layout.bufferSize);
+        if (read == SANE_STATUS_EOF && colours.empty()) {
+            if (m_cancelled) {
+                finishWithStatus(SANE_STATUS_CANCELLED);
+            } else {
+                finishNormally();
+            }
+            return false;
+        }
+        if (read != SANE_STATUS_GOOD) {
+            // A colour that ends empty leaves its page without it.
+            finishWithStatus(read == SANE_STATUS_EOF ? SANE_STATUS_IO_ERROR : read);
+            return false;
+        }
 
+        if (layout.plane < 0) {
+            toPageSamples(buffer.data.get(), params, layout.form);
+            return handOver(buffer.data.get(), pageInfoOf(params, layout), startStatus, tracker);
+        }
+        const SANE_Int added = colours.add(buffer.data.get(), params, layout.plane);
+        if (added != SANE_STATUS_GOOD) {
+            finishWithStatus(added);
+            return false;
+        }
+        if (colours.complete()) {
+            return handOver(colours.data(), colours.info(), startStatus, tracker);
+        }
+        // The last frame came while a colour is still missing.
+        if (params.last_frame) {
+            finishWithStatus(SANE_STATUS_INVAL);
+            return false;
+        }
+        if (m_stop) {
+            return false;
+        }
+        const SANE_Int next = api->start(m_handle);
+        if (next != SANE_STATUS_GOOD) {
+            finishWithStatus(next);
+            return false;
+        }
+    }
+}
+
+SANE_Int NySaneDeviceImpl::readFrame(NyByte* data, size_t size)
+{
+    const SANEAPI* api = m_source->api();
     size_t filled = 0;
     SANE_Int status = SANE_STATUS_GOOD;
     while (status == SANE_STATUS_GOOD) {
-        const size_t left = layout.bufferSize - filled;
-        // A full page still needs the backend's end of frame; one spare byte
+        const size_t left = size - filled;
+        // A full frame still needs the backend's end of frame; one spare byte
         // is asked for, so that a backend with more than it announced shows
         // it instead of answering reads of nothing for ever.
         NyByte spare = 0;
-        NyByte* target = left > 0 ? buffer.data.get() + filled : &spare;
+        NyByte* target = left > 0 ? data + filled : &spare;
         const SANE_Int wanted =
             static_cast<SANE_Int>(left > 0 ? std::min(left, kLargestRead) : size_t{1});
         SANE_Int got = 0;
@@ -207,59 +249,41 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer,
             // written past the buffer's end or lies, and one that delivers
             // more than the frame's size cannot be placed: stop trusting it.
             if (got < 0 || got > wanted || (left == 0 && got > 0)) {
-                status = SANE_STATUS_IO_ERROR;
-                break;
+                return SANE_STATUS_IO_ERROR;
             }
             filled += static_cast<size_t>(got);
         }
     }
     if (status != SANE_STATUS_EOF) {
-        finishWithStatus(status);
-        return false;
+        return status;
     }
     if (filled == 0) {
-        if (m_cancelled) {
-            finishWithStatus(SANE_STATUS_CANCELLED);
-        } else {
-            finishNormally();
-        }
-        return false;
+        return SANE_STATUS_EOF;
     }
-    if (filled != layout.bufferSize) {
-        finishWithStatus(SANE_STATUS_IO_ERROR);
-        return false;
-    }
-
-    notify(NOTIFY_IMAGE_RECEIVED, nullptr, 0);
-    if (m_imageFunc != nullptr && layout.imageType != 0) {
-        if (layout.invertBits) {
-            invertLineArt(buffer.data.get(), layout.bufferSize);
-        }
-        deliverPage(buffer.data.get(), params, layout.imageType, startStatus, tracker);
-    }
-    tracker.pageDone(startStatus);
-    return true;
+    return filled == size ? SANE_STATUS_GOOD : SANE_STATUS_IO_ERROR;
 }
 
-void NySaneDeviceImpl::deliverPage(NyByte* data, const SANE_Parameters& params, NyUInt imageType,
-                                   SANE_Int startStatus, DoubleFeedTracker& tracker)
+bool NySaneDeviceImpl::handOver(NyByte* data, const NyImageInfo& info, SANE_Int startStatus,
+                                DoubleFeedTracker& tracker)
 {
-    NyImageInfo info{};
-    info.width = static_cast<NyUInt>(params.pixels_per_line);
-    info.height = static_cast<NyUInt>(params.lines);
-    info.type = imageType;
-    info.widthStep = static_cast<NyUInt>(params.bytes_per_line);
-    info.origin = NYBASE_IMGORIGIN_TOP;
     NyImage image = nullptr;
     if (NyBase_CreateImageWithData(data, &info, &image) != NYBASE_ERR_OK) {
-        return;
+        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "NySaneDeviceImpl::handOver: no page of %ux%u",
+                         info.width, info.height);
+        finishWithStatus(SANE_STATUS_NO_MEM);
+        return false;
     }
-    const NyUInt dpi = static_cast<NyUInt>(m_dpi);
-    NyBase_SetImageDpi(image, dpi, dpi);
-    const NyUInt type = tracker.pageType(startStatus);
-    const NyUInt answer = m_imageFunc(handle(), image, type, m_imageParam);
+    notify(NOTIFY_IMAGE_RECEIVED, nullptr, 0);
+    if (m_imageFunc != nullptr) {
+        const NyUInt dpi = static_cast<NyUInt>(m_dpi);
+        NyBase_SetImageDpi(image, dpi, dpi);
+        const NyUInt type = tracker.pageType(startStatus);
+        const NyUInt answer = m_imageFunc(handle(), image, type, m_imageParam);
+        tracker.pageHandled(startStatus, answer);
+    }
     NyBase_DestroyImage(image);
-    tracker.pageHandled(startStatus, answer);
+    tracker.pageDone(startStatus);
+    return true;
 }
 
 void NySaneDeviceImpl::restoreOptions()
