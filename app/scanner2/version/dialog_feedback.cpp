@@ -54,12 +54,13 @@ void Dialog_Feedback::on_pbtn_submit_clicked()
     const NyResult result =
         m_versionDll->PostUserFeedback("Scanner", "Pelmor", "feedback",
                                        comment.toUtf8().constData(), contact.toUtf8().constData());
-    if (result == NYBASE_ERR_OK) {
-        QMessageBox::information(this, tr("tip"), tr("submit succeed."), QMessageBox::Ok);
-    } else {
+    if (result != NYBASE_ERR_OK) {
+        // The dialog stays with the typed text, to be sent again later.
         QMessageBox::critical(this, tr("error"), withServiceProblem(tr("submit failed."), result),
                               QMessageBox::Ok);
+        return;
     }
+    QMessageBox::information(this, tr("tip"), tr("submit succeed."), QMessageBox::Ok);
     close();
 }
 

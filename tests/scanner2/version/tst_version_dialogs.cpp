@@ -107,8 +107,9 @@ private slots:
         }
     }
 
-    // A failed submission is told with its reason and closes the dialog.
-    void feedbackFailureClosesTheDialog_data()
+    // A failed submission is told with its reason; the dialog stays open with
+    // the typed text, so that it can be sent again.
+    void feedbackFailureKeepsTheText_data()
     {
         QTest::addColumn<QString>("basePath");
         QTest::addColumn<QString>("message");
@@ -117,7 +118,7 @@ private slots:
                                     "refused the request.";
         QTest::newRow("not installed") << QString() << "submit failed.";
     }
-    void feedbackFailureClosesTheDialog()
+    void feedbackFailureKeepsTheText()
     {
         QFETCH(QString, basePath);
         QFETCH(QString, message);
@@ -126,15 +127,19 @@ private slots:
                                : bindingFor(m_server->writeSettings(basePath.toStdString(), 5));
         Dialog_Feedback dialog(binding.get());
         dialog.show();
-        dialog.findChild<QTextEdit*>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("x"));
-        dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("y"));
+        auto* comment = dialog.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        auto* contact = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        comment->setPlainText(QStringLiteral("Scans are slow\nat noon"));
+        contact->setText(QStringLiteral("ops@example.org"));
         ModalAnswerer answerer;
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbtn_submit")),
                           Qt::LeftButton);
         QCOMPARE(answerer.seenBoxes().size(), 1);
         QCOMPARE(answerer.seenBoxes()[0].icon, QMessageBox::Critical);
         QCOMPARE(answerer.seenBoxes()[0].text, message);
-        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(comment->toPlainText(), QStringLiteral("Scans are slow\nat noon"));
+        QCOMPARE(contact->text(), QStringLiteral("ops@example.org"));
     }
 
     void feedbackCancelSendsNothing()
