@@ -47,8 +47,13 @@ Dialog_LogManager::Dialog_LogManager(QWidget* parent)
     ui->listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->btn_directory->setEnabled(false);
     ui->cbox_fileType->setEnabled(false);
-    ui->listWidget->addItems(log_files::list(m_logPath, m_suffix));
+    // Without a known folder there is nothing to list: an empty path would
+    // list the working directory and act on files at the root.
+    if (!m_logPath.isEmpty()) {
+        ui->listWidget->addItems(log_files::list(m_logPath, m_suffix));
+    }
     ui->btn_export->setEnabled(ui->listWidget->count() > 0);
+    ui->btn_clear->setEnabled(!m_logPath.isEmpty());
 }
 
 Dialog_LogManager::~Dialog_LogManager()

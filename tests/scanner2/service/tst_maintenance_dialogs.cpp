@@ -62,6 +62,42 @@ ModalAnswerer::Handler chooseFolder(const QString& folder, QString* caption = nu
     };
 }
 
+// While it lives, the password database has no entry for this user, so the
+// base library knows no home and no log folder. Each version of the file is
+// a new one, which the name service sees as changed.
+class NoPasswordEntry
+{
+public:
+    NoPasswordEntry() : m_path(QString::fromLocal8Bit(qgetenv("NSS_WRAPPER_PASSWD")))
+    {
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly)) {
+            m_saved = file.readAll();
+        }
+        replace("other:x:4242:4242:Other:/nonexistent:/bin/sh\n");
+    }
+    ~NoPasswordEntry() { replace(m_saved); }
+    NoPasswordEntry(const NoPasswordEntry&) = delete;
+    NoPasswordEntry& operator=(const NoPasswordEntry&) = delete;
+
+    bool active() const { return !m_saved.isEmpty(); }
+
+private:
+    void replace(const QByteArray& text) const
+    {
+        const QString next = m_path + QStringLiteral(".next");
+        QFile file(next);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush()) {
+            file.close();
+            QFile::remove(m_path);
+            QFile::rename(next, m_path);
+        }
+    }
+
+    QString m_path;
+    QByteArray m_saved;
+};
+
 } // namespace
 
 class TestMaintenanceDialogs : public QObject
@@ -86,6 +122,7 @@ private slots:
     void exportWithoutSelectionWarns();
     void clearRemovesEveryLogAndTheLoggerGoesOn();
     void clearOfLogsNamesFilesThatStayed();
+    void unknownLogFolderListsNothing();
 
 private:
     Translations m_translations;
@@ -450,6 +487,33 @@ void TestMaintenanceDialogs::clearOfLogsNamesFilesThatStayed()
     auto* list = child<QListWidget>(dialog, "listWidget");
     QVERIFY(list->findItems(QStringLiteral("20261107.log"), Qt::MatchExactly).size() == 1);
     QVERIFY(child<QPushButton>(dialog, "btn_export")->isEnabled());
+}
+
+// An unknown log folder is not the working directory: nothing is listed and
+// nothing can be exported or cleared.
+void TestMaintenanceDialogs::unknownLogFolderListsNothing()
+{
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    writeFile(working.path() + "/20261108.log", 30);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    NoPasswordEntry noEntry;
+    if (!noEntry.active()) {
+        QDir::setCurrent(before);
+        QSKIP("runs only with a private password database");
+    }
+    char folder[512] = {};
+    const NyResult known = NyBase_GetLogFilePath(folder, sizeof folder);
+    Dialog_LogManager dialog(nullptr);
+    QDir::setCurrent(before);
+    QCOMPARE(known, NYBASE_ERR_FAIL);
+    dialog.show();
+    QCOMPARE(child<QLineEdit>(dialog, "lineEdit_directory")->text(), QString());
+    QCOMPARE(child<QListWidget>(dialog, "listWidget")->count(), 0);
+    QVERIFY(!child<QPushButton>(dialog, "btn_export")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "btn_clear")->isEnabled());
+    QVERIFY(QFileInfo::exists(working.path() + "/20261108.log"));
 }
 
 QTEST_MAIN(TestMaintenanceDialogs)
