@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +233,7 @@ private slots:
     void multiPageFiles_data();
     void multiPageFiles();
     void scanToShowsTheDialog();
+    void refusedFolderIsNotKeptForLaterScans();
     void insertFromScanRenumbers();
     void movedFilesTakeTheNamesInListOrder();
     void cacheRunAfterAScanIntoRunStoresNothing();
@@ -437,6 +439,39 @@ void TestScanIntoFromWindow::scanToShowsTheDialog()
     QCOMPARE(baseNames(probe.listedFiles()).first(), QStringLiteral("DOVozu001.jpg"));
     QCOMPARE(probe.listedFiles().size(), 6);
     QCOMPARE(storedStartIndex(), 7);
+}
+
+// "Ok and Scan" with a folder that cannot be written is refused in the dialog
+// and stores nothing: the tool bar's scan still writes into the scheme's
+// folder.
+void TestScanIntoFromWindow::refusedFolderIsNotKeptForLaterScans()
+{
+    storeScheme(Scheme{m_into});
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setHandler([](QWidget* modal) {
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("pushButton_okAndScan"));
+        if (ok == nullptr) {
+            return;
+        }
+        modal->findChild<QLineEdit*>(QStringLiteral("lineEdit_directory"))
+            ->setText(QStringLiteral("/proc/nyscan/"));
+        ok->click();
+        modal->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel"))->click();
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquireInto")->trigger();
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().first().text,
+             QStringLiteral("The directory cannot be created or written, please choose it "
+                            "again: /proc/nyscan/"));
+    QVERIFY(probe.listedFiles().isEmpty());
+
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QCOMPARE(filesIn(m_into).size(), 6);
+    QCOMPARE(answerer.seenBoxes().size(), 2);
 }
 
 // Three pages inserted before the second of three numbered files take the

@@ -9,29 +9,12 @@
 #include "dialog_clrcache.h"
 #include "nyimgthumb.h"
 #include "scan_rules.h"
-#include "std_string.h"
 #include "widget_statusbar.h"
 
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStorageInfo>
-
-namespace {
-
-// Whether a folder can be made in `folder` (which is created with its
-// parents when missing): a probe folder is made and removed again.
-bool canCreateFolderIn(const QString& folder)
-{
-    const std::string probe = getStdString(folder + newUuidText());
-    if (NyBase_CreateDir(probe.c_str()) != NYBASE_ERR_OK) {
-        return false;
-    }
-    NyBase_DeleteDir(probe.c_str());
-    return true;
-}
-
-} // namespace
 
 void MainWindow::on_act_acquire_triggered()
 {

@@ -1,5 +1,7 @@
 #include "scan_rules.h"
 
+#include "std_string.h"
+
 #include "NyImgProc.h"
 
 #include <QtGlobal>
@@ -22,6 +24,16 @@ QString newUuidText()
     char uuid[kUuidCapacity] = {};
     NyBase_GetUuid(uuid, kUuidCapacity);
     return QString::fromUtf8(uuid);
+}
+
+bool canCreateFolderIn(const QString& folder)
+{
+    const std::string probe = getStdString(folder + newUuidText());
+    if (NyBase_CreateDir(probe.c_str()) != NYBASE_ERR_OK) {
+        return false;
+    }
+    NyBase_DeleteDir(probe.c_str());
+    return true;
 }
 
 bool evenOddKeeps(int evenOdd, int n)

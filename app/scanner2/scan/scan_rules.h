@@ -29,6 +29,10 @@ NyUInt imageTypeOf(NyImage image);
 // A new UUID as text.
 QString newUuidText();
 
+// Whether a folder can be made in `folder` (which is created with its
+// parents when missing): a probe folder is made and removed again.
+bool canCreateFolderIn(const QString& folder);
+
 // Whether the n-th page counted from the command (1-based) is written under
 // the odd/even setting (0 all, 1 odd only, 2 even only).
 bool evenOddKeeps(int evenOdd, int n);

@@ -33,6 +33,12 @@ const char kMultiCustom[] = "multiCustom";
 
 const QChar kNameSeparator(',');
 
+const char* const kSchemeKeys[] = {
+    kAquireIntoPath, kNamePrefix, kSubFolderByTime, kSubFolderByBlank, kSubFolderByColor,
+    kStartIndex,     kDigit,      kEvenOdd,         kFormat,           kMultiFile,
+    kMultiAll,       kMultiPages, kMultiCustom,
+};
+
 std::string configFile()
 {
     char dir[kPathCapacity] = {};
@@ -58,6 +64,31 @@ QString defaultAquireIntoPath()
     NyBase_GetProcessName(processName, kPathCapacity);
     return getStdFileName(QString::fromUtf8(documents) + QString::fromUtf8(processName) +
                           QStringLiteral("/AquireInto/"));
+}
+
+bool operator==(const AquireIntoScheme& a, const AquireIntoScheme& b)
+{
+    return a.aquireIntoPath == b.aquireIntoPath && a.namePrefix == b.namePrefix &&
+           a.subFolderByTime == b.subFolderByTime && a.subFolderByBlank == b.subFolderByBlank &&
+           a.subFolderByColor == b.subFolderByColor && a.startIndex == b.startIndex &&
+           a.digit == b.digit && a.evenOdd == b.evenOdd && a.format == b.format &&
+           a.multiFile == b.multiFile && a.multiAll == b.multiAll && a.multiPages == b.multiPages &&
+           a.multiCustom == b.multiCustom;
+}
+
+bool aquireIntoSchemeStored(const QString& name)
+{
+    if (listedSchemeNames(storedCfgNameList()).contains(name)) {
+        return true;
+    }
+    const std::string file = configFile();
+    const std::string section = getStdString(name);
+    for (const char* key : kSchemeKeys) {
+        if (NyBase_SearchProfileConfig(file.c_str(), section.c_str(), key) == NYBASE_ERR_OK) {
+            return true;
+        }
+    }
+    return false;
 }
 
 AquireIntoScheme readAquireIntoScheme(const QString& name)
@@ -147,24 +178,21 @@ void saveCfgNameList(const QString& list)
 
 QStringList listedSchemeNames(const QString& cfgNameList)
 {
-    const QStringList names = cfgNameList.split(kNameSeparator);
-    return names.contains(QString()) ? QStringList() : names;
+    return cfgNameList.split(kNameSeparator, Qt::SkipEmptyParts);
 }
 
 QString cfgNameListWith(const QString& cfgNameList, const QString& name)
 {
-    if (cfgNameList.isEmpty()) {
-        return name;
+    QStringList names = listedSchemeNames(cfgNameList);
+    if (!names.contains(name)) {
+        names.append(name);
     }
-    if (cfgNameList.split(kNameSeparator).contains(name)) {
-        return cfgNameList;
-    }
-    return cfgNameList + kNameSeparator + name;
+    return names.join(kNameSeparator);
 }
 
 QString cfgNameListWithout(const QString& cfgNameList, const QString& name)
 {
-    QStringList names = cfgNameList.split(kNameSeparator);
+    QStringList names = listedSchemeNames(cfgNameList);
     names.removeOne(name);
     return names.join(kNameSeparator);
 }
@@ -172,7 +200,7 @@ QString cfgNameListWithout(const QString& cfgNameList, const QString& name)
 QString cfgNameListRenamed(const QString& cfgNameList, const QString& oldName,
                            const QString& newName)
 {
-    QStringList names = cfgNameList.split(kNameSeparator);
+    QStringList names = listedSchemeNames(cfgNameList);
     const int found = names.indexOf(oldName);
     if (found >= 0) {
         names[found] = newName;
@@ -186,7 +214,7 @@ void renameAquireIntoScheme(const QString& oldName, const QString& newName)
         saveCurrentSchemeName(newName);
     }
     const QString list = storedCfgNameList();
-    if (list.split(kNameSeparator).contains(oldName) && !isReservedSchemeName(oldName)) {
+    if (listedSchemeNames(list).contains(oldName) && !isReservedSchemeName(oldName)) {
         // A section left under the new name by an earlier scheme would come
         // first and hide the renamed one.
         removeAquireIntoSection(newName);

@@ -29,8 +29,17 @@ struct AquireIntoScheme
     bool multiCustom = false;
 };
 
+bool operator==(const AquireIntoScheme& a, const AquireIntoScheme& b);
+inline bool operator!=(const AquireIntoScheme& a, const AquireIntoScheme& b)
+{
+    return !(a == b);
+}
+
 // <documents>/<process name>/AquireInto/, standardised.
 QString defaultAquireIntoPath();
+
+// Whether config.ini holds a scheme section of this name, listed or not.
+bool aquireIntoSchemeStored(const QString& name);
 
 // Every missing key takes its default; an empty name reads the defaults.
 // multiFile is read only for a format that can hold several pages.
@@ -53,8 +62,9 @@ void saveCurrentSchemeName(const QString& name);
 QString storedCfgNameList();
 void saveCfgNameList(const QString& list);
 
-// The named schemes of a cfgNameList value. A value with an empty part (an
-// empty value, a doubled or trailing comma) lists none.
+// The named schemes of a cfgNameList value; empty parts (a doubled or
+// trailing comma) are skipped. The three edits below write the list without
+// them.
 QStringList listedSchemeNames(const QString& cfgNameList);
 // The value with the name appended unless it is already there.
 QString cfgNameListWith(const QString& cfgNameList, const QString& name);

@@ -4,6 +4,7 @@
 #include "dialog_input.h"
 #include "dialog_writesettings.h"
 #include "output_quality.h"
+#include "scan_rules.h"
 #include "std_string.h"
 
 #include <QFileDialog>
@@ -58,6 +59,8 @@ Dialog_AquireInto::Dialog_AquireInto(int startIndex, QWidget* parent)
     on_lineEdit_directory_textChanged(ui->lineEdit_directory->text());
     ui->spin_index->setFixedWidth(160);
     ui->cbox_digit->setFixedWidth(80);
+    // The running number is the window's, not an edit of the operator's.
+    m_stored = shownScheme();
 }
 
 Dialog_AquireInto::~Dialog_AquireInto()
@@ -143,7 +146,7 @@ void Dialog_AquireInto::on_comboBox_cfgScheme_currentTextChanged(const QString& 
     ui->pbtn_changeName->setEnabled(named);
     ui->pbtn_delete->setEnabled(named);
     ui->pushButton_save->setEnabled(named);
-    setCfgBaseOnSection(text);
+    loadScheme(text);
 }
 
 void Dialog_AquireInto::on_pbtn_foundScheme_clicked()
@@ -163,7 +166,8 @@ void Dialog_AquireInto::on_pbtn_foundScheme_clicked()
     ui->comboBox_cfgScheme->addItem(name);
     saveCfgNameList(list);
     saveCfgBaseOnSection(name);
-    setCfgBaseOnSection(name);
+    m_madeHere.append(name);
+    loadScheme(name);
     ui->comboBox_cfgScheme->setCurrentIndex(ui->comboBox_cfgScheme->count() - 1);
     emit reloadAcquireIntoCfg();
 }
@@ -184,7 +188,11 @@ void Dialog_AquireInto::on_pbtn_changeName_clicked()
     ui->comboBox_cfgScheme->insertItem(entry, name);
     ui->comboBox_cfgScheme->setCurrentIndex(entry);
     replaceCfgName(oldName, name);
-    setCfgBaseOnSection(name);
+    const int made = m_madeHere.indexOf(oldName);
+    if (made >= 0) {
+        m_madeHere[made] = name;
+    }
+    loadScheme(name);
     emit reloadAcquireIntoCfg();
 }
 
@@ -198,9 +206,10 @@ void Dialog_AquireInto::on_pbtn_delete_clicked()
     ui->comboBox_cfgScheme->removeItem(entry);
     saveCfgNameList(cfgNameListWithout(storedCfgNameList(), name));
     removeAquireIntoSection(name);
+    m_madeHere.removeAll(name);
     ui->comboBox_cfgScheme->setCurrentIndex(kDefaultEntry);
     saveCurrentSchemeName(defaultSchemeName());
-    setCfgBaseOnSection(defaultSchemeName());
+    loadScheme(defaultSchemeName());
     emit reloadAcquireIntoCfg();
 }
 
@@ -208,19 +217,21 @@ void Dialog_AquireInto::on_pbtn_deleteAll_clicked()
 {
     ui->comboBox_cfgScheme->clear();
     ui->comboBox_cfgScheme->addItem(defaultSchemeName());
-    for (const QString& name : storedCfgNameList().split(QLatin1Char(','))) {
+    for (const QString& name : listedSchemeNames(storedCfgNameList())) {
         removeAquireIntoSection(name);
     }
+    m_madeHere.clear();
     saveCfgNameList(QString());
     ui->comboBox_cfgScheme->setCurrentIndex(kDefaultEntry);
     saveCurrentSchemeName(defaultSchemeName());
-    setCfgBaseOnSection(defaultSchemeName());
+    loadScheme(defaultSchemeName());
     emit reloadAcquireIntoCfg();
 }
 
 void Dialog_AquireInto::on_pushButton_save_clicked()
 {
     saveCfgBaseOnSection(ui->comboBox_cfgScheme->currentText());
+    m_stored = shownScheme();
 }
 
 void Dialog_AquireInto::on_pbtn_restore_clicked()
@@ -290,7 +301,13 @@ void Dialog_AquireInto::on_btn_option_clicked()
 
 void Dialog_AquireInto::on_pushButton_okAndScan_clicked()
 {
-    const QString problem = destinationProblemText(destinationProblem(getSaveParam()));
+    // A refused destination is never stored: later scans would inherit it.
+    const AquireIntoSaveParam param = getSaveParam();
+    QString problem = destinationProblemText(destinationProblem(param));
+    if (problem.isEmpty() && !canCreateFolderIn(param.savePath)) {
+        problem = tr("The directory cannot be created or written, please choose it again: %1")
+                      .arg(param.savePath);
+    }
     if (!problem.isEmpty()) {
         showTip(problem);
         return;
@@ -304,6 +321,7 @@ void Dialog_AquireInto::on_pushButton_okAndScan_clicked()
             return;
         }
         saveCfgNameList(list);
+        storeNamedSchemeForRun(name);
     } else {
         saveCfgBaseOnSection(name);
     }
@@ -343,7 +361,13 @@ QString Dialog_AquireInto::askName(const QString& suggestion)
 
 bool Dialog_AquireInto::isNameAccepted(const QString& name, const QString& cfgNameListAfter)
 {
-    switch (schemeNameProblem(name, entryTexts(), cfgNameListAfter)) {
+    // A section that the list does not show (an old list with an empty part,
+    // a hand edit) is a scheme too: a new one must not write over it.
+    QStringList taken = entryTexts();
+    if (aquireIntoSchemeStored(name)) {
+        taken.append(name);
+    }
+    switch (schemeNameProblem(name, taken, cfgNameListAfter)) {
     case SchemeNameProblem::None:
         return true;
     case SchemeNameProblem::AlreadyExists:
@@ -383,6 +407,31 @@ void Dialog_AquireInto::showScheme(const AquireIntoScheme& scheme)
     ui->radio_multiAll->setChecked(scheme.multiAll);
     ui->radio_multiCustom->setChecked(scheme.multiCustom);
     ui->spinBox_multiPages->setValue(scheme.multiPages);
+}
+
+void Dialog_AquireInto::loadScheme(const QString& name)
+{
+    setCfgBaseOnSection(name);
+    m_stored = shownScheme();
+}
+
+void Dialog_AquireInto::storeNamedSchemeForRun(const QString& name)
+{
+    if (!m_madeHere.contains(name)) {
+        if (shownScheme() == m_stored) {
+            return;
+        }
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("tips"),
+            tr("The settings of the scheme \"%1\" have been changed. Save them in the scheme?\n"
+               "No uses them for this scan only.")
+                .arg(name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes) {
+            return;
+        }
+    }
+    saveCfgBaseOnSection(name);
 }
 
 AquireIntoScheme Dialog_AquireInto::shownScheme() const

@@ -76,9 +76,19 @@ private:
     void showTip(const QString& text);
     void showScheme(const AquireIntoScheme& scheme);
     AquireIntoScheme shownScheme() const;
+    // Shows the stored scheme; what the operator changes after this is an
+    // unsaved edit.
+    void loadScheme(const QString& name);
+    // The named scheme's section receives the widgets when it was made in
+    // this dialog, or when the operator wants the edits kept.
+    void storeNamedSchemeForRun(const QString& name);
     void updateExample();
 
     Ui::Dialog_AquireInto* ui;
+    // The values as loaded or last stored.
+    AquireIntoScheme m_stored;
+    // The schemes made in this dialog: they keep what they were made with.
+    QStringList m_madeHere;
 };
 
 #endif

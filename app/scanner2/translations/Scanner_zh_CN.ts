@@ -233,6 +233,16 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>The directory cannot be created or written, please choose it again: %1</source>
+        <translation>无法创建或写入该目录，请重新选择：%1</translation>
+    </message>
+    <message>
+        <source>The settings of the scheme &quot;%1&quot; have been changed. Save them in the scheme?
+No uses them for this scan only.</source>
+        <translation>方案“%1”的设置已更改。是否保存到该方案？
+选择“否”则仅在本次扫描中使用。</translation>
+    </message>
+    <message>
         <source>The directory must be a full path, please choose it again</source>
         <translation>目录必须是完整路径，请重新选择</translation>
     </message>

@@ -233,6 +233,16 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>The directory cannot be created or written, please choose it again: %1</source>
+        <translation>The directory cannot be created or written, please choose it again: %1</translation>
+    </message>
+    <message>
+        <source>The settings of the scheme &quot;%1&quot; have been changed. Save them in the scheme?
+No uses them for this scan only.</source>
+        <translation>The settings of the scheme &quot;%1&quot; have been changed. Save them in the scheme?
+No uses them for this scan only.</translation>
+    </message>
+    <message>
         <source>The directory must be a full path, please choose it again</source>
         <translation>The directory must be a full path, please choose it again</translation>
     </message>

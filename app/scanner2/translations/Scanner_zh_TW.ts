@@ -233,6 +233,16 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>The directory cannot be created or written, please choose it again: %1</source>
+        <translation>無法建立或寫入該目錄，請重新選擇：%1</translation>
+    </message>
+    <message>
+        <source>The settings of the scheme &quot;%1&quot; have been changed. Save them in the scheme?
+No uses them for this scan only.</source>
+        <translation>方案「%1」的設定已變更。是否儲存到該方案？
+選擇「否」則僅在本次掃描中使用。</translation>
+    </message>
+    <message>
         <source>The directory must be a full path, please choose it again</source>
         <translation>目錄必須是完整路徑，請重新選擇</translation>
     </message>

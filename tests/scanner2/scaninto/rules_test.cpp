@@ -87,7 +87,7 @@ TEST(ScanIntoDestination, FolderAbsoluteAndPrefixOneSafeName)
     }
 }
 
-TEST(SchemeList, SplitKeepsOrderAndAnEmptyPartListsNothing)
+TEST(SchemeList, SplitKeepsOrderAndSkipsEmptyParts)
 {
     struct Row
     {
@@ -98,9 +98,10 @@ TEST(SchemeList, SplitKeepsOrderAndAnEmptyPartListsNothing)
         {"", {}},
         {"a", {"a"}},
         {"office,home,扫描", {"office", "home", "扫描"}},
-        {"office,home,", {}},
-        {"office,,home", {}},
-        {",office", {}},
+        {"office,home,", {"office", "home"}},
+        {"office,,home", {"office", "home"}},
+        {",office", {"office"}},
+        {",", {}},
         {"Office,office", {"Office", "office"}},
     };
     for (const Row& row : rows) {
@@ -121,10 +122,11 @@ TEST(SchemeList, AppendRemoveAndRename)
     const Row rows[] = {
         {"with", "", "a", nullptr, "a"},           {"with", "a", "b", nullptr, "a,b"},
         {"with", "a,b", "a", nullptr, "a,b"},      {"with", "a,b", "A", nullptr, "a,b,A"},
-        {"with", "a,b,", "c", nullptr, "a,b,,c"},  {"without", "a,b,c", "b", nullptr, "a,c"},
+        {"with", "a,b,", "c", nullptr, "a,b,c"},   {"without", "a,b,c", "b", nullptr, "a,c"},
         {"without", "a,b,a", "a", nullptr, "b,a"}, {"without", "a", "a", nullptr, ""},
         {"without", "a,b", "x", nullptr, "a,b"},   {"renamed", "a,b,c", "b", "z", "a,z,c"},
         {"renamed", "a,b,b", "b", "z", "a,z,b"},   {"renamed", "a,b", "x", "z", "a,b"},
+        {"without", ",a,,b", "a", nullptr, "b"},   {"renamed", "a,,b,", "b", "z", "a,z"},
     };
     for (const Row& row : rows) {
         const QString stored = QString::fromUtf8(row.stored);

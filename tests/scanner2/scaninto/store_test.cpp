@@ -159,6 +159,26 @@ TEST_F(SchemeStore, TheProgramsOwnSectionsAreNeverRemovedOrRenamed)
     EXPECT_EQ(text(storedCfgNameList()), "mine");
 }
 
+// A new scheme must not take the name of one that config.ini holds, whether
+// the list shows it or not.
+TEST_F(SchemeStore, StoredSchemesAreFoundByListOrSection)
+{
+    profile_fixture::write("[aquire]\ncfgNameList=listed,\n[unlisted]\nformat=7\n"
+                           "[saveParam]\njpegQuality=80\n[finished]\nstartIndex=4\n");
+    struct Row
+    {
+        const char* name;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"listed", true},     {"unlisted", true}, {"finished", true},
+        {"saveParam", false}, {"aquire", false},  {"absent", false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(aquireIntoSchemeStored(QString::fromUtf8(row.name)), row.stored) << row.name;
+    }
+}
+
 TEST_F(SchemeStore, StartIndexOfTheScanFinish)
 {
     saveAquireIntoStartIndex("默认方案", 12);

@@ -130,6 +130,12 @@ private slots:
     void okAndScanRefusesAnUnusableDestination_data();
     void okAndScanRefusesAnUnusableDestination();
     void okAndScanNeedsADirectory();
+    void okAndScanStoresNoFolderItCannotWrite_data();
+    void okAndScanStoresNoFolderItCannotWrite();
+    void newSchemeKeepsWhatItWasMadeWith();
+    void editedSchemeAsksBeforeStoring_data();
+    void editedSchemeAsksBeforeStoring();
+    void listWithEmptyPartsShowsItsSchemes();
     void folderChooser();
     void compressionOptionOpensQualityDialog();
     void cancelAndRestore();
@@ -591,6 +597,139 @@ void TestDialogAquireInto::okAndScanNeedsADirectory()
     QVERIFY(!child<QPushButton>(dialog, "pushButton_okAndScan")->isEnabled());
     click(dialog, "pbtn_restore");
     QVERIFY(child<QPushButton>(dialog, "pushButton_okAndScan")->isEnabled());
+}
+
+void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::newRow("default scheme")
+        << "[aquire]\ncurrentKeyName=default scheme\n[default scheme]\naquireIntoPath=/tmp/\n";
+    QTest::newRow("new scheme") << QString();
+    QTest::newRow("named scheme")
+        << "[aquire]\ncfgNameList=a\ncurrentKeyName=a\n[a]\naquireIntoPath=/tmp/\n";
+}
+
+// A folder that cannot be made or written is refused before anything is
+// stored: the next scan of the scheme still has the folder that worked.
+void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite()
+{
+    QFETCH(QString, profile);
+    const bool fresh = profile.isEmpty();
+    if (!fresh) {
+        profile_fixture::write(profile);
+    }
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.setHandler(typeName("made"));
+    Dialog_AquireInto dialog(-1, nullptr);
+    dialog.show();
+    if (fresh) {
+        click(dialog, "pbtn_foundScheme");
+    }
+    const QString before = profile_fixture::text();
+    const QString kept = dialog.getSaveParam().savePath;
+    const QString unusable = "/proc/nyscan/";
+    child<QLineEdit>(dialog, "lineEdit_directory")->setText(unusable);
+    click(dialog, "pushButton_okAndScan");
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().first().text,
+             "The directory cannot be created or written, please choose it again: " + unusable);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(profile_fixture::text(), before);
+    QCOMPARE(Dialog_AquireInto(-1, nullptr).getSaveParam().savePath, fresh ? kept : "/tmp/");
+}
+
+// "Add new", then the folder, prefix and format, then "Ok and Scan": the new
+// scheme holds what it was made with, and no question is asked.
+void TestDialogAquireInto::newSchemeKeepsWhatItWasMadeWith()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ModalAnswerer answerer;
+    answerer.setHandler(typeName("office"));
+    Dialog_AquireInto dialog(-1, nullptr);
+    dialog.show();
+    click(dialog, "pbtn_foundScheme");
+    answerer.setHandler(typeName("invoices")); // renamed before the scan
+    click(dialog, "pbtn_changeName");
+    child<QLineEdit>(dialog, "lineEdit_directory")->setText(folder.path() + "/");
+    child<QLineEdit>(dialog, "lineEdit_fileName")->setText("inv");
+    formats(dialog)->setCurrentIndex(7);
+    click(dialog, "pushButton_okAndScan");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(answerer.seenBoxes().isEmpty());
+
+    QCOMPARE(profile_fixture::section("aquire"),
+             QString("cfgNameList=invoices\ncurrentKeyName=invoices"));
+    const AquireIntoSaveParam reopened = Dialog_AquireInto(-1, nullptr).getSaveParam();
+    QCOMPARE(reopened.savePath, folder.path() + "/");
+    QCOMPARE(reopened.namePrefix, QString("inv"));
+    QCOMPARE(reopened.extension, QString("pdf"));
+}
+
+void TestDialogAquireInto::editedSchemeAsksBeforeStoring_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("storedPrefix");
+    QTest::newRow("edited, stored") << true << int(QMessageBox::Yes) << "edited";
+    QTest::newRow("edited, this run only") << true << int(QMessageBox::No) << "old";
+    // The window's running number shown in the dialog is no edit.
+    QTest::newRow("unedited") << false << int(QMessageBox::Yes) << "old";
+}
+
+void TestDialogAquireInto::editedSchemeAsksBeforeStoring()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, answer);
+    QFETCH(QString, storedPrefix);
+    profile_fixture::write("[aquire]\ncfgNameList=a\ncurrentKeyName=a\n[a]\naquireIntoPath=/tmp/\n"
+                           "namePrefix=old\nstartIndex=3\n");
+    ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    Dialog_AquireInto dialog(57, nullptr);
+    dialog.show();
+    if (edit) {
+        child<QLineEdit>(dialog, "lineEdit_fileName")->setText("edited");
+    }
+    click(dialog, "pushButton_okAndScan");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(answerer.seenBoxes().size(), edit ? 1 : 0);
+    if (edit) {
+        QCOMPARE(answerer.seenBoxes().first().text,
+                 QString("The settings of the scheme \"a\" have been changed. Save them in the "
+                         "scheme?\nNo uses them for this scan only."));
+    }
+    // The run takes what the dialog shows, stored or not.
+    QCOMPARE(dialog.getSaveParam().namePrefix, QString(edit ? "edited" : "old"));
+    QCOMPARE(dialog.getSaveParam().startIndex, 57);
+    QVERIFY(profile_fixture::section("a").contains("namePrefix=" + storedPrefix + "\n"));
+}
+
+// Empty parts of the stored list hide no scheme, and a name whose section
+// exists, listed or not, is not taken again.
+void TestDialogAquireInto::listWithEmptyPartsShowsItsSchemes()
+{
+    profile_fixture::write("[aquire]\ncfgNameList=a,,b,\ncurrentKeyName=b\n"
+                           "[a]\nnamePrefix=pa\n[b]\nnamePrefix=pb\n[c]\nnamePrefix=pc\n");
+    ModalAnswerer answerer;
+    Dialog_AquireInto dialog(-1, nullptr);
+    dialog.show();
+    QCOMPARE(entries(schemes(dialog)), (QStringList{kDefault, "a", "b"}));
+    QCOMPARE(schemes(dialog)->currentText(), QString("b"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineEdit_fileName")->text(), QString("pb"));
+
+    const QString before = profile_fixture::text();
+    for (const char* taken : {"a", "c"}) {
+        answerer.clear();
+        answerer.setHandler(typeName(taken));
+        click(dialog, "pbtn_foundScheme");
+        QCOMPARE(answerer.seenBoxes().size(), 1);
+        QCOMPARE(answerer.seenBoxes().first().text,
+                 QString("The configuration scheme already exists"));
+        QCOMPARE(profile_fixture::text(), before);
+    }
+    answerer.setHandler(typeName("d"));
+    click(dialog, "pbtn_foundScheme");
+    QVERIFY(profile_fixture::section("aquire").startsWith("cfgNameList=a,b,d\n"));
 }
 
 void TestDialogAquireInto::folderChooser()
