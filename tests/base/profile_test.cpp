@@ -288,6 +288,46 @@ TEST_F(ProfileTest, RewriteKeepsCommentsBlankLinesAndLeadingText)
     }
 }
 
+// A section further down, with comments before and inside it: only its
+// header and entries go or change; every comment line stays where it was.
+TEST_F(ProfileTest, LaterSectionChangesKeepTheCommentsAroundIt)
+{
+    const std::string before = "[a]\nx=1\n; before b\n[b]\n; inside b\ny=2\n; also inside\n"
+                               "z=3\n\n; before c\n[c]\n; inside c\nw=4\n";
+    const struct
+    {
+        const char* name;
+        std::function<NyResult(const char*)> change;
+        std::string after;
+    } cases[] = {
+        {"remove the middle section",
+         [](const char* f) { return NyBase_RemoveProfileSection(f, "b"); },
+         "[a]\nx=1\n; before b\n; inside b\n; also inside\n\n; before c\n[c]\n; inside c\nw=4\n"},
+        {"remove the last section",
+         [](const char* f) { return NyBase_RemoveProfileSection(f, "c"); },
+         "[a]\nx=1\n; before b\n[b]\n; inside b\ny=2\n; also inside\nz=3\n\n; before c\n"
+         "; inside c\n"},
+        {"rename the middle section",
+         [](const char* f) { return NyBase_RenameProfileSection(f, "b", "B"); },
+         "[a]\nx=1\n; before b\n[B]\n; inside b\ny=2\n; also inside\nz=3\n\n; before c\n"
+         "[c]\n; inside c\nw=4\n"},
+        {"rename the last section",
+         [](const char* f) { return NyBase_RenameProfileSection(f, "c", "C"); },
+         "[a]\nx=1\n; before b\n[b]\n; inside b\ny=2\n; also inside\nz=3\n\n; before c\n"
+         "[C]\n; inside c\nw=4\n"},
+        {"remove an entry of the middle section",
+         [](const char* f) { return NyBase_RemoveProfileConfig(f, "b", "y"); },
+         "[a]\nx=1\n; before b\n[b]\n; inside b\n; also inside\nz=3\n\n; before c\n[c]\n"
+         "; inside c\nw=4\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nytest::writeFile(profile, before);
+        ASSERT_EQ(c.change(profile.c_str()), NYBASE_ERR_OK);
+        EXPECT_EQ(nytest::readFile(profile), c.after);
+    }
+}
+
 TEST_F(ProfileTest, LargeCommentedFileGrowsOnlyByTheNewEntry)
 {
     std::string before = "[info]\nlevel=1\n";

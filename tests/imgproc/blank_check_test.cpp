@@ -95,6 +95,44 @@ TEST(BlankCheck, NoiseAndShowThroughStayBlankAShortWordDoesNot)
     EXPECT_GE(content.bottom, 153 * mm);
 }
 
+// A page with one mark a little under and a little over the ink a page needs
+// to count as written on (0.6 mm2), both well above the size of a speck.
+// Rows are sampled every 2 (200 dpi) or 4 (300 dpi) lines, so the marks
+// start on a sampled row and lie inside one grid cell: the measured ink is
+// then exactly the mark's.
+TEST(BlankCheck, VerdictTurnsJustAboveTheInkThreshold)
+{
+    struct Row
+    {
+        int dpi;
+        int width;  // pixels
+        int height; // pixels
+        bool blank;
+    } rows[] = {
+        {200, 4, 8, true},   // 0.52 mm2
+        {200, 5, 8, false},  // 0.65 mm2
+        {300, 6, 12, true},  // 0.52 mm2
+        {300, 8, 12, false}, // 0.69 mm2
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << row.dpi << " dpi, mark " << row.width << " x " << row.height << " pixels");
+        const Image page = scanSimPage(SimPage{Mode::Gray, row.dpi, 1, true, 0, false});
+        // Cells are 11 (200 dpi) or 16 (300 dpi) pixels wide; both corners are
+        // the start of a cell and of a sampled row.
+        const int corner = row.dpi == 200 ? 11 * 100 : 16 * 60;
+        fillRect(page.get(), corner, corner, corner + row.width, corner + row.height, 30);
+        NyRect content{};
+        EXPECT_EQ(blankOf(page.get(), &content), row.blank ? 1u : 0u);
+        if (!row.blank) {
+            EXPECT_LE(content.left, corner);
+            EXPECT_LE(content.top, corner);
+            EXPECT_GE(content.right, corner + row.width);
+            EXPECT_GE(content.bottom, corner + row.height);
+        }
+    }
+}
+
 TEST(BlankCheck, ManyThreadsAtOnceAgreeWithOneThread)
 {
     std::vector<Image> pages;

@@ -179,11 +179,21 @@ TEST(DeviceLogin, CredentialsAndLimits)
     };
     const std::string user32(32, 'u');
     const std::string password32(32, 'p');
+    // Ten three-byte characters: the limits count bytes, not characters.
+    std::string wide;
+    for (int i = 0; i < 10; ++i) {
+        wide += "密";
+    }
+    const std::string widePassword31 = wide + "p";
+    const std::string widePassword32 = wide + "pp";
     const Row rows[] = {
         {"right credentials", user31.c_str(), "secret", NYBASE_ERR_OK},
         {"wrong password", user31.c_str(), "guess", NYBASE_ERR_FAIL},
         {"user of 32 bytes", user32.c_str(), "secret", NYBASE_ERR_INVALIDARG},
         {"password of 32 bytes", user31.c_str(), password32.c_str(), NYBASE_ERR_INVALIDARG},
+        {"CJK password of 31 bytes is sent", user31.c_str(), widePassword31.c_str(),
+         NYBASE_ERR_FAIL},
+        {"CJK password of 32 bytes", user31.c_str(), widePassword32.c_str(), NYBASE_ERR_INVALIDARG},
         {"no user", nullptr, "secret", NYBASE_ERR_INVALIDARG},
         {"no password", user31.c_str(), nullptr, NYBASE_ERR_INVALIDARG},
     };

@@ -112,6 +112,12 @@ void CfgValueTest::overlongValueReadsEmpty()
     QCOMPARE(getCfgValue("s", "fits", QString("d")), QString(511, 'a'));
     saveCfgValue("s", "long", QString(512, 'a'));
     QCOMPARE(getCfgValue("s", "long", QString("d")), QString());
+    // The limit is in bytes: 170 three-byte characters and one more byte fit.
+    const QString wide = QString(170, QChar(0x626B));
+    saveCfgValue("s", "wideFits", wide + "a");
+    QCOMPARE(getCfgValue("s", "wideFits", QString("d")), wide + "a");
+    saveCfgValue("s", "wideLong", wide + "aa");
+    QCOMPARE(getCfgValue("s", "wideLong", QString("d")), QString());
 }
 
 void CfgValueTest::standardisedFileNames_data()
@@ -128,6 +134,10 @@ void CfgValueTest::standardisedFileNames_data()
                                << QString::fromUtf8("/home/文档/页.png");
     QTest::newRow("511 bytes fit") << "/" + QString(510, 'a') << "/" + QString(510, 'a');
     QTest::newRow("512 bytes do not") << "/" + QString(511, 'a') << "";
+    const QString wide = "/" + QString(170, QChar(0x6587));
+    QTest::newRow("511 bytes of CJK fit") << wide << wide;
+    QTest::newRow("512 bytes of CJK do not") << wide + "a"
+                                             << "";
 }
 
 void CfgValueTest::standardisedFileNames()

@@ -53,12 +53,19 @@ TEST(ScanIntoDestination, FolderAbsoluteAndPrefixOneSafeName)
     };
     const std::string longPrefix(241, 'a');
     const std::string longestPrefix(240, 'a');
+    // Three bytes a character: the limit counts bytes, not characters.
+    std::string longestCjkPrefix;
+    for (int i = 0; i < 80; ++i) {
+        longestCjkPrefix += "扫";
+    }
+    const std::string longCjkPrefix = longestCjkPrefix + "a";
     const Row rows[] = {
         {"/home/op/Documents/PelmorScan/AquireInto/", "DOVozu", DestinationProblem::None},
         {"/data/", "", DestinationProblem::None},
         {"/data/", "扫描", DestinationProblem::None},
         {"/data/", "scan.v2", DestinationProblem::None},
         {"/data/", longestPrefix.c_str(), DestinationProblem::None},
+        {"/data/", longestCjkPrefix.c_str(), DestinationProblem::None},
         {"", "DOVozu", DestinationProblem::FolderNotAbsolute},
         {"relative/folder/", "DOVozu", DestinationProblem::FolderNotAbsolute},
         {"~/scans/", "DOVozu", DestinationProblem::FolderNotAbsolute},
@@ -77,6 +84,7 @@ TEST(ScanIntoDestination, FolderAbsoluteAndPrefixOneSafeName)
         {"/data/", "a\nb", DestinationProblem::UnsafePrefix},
         {"/data/", "a\tb", DestinationProblem::UnsafePrefix},
         {"/data/", longPrefix.c_str(), DestinationProblem::UnsafePrefix},
+        {"/data/", longCjkPrefix.c_str(), DestinationProblem::UnsafePrefix},
     };
     for (const Row& row : rows) {
         AquireIntoSaveParam param;
