@@ -28,6 +28,7 @@ TEST(AdminPassword, NewPasswordsAreStoredAsSaltedDigests)
 TEST(AdminPassword, TypedPasswordsAreCheckedAgainstDigestAndClearText)
 {
     const QString stored = digest(QStringLiteral("Secret_88"));
+    const QByteArray storedText = stored.toUtf8();
     struct Row
     {
         const char* typed;
@@ -44,7 +45,7 @@ TEST(AdminPassword, TypedPasswordsAreCheckedAgainstDigestAndClearText)
         {"tivbo", QStringLiteral("tivbos"), false},
         {"tivboss", QStringLiteral("tivbos"), false},
         // A digest is never compared as text.
-        {stored.toUtf8().constData(), stored, false},
+        {storedText.constData(), stored, false},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(matches(QString::fromUtf8(row.typed), row.current), row.matches)

@@ -16,12 +16,15 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -333,15 +336,30 @@ void TestAccountFromWindow::helpWithoutTheManualWarns()
 {
     const QString manual =
         QCoreApplication::applicationDirPath() + "/../doc/PelmorScan_App_Help_manual.pdf";
-    const QString aside = manual + QStringLiteral(".aside");
-    QVERIFY(QFile::rename(manual, aside));
+    if (QFileInfo::exists(manual)) {
+        // The build's manual stays where it is: a copy of this test, installed
+        // where no manual lies beside it, runs this case instead.
+        QTemporaryDir place(QDir::tempPath() + QStringLiteral("/no-manual.XXXXXX"));
+        QVERIFY(place.isValid());
+        QVERIFY(QDir(place.path()).mkpath(QStringLiteral("bin")));
+        const QString copy = place.filePath(QStringLiteral("bin/")) +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(copy, {QStringLiteral("helpWithoutTheManualWarns")});
+        QVERIFY(child.waitForFinished(300000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        return;
+    }
     DesktopRecorder desktop;
     ModalAnswerer answerer;
     {
         MainWindow window(QStringLiteral("english"));
         MainWindowProbe(window).action("act_help")->trigger();
     }
-    QVERIFY(QFile::rename(aside, manual));
     QVERIFY(desktop.opened.isEmpty());
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().first().title, QStringLiteral("Error"));
