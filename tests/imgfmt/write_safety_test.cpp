@@ -4,13 +4,50 @@
 
 #include "file_access.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace imgfmt_test;
+
+// The writer's last two steps fail on demand: these stand in front of the C
+// library's rename and fsync for the whole test program, so a failure that
+// no permission can bring about for root is still caused.
+namespace {
+std::atomic<int> g_renameError{0};
+std::atomic<int> g_fsyncError{0};
+
+template <typename Function> Function nextDefinition(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (const int error = g_renameError.load()) {
+        errno = error;
+        return -1;
+    }
+    static const auto next = nextDefinition<int (*)(const char*, const char*)>("rename");
+    return next(from, to);
+}
+
+extern "C" int fsync(int fd)
+{
+    if (const int error = g_fsyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    static const auto next = nextDefinition<int (*)(int)>("fsync");
+    return next(fd);
+}
 
 namespace {
 
@@ -58,6 +95,59 @@ TEST(WriteSafety, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary)
         EXPECT_EQ(readBytes(path), old) << name;
     }
     EXPECT_EQ(dir.entries().size(), 6u) << "no temporary file is left behind";
+}
+
+// The new content is written whole, but the file cannot be made the target:
+// the save fails, the target keeps its old bytes and no temporary is left.
+TEST(WriteSafety, AReplacementThatCannotBeCommittedKeepsTheOldFile)
+{
+    struct Step
+    {
+        const char* name;
+        std::atomic<int>& error;
+        int errorNumber;
+        NyResult expected;
+    };
+    const Step steps[] = {
+        {"rename refused", g_renameError, EACCES, NYBASE_ERR_ACCESSDENIED},
+        {"rename on a full disk", g_renameError, ENOSPC, NYIMGFMT_ERR_WRITE},
+        {"fsync fails", g_fsyncError, EIO, NYIMGFMT_ERR_WRITE},
+    };
+    Image picture = makePicture(NYBASE_IMGTYPE_RGB, 60, 40);
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    for (const Step& step : steps) {
+        for (const char* name : {"page.bmp", "page.png", "page.jpg", "page.tif", "page.ppm",
+                                 "page.gif", "page.pdf", "page.ofd"}) {
+            SCOPED_TRACE(std::string(step.name) + ", saving " + name);
+            nytest::TempFolder dir;
+            const std::string path = dir.file(name);
+            writeBytes(path, old);
+            step.error = step.errorNumber;
+            const NyResult result = NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str());
+            step.error = 0;
+            EXPECT_EQ(result, step.expected);
+            EXPECT_EQ(readBytes(path), old);
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+        }
+        // A document of several pages, closed after its last page.
+        for (const char* name : {"pages.tif", "pages.pdf", "pages.ofd"}) {
+            SCOPED_TRACE(std::string(step.name) + ", closing " + name);
+            nytest::TempFolder dir;
+            const std::string path = dir.file(name);
+            writeBytes(path, old);
+            NyImgFmtWriter writer = nullptr;
+            ASSERT_EQ(NyImgFmt_OpenImageWriter(path.c_str(), 0, &writer), 0u);
+            for (int page = 0; page < 2; ++page) {
+                ASSERT_EQ(NyImgFmt_SaveImageToWriter(writer, picture.get(), nullptr), 0u);
+            }
+            step.error = step.errorNumber;
+            const NyResult result = NyImgFmt_CloseImageWriter(writer);
+            step.error = 0;
+            EXPECT_EQ(result, step.expected);
+            EXPECT_EQ(readBytes(path), old);
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+        }
+    }
 }
 
 TEST(WriteSafety, ReplacingKeepsTheTargetsPermissions)

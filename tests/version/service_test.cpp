@@ -349,6 +349,48 @@ TEST_F(VersionService, AnIncompleteDownloadLeavesNothingBehind)
     }
 }
 
+// The package comes only from a server whose certificate is trusted and made
+// out for the name asked: otherwise nothing is written, not even a part.
+TEST_F(VersionService, ADownloadFromAnUntrustedOrMisnamedServerLeavesNoFile)
+{
+    server().serve("pkg/big.run", nytest::packageBytes(200000));
+    const std::string settings = m_folder.file("settings.cfg");
+    const struct
+    {
+        const char* name;
+        std::string settingsText;
+        std::string url;
+    } rows[] = {
+        {"certificate not trusted", "[version]\nserver=" + server().url() + "\ntimeout=2\n",
+         server().url("/pkg/big.run")},
+        {"certificate for another name",
+         "[version]\nserver=" + server().url() + "\nca_file=" + server().certificate() +
+             "\ntimeout=2\n",
+         "https://localhost:" + std::to_string(server().port()) + "/pkg/big.run"},
+    };
+    nytest::TempFolder downloads;
+    for (const auto& row : rows) {
+        std::ofstream(settings) << row.settingsText;
+        Manager manager = managerFor(settings);
+        const std::string fresh = downloads.file("fresh.run");
+        EXPECT_EQ(
+            NyVersion_HttpDownload(manager.get(), row.url.c_str(), fresh.c_str(), nullptr, nullptr),
+            NYVERSION_ERR_CERTIFICATE)
+            << row.name;
+        EXPECT_TRUE(downloads.entries().empty()) << row.name;
+
+        const std::string earlier = downloads.file("earlier.run");
+        std::ofstream(earlier) << "earlier";
+        EXPECT_EQ(NyVersion_HttpDownload(manager.get(), row.url.c_str(), earlier.c_str(), nullptr,
+                                         nullptr),
+                  NYVERSION_ERR_CERTIFICATE)
+            << row.name;
+        EXPECT_EQ(downloads.entries(), std::vector<std::string>{"earlier.run"}) << row.name;
+        EXPECT_EQ(nytest::readWholeFile(earlier), "earlier") << row.name;
+        fs::remove(earlier);
+    }
+}
+
 TEST_F(VersionService, APackageAddressMustBeHttps)
 {
     Manager manager = managerAt("");
