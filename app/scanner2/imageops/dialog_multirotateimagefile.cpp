@@ -2,7 +2,7 @@
 #include "ui_dialog_multirotateimagefile.h"
 
 #include "file_rotation.h"
-#include "mainwindow.h"
+#include "result_text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,8 +41,7 @@ Dialog_MultiRotateImageFile::~Dialog_MultiRotateImageFile()
 QString Dialog_MultiRotateImageFile::outcomeText(int ret, bool stopped, int handled, int total)
 {
     if (ret != 0) {
-        return tr("multirotate operation failed: ") +
-               MainWindow::getLogInfo(static_cast<NyResult>(ret));
+        return tr("multirotate operation failed: ") + resultText(static_cast<NyResult>(ret));
     }
     if (stopped) {
         return tr("Rotation stopped: %1 of %2 files were handled.").arg(handled).arg(total);

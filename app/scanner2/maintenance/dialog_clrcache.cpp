@@ -3,9 +3,9 @@
 
 #include "cache_folder.h"
 #include "cfg_value.h"
-#include "mainwindow.h"
 #include "page_cache_path.h"
 #include "removal_report.h"
+#include "result_text.h"
 #include "std_string.h"
 
 #include "NyBase.h"
@@ -66,7 +66,7 @@ void Dialog_ClrCache::on_pbtn_ok_clicked()
     const NyResult created = NyBase_CreateDir(getStdString(folder).c_str());
     if (created != NYBASE_ERR_OK) {
         QMessageBox::information(this, tr("tips"),
-                                 tr("create cachePath failed: ") + MainWindow::getLogInfo(created),
+                                 tr("create cachePath failed: ") + resultText(created),
                                  QMessageBox::Ok);
         return;
     }

@@ -86,11 +86,11 @@ public:
     void exitFullScreen();
 
     // The message of a result code that every failure report shows; never
-    // empty.
+    // empty (resultText).
     static QString getLogInfo(NyResult code);
     // Writes one image file, by the name's suffix, or through text
-    // recognition. info may be NULL for the library's defaults; fileName is
-    // UTF-8. Any thread.
+    // recognition (writeImageFile). info may be NULL for the library's
+    // defaults; fileName is UTF-8. Any thread.
     static NyResult saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool isOcr,
                               const char* fileName);
 

@@ -1,14 +1,15 @@
-// Saving the shown page, automatic saving and the messages of result codes.
+// Saving the shown page and automatic saving.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "NyImgProc.h"
 #include "cfg_value.h"
-#include "dialog_clrcache.h"
 #include "dialog_saveas.h"
 #include "in_place_save.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "page_cache_path.h"
+#include "page_writer.h"
+#include "result_text.h"
 #include "save_target.h"
 #include "std_string.h"
 #include "widget_statusbar.h"
@@ -17,52 +18,13 @@
 
 QString MainWindow::getLogInfo(NyResult code)
 {
-    switch (code) {
-    case NYBASE_ERR_OUTOFMEMORY:
-        return tr("Out of memory");
-    case NYBASE_ERR_ACCESSDENIED:
-        return tr("Insufficient access rights");
-    case NYBASE_ERR_FILENOTEXIST:
-        return tr("File does not exist");
-    case NYBASE_ERR_LOADLIBRARY:
-        return tr("Failed to load dynamic library");
-    case NYBASE_ERR_FILEERROR:
-        return tr("File data error");
-    case NYIMGFMT_ERR_FORMAT:
-        return tr("Image format processing error");
-    case NYIMGFMT_ERR_UNSUPPORTED:
-        return tr("Unsupported image format");
-    case NYIMGFMT_ERR_TOOLARGE:
-        return tr("Image too large");
-    case NYIMGFMT_ERR_WRITE:
-        return tr("Failed to write the file (disk full or I/O error)");
-    case NYIMGFMT_ERR_READ:
-        return tr("Failed to read the file");
-    case NYIMGPROC_ERR_PROCESS:
-        return tr("Image processing failed");
-    case NYIMGPROC_ERR_OCRINIT:
-        return tr("Ocr init failed");
-    case NYIMGPROC_ERR_OCR:
-        return tr("Ocr failed");
-    default:
-        return tr("Failed");
-    }
+    return resultText(code);
 }
 
 NyResult MainWindow::saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool isOcr,
                                const char* fileName)
 {
-    if (!isOcr) {
-        return NyImgFmt_SaveImage(image, 0, info, fileName);
-    }
-    NyOCRMgr manager = nullptr;
-    const NyResult created = NyImgProc_CreateOCRMgr(NYIMGPROC_OCR_UPRIGHT, &manager);
-    if (created != NYBASE_ERR_OK) {
-        return created;
-    }
-    const NyResult written = NyImgProc_ImageOCRToFile(manager, image, 0, fileName);
-    NyImgProc_DestroyOCRMgr(manager);
-    return written;
+    return writeImageFile(image, info, isOcr, fileName);
 }
 
 void MainWindow::on_act_save_triggered()
@@ -74,7 +36,7 @@ void MainWindow::on_act_save_triggered()
     }
     Q_ASSERT(!m_currFilePath.isEmpty());
 
-    if (m_currFilePath.startsWith(Dialog_ClrCache::getCachePath(), Qt::CaseSensitive)) {
+    if (m_currFilePath.startsWith(pageCachePath(), Qt::CaseSensitive)) {
         saveCachedPage(image);
         return;
     }

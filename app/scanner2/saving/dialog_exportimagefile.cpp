@@ -1,7 +1,7 @@
 #include "dialog_exportimagefile.h"
 #include "ui_dialog_exportimagefile.h"
 
-#include "mainwindow.h"
+#include "result_text.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -106,7 +106,7 @@ void Dialog_ExportImageFile::report()
 QString Dialog_ExportImageFile::outcomeText(const export_run::Outcome& outcome, int total)
 {
     if (outcome.code != NYBASE_ERR_OK) {
-        return tr("export failed: ") + MainWindow::getLogInfo(outcome.code);
+        return tr("export failed: ") + resultText(outcome.code);
     }
     if (outcome.stopped) {
         return tr("Export stopped: %1 of %2 pages were written.").arg(outcome.written).arg(total);

@@ -2,7 +2,7 @@
 
 #include "NyImgFmt.h"
 #include "NyImgProc.h"
-#include "mainwindow.h"
+#include "page_writer.h"
 #include "scan_rules.h"
 #include "std_string.h"
 
@@ -104,7 +104,7 @@ Outcome writeSingleFiles(const Request& request, PageWalk& walk)
     return walk.walk([&](NyImage image, int n) {
         const NyImgFmtSaveInfo info = pageSaveInfo(request.settings, imageTypeOf(image));
         const QString target = export_plan::pageFileName(request.target, numbered, n);
-        return MainWindow::saveImage(image, &info, request.ocr, getStdString(target).c_str());
+        return writeImageFile(image, &info, request.ocr, getStdString(target).c_str());
     });
 }
 
