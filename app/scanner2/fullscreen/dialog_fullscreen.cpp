@@ -3,7 +3,6 @@
 
 #include "export_plan.h"
 #include "fullscreen_navigation.h"
-#include "mainwindow.h"
 #include "std_string.h"
 
 #include "NyImgFmt.h"
@@ -44,12 +43,10 @@ QPropertyAnimation* fadeOut(QGraphicsOpacityEffect* effect, QObject* parent)
 
 } // namespace
 
-Dialog_FullScreen::Dialog_FullScreen(MainWindow* mainWindow, const QStringList& fileNames,
-                                     int currIndex, int multiIndex)
-    : QDialog(nullptr), ui(new Ui::Dialog_FullScreen), m_mainWindow(mainWindow),
-      m_fileNames(fileNames), m_currIndex(currIndex), m_multiIndex(multiIndex),
-      m_hideTimer(new QTimer(this)), m_ctrlEffect(new QGraphicsOpacityEffect),
-      m_exitEffect(new QGraphicsOpacityEffect)
+Dialog_FullScreen::Dialog_FullScreen(const QStringList& fileNames, int currIndex, int multiIndex)
+    : QDialog(nullptr), ui(new Ui::Dialog_FullScreen), m_fileNames(fileNames),
+      m_currIndex(currIndex), m_multiIndex(multiIndex), m_hideTimer(new QTimer(this)),
+      m_ctrlEffect(new QGraphicsOpacityEffect), m_exitEffect(new QGraphicsOpacityEffect)
 {
     ui->setupUi(this);
     ui->view->setBackgroundColor(Qt::black);
@@ -189,5 +186,5 @@ void Dialog_FullScreen::on_btn_exit_clicked()
 
 void Dialog_FullScreen::on_escape()
 {
-    m_mainWindow->exitFullScreen();
+    emit exitRequested();
 }

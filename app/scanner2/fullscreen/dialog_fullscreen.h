@@ -1,14 +1,14 @@
 // "Fullscreen display": one page of one listed file at a time on a black,
 // frameless, full-screen window, with file and page buttons (Left, Right,
 // Ctrl+Left, Ctrl+Right) and an exit button that fade out while the mouse
-// rests. It reads the files itself; the main window's current page stays.
+// rests. It reads the files itself; the main window's current page stays,
+// and the window that opened it closes it when asked (exitRequested).
 #ifndef NY_DIALOG_FULLSCREEN_H
 #define NY_DIALOG_FULLSCREEN_H
 
 #include <QDialog>
 #include <QStringList>
 
-class MainWindow;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QTimer;
@@ -22,9 +22,13 @@ class Dialog_FullScreen : public QDialog
     Q_OBJECT
 
 public:
-    Dialog_FullScreen(MainWindow* mainWindow, const QStringList& fileNames, int currIndex,
-                      int multiIndex);
+    Dialog_FullScreen(const QStringList& fileNames, int currIndex, int multiIndex);
     ~Dialog_FullScreen() override;
+
+signals:
+    // The exit button or Escape: the viewer is to be left. It is sent from a
+    // handler of the viewer, so the viewer must not be deleted at once.
+    void exitRequested();
 
 private slots:
     void on_btn_exit_clicked();
@@ -47,7 +51,6 @@ private:
     void showFile(int index);
 
     Ui::Dialog_FullScreen* ui;
-    MainWindow* m_mainWindow;
     QStringList m_fileNames;
     QString m_currFilePath;
     int m_currIndex;

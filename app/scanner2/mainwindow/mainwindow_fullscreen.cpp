@@ -13,7 +13,8 @@ void MainWindow::on_act_fullscreen_triggered()
     if (names.isEmpty()) {
         return;
     }
-    m_dlgFullScreen = new Dialog_FullScreen(this, names, m_currIndex, m_multiIndex);
+    m_dlgFullScreen = new Dialog_FullScreen(names, m_currIndex, m_multiIndex);
+    connect(m_dlgFullScreen, &Dialog_FullScreen::exitRequested, this, &MainWindow::exitFullScreen);
     m_dlgFullScreen->show();
     hide();
 }
