@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "VersionDll.h"
-#include "dialog_clrcache.h"
+#include "page_cache_path.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -62,7 +62,7 @@ void MainWindow::removeRunCache() const
     if (m_runId.isEmpty()) {
         return;
     }
-    QDir runCache(Dialog_ClrCache::getCachePath() + m_runId + QStringLiteral("/"));
+    QDir runCache(pageCachePath() + m_runId + QStringLiteral("/"));
     if (runCache.exists()) {
         runCache.removeRecursively();
     }

@@ -5,8 +5,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "dialog_clrcache.h"
 #include "nyimgthumb.h"
+#include "page_cache_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +29,7 @@ QStringList chooseImageFiles(const QString& caption)
 
 bool MainWindow::containsCachedPage(const QStringList& fileNames)
 {
-    const QString cachePath = Dialog_ClrCache::getCachePath();
+    const QString cachePath = pageCachePath();
     return std::any_of(fileNames.begin(), fileNames.end(), [&cachePath](const QString& name) {
         return name.startsWith(cachePath, Qt::CaseSensitive);
     });

@@ -5,9 +5,9 @@
 #include "NySane.h"
 #include "device_user.h"
 #include "dialog_abnormalimage.h"
-#include "dialog_clrcache.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "page_cache_path.h"
 #include "scan_rules.h"
 #include "std_string.h"
 
@@ -81,7 +81,7 @@ void MainWindow::keepLatestPage(NyImage image)
 
 QString MainWindow::getCacheFileName(NyImage image)
 {
-    const QString folder = Dialog_ClrCache::getCachePath() + m_runId + QStringLiteral("/");
+    const QString folder = pageCachePath() + m_runId + QStringLiteral("/");
     NyBase_CreateDir(getStdString(folder).c_str());
     const QString suffix = imageTypeOf(image) == NYBASE_IMGTYPE_BINARY ? QStringLiteral(".bmp")
                                                                        : QStringLiteral(".jpg");

@@ -7,6 +7,7 @@
 #include "dialog_logmanager.h"
 #include "nyimgthumb.h"
 #include "overdue_files.h"
+#include "page_cache_path.h"
 #include "std_string.h"
 
 #include "NyBase.h"
@@ -93,7 +94,7 @@ void MainWindow::on_act_clrCache_triggered()
 // items.
 void MainWindow::on_clearCache()
 {
-    const QString cachePath = Dialog_ClrCache::getCachePath();
+    const QString cachePath = pageCachePath();
     int count = 0;
     m_thumb->getItemCount(&count);
     std::vector<int> removed;

@@ -6,8 +6,8 @@
 
 #include "aquireinto_store.h"
 #include "device_user.h"
-#include "dialog_clrcache.h"
 #include "nyimgthumb.h"
+#include "page_cache_path.h"
 #include "scan_rules.h"
 #include "widget_statusbar.h"
 
@@ -18,8 +18,8 @@
 
 void MainWindow::on_act_acquire_triggered()
 {
-    if (!isLimitAccessFolder(1) || !judgeDiskSpace(Dialog_ClrCache::getCachePath()) ||
-        m_isScanning || !askBeforeScanning()) {
+    if (!isLimitAccessFolder(1) || !judgeDiskSpace(pageCachePath()) || m_isScanning ||
+        !askBeforeScanning()) {
         return;
     }
     beginRun(ScanType_Scan);
@@ -89,7 +89,7 @@ void MainWindow::saveThenStartRun()
 bool MainWindow::isLimitAccessFolder(int type)
 {
     const bool cache = type == 1;
-    const QString folder = cache ? Dialog_ClrCache::getCachePath() : m_saveParam.savePath;
+    const QString folder = cache ? pageCachePath() : m_saveParam.savePath;
     const bool usable = cache || destinationProblem(m_saveParam) == DestinationProblem::None;
     if (usable && canCreateFolderIn(folder)) {
         return true;

@@ -3,6 +3,7 @@
 // chosen list position; and the tool bar's scheme selector.
 #include "mainwindow.h"
 
+#include "aquireinto_store.h"
 #include "dialog_aquireinto.h"
 #include "dialog_insertindex.h"
 #include "nyimgthumb.h"
@@ -64,11 +65,9 @@ void MainWindow::on_act_insertFromScanner_triggered()
     saveThenStartRun();
 }
 
-// The current scheme as stored, read through a dialog that is never shown.
 void MainWindow::takeCurrentScheme()
 {
-    Dialog_AquireInto hidden(-1, this);
-    takeScheme(hidden.getSaveParam());
+    takeScheme(currentAquireIntoSaveParam());
 }
 
 // The run's folder gets the date of the command, also for the pages of runs
@@ -100,6 +99,5 @@ void MainWindow::on_reloadAcquireIntoCfg()
 
 void MainWindow::on_m_acquireIntoCfg_changed(const QString&)
 {
-    Dialog_AquireInto hidden(-1, this);
-    hidden.setConfig(m_acquireIntoCfg->currentText());
+    switchAquireIntoScheme(m_acquireIntoCfg->currentText());
 }

@@ -1,5 +1,6 @@
 // Where scanned pages are cached. The cache dialog of the program offers it
-// as Dialog_ClrCache::getCachePath(); the thumbnail list reads it here.
+// as Dialog_ClrCache::getCachePath(); the thumbnail list and the main window
+// read it here.
 #ifndef NY_PAGE_CACHE_PATH_H
 #define NY_PAGE_CACHE_PATH_H
 
