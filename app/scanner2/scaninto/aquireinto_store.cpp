@@ -7,6 +7,7 @@
 
 #include "NyBase.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -38,6 +39,18 @@ const char* const kSchemeKeys[] = {
     kStartIndex,     kDigit,      kEvenOdd,         kFormat,           kMultiFile,
     kMultiAll,       kMultiPages, kMultiCustom,
 };
+
+// The ranges of the dialog's boxes and the lengths of its lists.
+constexpr int kStartIndexMax = 99999;
+constexpr int kDigitEntries = 5;
+constexpr int kEvenOddEntries = 3;
+constexpr int kMultiPagesMin = 1;
+constexpr int kMultiPagesMax = 1000;
+
+int listEntry(int index, int count)
+{
+    return index >= 0 && index < count ? index : -1;
+}
 
 std::string configFile()
 {
@@ -226,4 +239,75 @@ void renameAquireIntoScheme(const QString& oldName, const QString& newName)
         }
     }
     saveCfgNameList(cfgNameListRenamed(list, oldName, newName));
+}
+
+QString currentSchemeSection()
+{
+    const QString stored = storedCurrentSchemeName();
+    if (stored == QLatin1String(kMissingCurrentSchemeName) || isDefaultSchemeName(stored)) {
+        return runningDefaultSchemeName();
+    }
+    return stored;
+}
+
+AquireIntoScheme shownAquireIntoScheme(const AquireIntoScheme& stored, bool multiAllBefore)
+{
+    AquireIntoScheme shown = stored;
+    shown.startIndex = std::clamp(stored.startIndex, 0, kStartIndexMax);
+    shown.digit = listEntry(stored.digit, kDigitEntries);
+    shown.evenOdd = listEntry(stored.evenOdd, kEvenOddEntries);
+    shown.format = listedFormatIndex(stored.format);
+    shown.multiPages = std::clamp(stored.multiPages, kMultiPagesMin, kMultiPagesMax);
+    // Two exclusive radio buttons: the one checked last wins, and the
+    // checked one cannot be unchecked on its own.
+    shown.multiAll = !stored.multiCustom && (stored.multiAll || multiAllBefore);
+    shown.multiCustom = !shown.multiAll;
+    return shown;
+}
+
+AquireIntoSaveParam saveParamOf(const AquireIntoScheme& shown, const OutputQuality& quality)
+{
+    AquireIntoSaveParam param;
+    param.savePath = shown.aquireIntoPath;
+    param.subFolderByTime = shown.subFolderByTime;
+    param.subFolderByBlank = shown.subFolderByBlank;
+    param.subFolderByColor = shown.subFolderByColor;
+    param.jpegQuality = quality.jpegQuality;
+    param.tiffCompressionBW = quality.tiffCompressionBW;
+    param.tiffCompression = quality.tiffCompressionColor;
+    param.tiffQuality = quality.tiffQuality;
+    param.namePrefix = shown.namePrefix;
+    param.startIndex = shown.startIndex;
+    param.digits = shown.digit + 1;
+    param.evenOdd = shown.evenOdd;
+    param.extension = formatExtension(shown.format);
+    param.isOcr = formatIsOcr(shown.format);
+    param.isSaveAsMultiPage = shown.multiFile;
+    param.multiPagesType = shown.multiAll ? 0 : 1;
+    param.multiPages = shown.multiPages;
+    return param;
+}
+
+AquireIntoScheme currentShownScheme()
+{
+    const AquireIntoScheme first =
+        shownAquireIntoScheme(readAquireIntoScheme(runningDefaultSchemeName()), true);
+    return shownAquireIntoScheme(readAquireIntoScheme(currentSchemeSection()), first.multiAll);
+}
+
+AquireIntoSaveParam currentAquireIntoSaveParam()
+{
+    return saveParamOf(currentShownScheme(), readOutputQuality());
+}
+
+void switchAquireIntoScheme(const QString& name)
+{
+    if (name != runningDefaultSchemeName() &&
+        !listedSchemeNames(storedCfgNameList()).contains(name)) {
+        return;
+    }
+    const AquireIntoScheme shown =
+        shownAquireIntoScheme(readAquireIntoScheme(name), currentShownScheme().multiAll);
+    saveCurrentSchemeName(name);
+    saveAquireIntoScheme(name, shown);
 }

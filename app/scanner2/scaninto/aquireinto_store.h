@@ -7,6 +7,9 @@
 #ifndef NY_AQUIREINTO_STORE_H
 #define NY_AQUIREINTO_STORE_H
 
+#include "aquireinto_save_param.h"
+#include "output_quality.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +76,30 @@ QString cfgNameListWithout(const QString& cfgNameList, const QString& name);
 // The value with the first entry equal to oldName replaced.
 QString cfgNameListRenamed(const QString& cfgNameList, const QString& oldName,
                            const QString& newName);
+
+// The section of the current scheme. A missing currentKeyName, or the
+// default scheme's name in any language, is the default scheme of the
+// running language.
+QString currentSchemeSection();
+
+// What the scan-into dialog's widgets hold once they show a stored scheme:
+// numbers clamped into their boxes' ranges, a list index outside its list as
+// -1 (nothing selected), an old format as the entry it shows, and exactly one
+// of multiAll and multiCustom set; where the stored scheme sets neither, the
+// choice shown before (multiAllBefore) stays.
+AquireIntoScheme shownAquireIntoScheme(const AquireIntoScheme& stored, bool multiAllBefore);
+// The run's record of a shown scheme with the output quality.
+AquireIntoSaveParam saveParamOf(const AquireIntoScheme& shown, const OutputQuality& quality);
+
+// The current scheme as the scan-into dialog shows it when it opens: the
+// default scheme first, then the current one.
+AquireIntoScheme currentShownScheme();
+// The record a scan-into run with the current scheme takes.
+AquireIntoSaveParam currentAquireIntoSaveParam();
+// Makes the default scheme or the listed scheme named exactly `name` current
+// and writes its section back as the dialog shows it. Any other name
+// changes nothing.
+void switchAquireIntoScheme(const QString& name);
 
 // A scheme takes a new name: the current scheme's name, its list entry and
 // its section header follow; its keys keep their values. The section is

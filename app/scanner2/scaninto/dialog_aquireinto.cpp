@@ -70,27 +70,7 @@ Dialog_AquireInto::~Dialog_AquireInto()
 
 AquireIntoSaveParam Dialog_AquireInto::getSaveParam() const
 {
-    const OutputQuality quality = readOutputQuality();
-    const int format = ui->cbox_format->currentIndex();
-    AquireIntoSaveParam param;
-    param.savePath = ui->lineEdit_directory->text();
-    param.subFolderByTime = ui->cbtn_subFolder->isChecked();
-    param.subFolderByBlank = ui->cbtn_subFolderByBlank->isChecked();
-    param.subFolderByColor = ui->cbtn_subFolderByColor->isChecked();
-    param.jpegQuality = quality.jpegQuality;
-    param.tiffCompressionBW = quality.tiffCompressionBW;
-    param.tiffCompression = quality.tiffCompressionColor;
-    param.tiffQuality = quality.tiffQuality;
-    param.namePrefix = ui->lineEdit_fileName->text();
-    param.startIndex = ui->spin_index->value();
-    param.digits = ui->cbox_digit->currentIndex() + 1;
-    param.evenOdd = ui->cbox_evenOdd->currentIndex();
-    param.extension = formatExtension(format);
-    param.isOcr = formatIsOcr(format);
-    param.isSaveAsMultiPage = ui->cbtn_multiFile->isChecked();
-    param.multiPagesType = ui->radio_multiAll->isChecked() ? 0 : 1;
-    param.multiPages = ui->spinBox_multiPages->value();
-    return param;
+    return saveParamOf(shownScheme(), readOutputQuality());
 }
 
 void Dialog_AquireInto::setConfig(const QString& name)
@@ -105,11 +85,7 @@ void Dialog_AquireInto::setConfig(const QString& name)
 
 QString Dialog_AquireInto::getCurrentCfgName() const
 {
-    QString stored = storedCurrentSchemeName();
-    if (stored == QLatin1String(kMissingCurrentSchemeName) || isDefaultSchemeName(stored)) {
-        return defaultSchemeName();
-    }
-    return stored;
+    return currentSchemeSection();
 }
 
 void Dialog_AquireInto::setCfgBaseOnSection(const QString& name)

@@ -1,7 +1,8 @@
 // The "Batch scanning" dialog: manages the scan-into schemes on the left and
 // shows the current one's destination, naming and format on the right. The
-// scan-into command shows it; other commands construct it hidden with -1
-// only to read the current scheme (getSaveParam) or to switch it (setConfig).
+// scan-into command shows it; the other commands read and switch the current
+// scheme through the store (currentAquireIntoSaveParam,
+// switchAquireIntoScheme), which shows a scheme as these widgets do.
 #ifndef NY_DIALOG_AQUIREINTO_H
 #define NY_DIALOG_AQUIREINTO_H
 

@@ -40,9 +40,14 @@ QStringList defaultSchemeNames()
     static const QStringList translated = translatedDefaultSchemeNames();
     QStringList names = translated;
     names.append(QString::fromLatin1(kDefaultSchemeSource));
-    names.append(QCoreApplication::translate(kContext, kDefaultSchemeSource));
+    names.append(runningDefaultSchemeName());
     names.removeDuplicates();
     return names;
+}
+
+QString runningDefaultSchemeName()
+{
+    return QCoreApplication::translate(kContext, kDefaultSchemeSource);
 }
 
 bool isDefaultSchemeName(const QString& name)

@@ -24,6 +24,8 @@ enum class SchemeNameProblem
 // program is translated to, and in the running language.
 QStringList defaultSchemeNames();
 bool isDefaultSchemeName(const QString& name);
+// The default scheme's name in the running language: its section's name.
+QString runningDefaultSchemeName();
 
 // The sections of config.ini that the program keeps for itself.
 const QStringList& ownedSectionNames();

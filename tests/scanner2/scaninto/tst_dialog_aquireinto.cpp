@@ -87,6 +87,29 @@ ModalAnswerer::Handler typeName(const QString& name)
 
 const char kDefault[] = "default scheme";
 
+// Every field of a run's record, for one comparison with context.
+QString describe(const AquireIntoSaveParam& p)
+{
+    return QStringLiteral("%1|%2%3%4|%5,%6,%7,%8|%9|%10,%11,%12|%13,%14|%15,%16,%17")
+        .arg(p.savePath)
+        .arg(p.subFolderByTime)
+        .arg(p.subFolderByBlank)
+        .arg(p.subFolderByColor)
+        .arg(p.jpegQuality)
+        .arg(p.tiffCompressionBW)
+        .arg(p.tiffCompression)
+        .arg(p.tiffQuality)
+        .arg(p.namePrefix)
+        .arg(p.startIndex)
+        .arg(p.digits)
+        .arg(p.evenOdd)
+        .arg(p.extension)
+        .arg(p.isOcr)
+        .arg(p.isSaveAsMultiPage)
+        .arg(p.multiPagesType)
+        .arg(p.multiPages);
+}
+
 // Installs the program's translation of a language for one case.
 class Translation
 {
@@ -126,6 +149,8 @@ private slots:
     void negativeStartIndexShowsAndStoresZero();
     void defaultSchemeFollowsTheLanguage();
     void hiddenSetConfig();
+    void storeReadsAndSwitchesAsTheDialogShows_data();
+    void storeReadsAndSwitchesAsTheDialogShows();
     void formatEnablesTheOptions();
     void okAndScanRefusesAnUnusableDestination_data();
     void okAndScanRefusesAnUnusableDestination();
@@ -527,6 +552,49 @@ void TestDialogAquireInto::hiddenSetConfig()
     hidden.setConfig("a");
     QCOMPARE(Dialog_AquireInto(-1, nullptr).getSaveParam().startIndex, 4);
     QCOMPARE(reloaded.count(), 0);
+}
+
+void TestDialogAquireInto::storeReadsAndSwitchesAsTheDialogShows_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("switchTo");
+    const QString odd = "startIndex=%1\ndigit=%2\nevenOdd=%3\nformat=%4\nmultiFile=1\n"
+                        "multiPages=%5\nmultiAll=%6\nmultiCustom=%7\n";
+    QTest::newRow("fresh profile") << "" << kDefault;
+    QTest::newRow("values beyond the boxes")
+        << "[aquire]\ncfgNameList=a,b\ncurrentKeyName=a\n[a]\n" +
+               odd.arg(123456).arg(9).arg(-1).arg(10).arg(0).arg(1).arg(1) + "[b]\n" +
+               odd.arg(-4).arg(4).arg(2).arg(12).arg(5000).arg(0).arg(0)
+        << "b";
+    QTest::newRow("neither page choice keeps the default scheme's")
+        << "[aquire]\ncfgNameList=a\ncurrentKeyName=a\n[default scheme]\nmultiCustom=1\n"
+           "multiAll=0\n[a]\nformat=6\nmultiAll=0\nmultiCustom=0\n"
+        << kDefault;
+    QTest::newRow("unlisted current scheme")
+        << "[aquire]\ncfgNameList=a\ncurrentKeyName=gone\n[gone]\nstartIndex=7\n"
+        << "gone";
+    QTest::newRow("missing current scheme")
+        << "[aquire]\ncfgNameList=a\n[a]\nnamePrefix=x\ndigit=0\n"
+        << "a";
+}
+
+// The main window reads and switches the current scheme through the store;
+// what it gets and writes is what the dialog, constructed hidden, gave.
+void TestDialogAquireInto::storeReadsAndSwitchesAsTheDialogShows()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, switchTo);
+    profile_fixture::write(profile);
+    QCOMPARE(describe(currentAquireIntoSaveParam()),
+             describe(Dialog_AquireInto(-1, nullptr).getSaveParam()));
+
+    Dialog_AquireInto(-1, nullptr).setConfig(switchTo);
+    const QString switchedByDialog = profile_fixture::text();
+    profile_fixture::write(profile);
+    switchAquireIntoScheme(switchTo);
+    QCOMPARE(profile_fixture::text(), switchedByDialog);
+    QCOMPARE(describe(currentAquireIntoSaveParam()),
+             describe(Dialog_AquireInto(-1, nullptr).getSaveParam()));
 }
 
 void TestDialogAquireInto::formatEnablesTheOptions()
