@@ -49,6 +49,9 @@ Dialog_FullScreen::Dialog_FullScreen(const QStringList& fileNames, int currIndex
       m_ctrlEffect(new QGraphicsOpacityEffect), m_exitEffect(new QGraphicsOpacityEffect)
 {
     ui->setupUi(this);
+    // While it is open the main window is hidden: closing the viewer must
+    // never count as closing the program's last window.
+    setAttribute(Qt::WA_QuitOnClose, false);
     ui->view->setBackgroundColor(Qt::black);
     // The widgets own the effects from here on, and keep them as long as
     // they show them.
@@ -187,4 +190,11 @@ void Dialog_FullScreen::on_btn_exit_clicked()
 void Dialog_FullScreen::on_escape()
 {
     emit exitRequested();
+}
+
+// The dialog's own Escape and its close event come here; the viewer stays
+// shown until the main window lets it go, so the close is not taken.
+void Dialog_FullScreen::reject()
+{
+    on_escape();
 }

@@ -25,9 +25,13 @@ public:
     Dialog_FullScreen(const QStringList& fileNames, int currIndex, int multiIndex);
     ~Dialog_FullScreen() override;
 
+    // Every way out of the viewer (Escape, the exit button, a close by the
+    // window manager) asks to be left.
+    void reject() override;
+
 signals:
-    // The exit button or Escape: the viewer is to be left. It is sent from a
-    // handler of the viewer, so the viewer must not be deleted at once.
+    // The viewer is to be left. It is sent from a handler of the viewer, so
+    // the viewer must not be deleted at once.
     void exitRequested();
 
 private slots:

@@ -82,7 +82,8 @@ public:
     static void CrashFunc(NyPointer crashAddress, NyPointer parameter);
 
     // Leaves the full-screen viewer: shows the window again and lets the
-    // viewer go once the handler that asks has returned.
+    // viewer go once the handler that asks has returned. Nothing when no
+    // viewer is open.
     void exitFullScreen();
 
     // The message of a result code that every failure report shows; never

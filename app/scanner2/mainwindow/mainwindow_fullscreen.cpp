@@ -20,10 +20,12 @@ void MainWindow::on_act_fullscreen_triggered()
 }
 
 // The viewer asks from one of its own handlers, so it goes only once that
-// handler has returned.
+// handler has returned; a second request meanwhile finds it gone.
 void MainWindow::exitFullScreen()
 {
-    Q_ASSERT(m_dlgFullScreen != nullptr);
+    if (m_dlgFullScreen == nullptr) {
+        return;
+    }
     show();
     m_dlgFullScreen->deleteLater();
     m_dlgFullScreen = nullptr;

@@ -2,7 +2,8 @@
 // opens on the window's current page, walks files with Left and Right and
 // pages with Ctrl+Left and Ctrl+Right or the buttons, fades its controls
 // while the mouse rests, and returns with Escape or its exit button to the
-// main window, which keeps its page.
+// main window, which keeps its page; so does a close by the window manager,
+// which never ends the program while its main window is hidden.
 #include "main_window_fixture.h"
 
 #include "dialog_fullscreen.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -97,8 +100,8 @@ private slots:
     void unreadableFileShowsAnEmptyViewAndStillWalks();
     void nothingHappensWithoutACurrentPage();
     void controlsFadeWhileTheMouseRests();
-    void exitButtonAndEscapeReturnToTheWindow_data();
-    void exitButtonAndEscapeReturnToTheWindow();
+    void everyWayOutReturnsToTheWindow_data();
+    void everyWayOutReturnsToTheWindow();
 
 private:
     Dialog_FullScreen* openViewer(int currIndex, int multiIndex);
@@ -275,31 +278,56 @@ void TestFullScreenFromWindow::controlsFadeWhileTheMouseRests()
     QCOMPARE(shownWidth(viewer), 110);
 }
 
-void TestFullScreenFromWindow::exitButtonAndEscapeReturnToTheWindow_data()
+void TestFullScreenFromWindow::everyWayOutReturnsToTheWindow_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("exit button") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("exit button") << QStringLiteral("exit button");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("window manager (Alt+F4)") << QStringLiteral("window manager");
+    QTest::newRow("close()") << QStringLiteral("close");
 }
 
-void TestFullScreenFromWindow::exitButtonAndEscapeReturnToTheWindow()
+// Left inside the program's event loop, as the operator leaves it: a close
+// that ended the loop would skip the main window's close question and
+// clean-up, and lose unsaved pages.
+void TestFullScreenFromWindow::everyWayOutReturnsToTheWindow()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, way);
+    ModalAnswerer answerer(QMessageBox::No);
     Dialog_FullScreen* viewer = openViewer(2, 1);
     QVERIFY(viewer != nullptr);
     QCOMPARE(button(viewer, "btn_exit")->text(), QStringLiteral("Press ESC to exit full screen"));
     pressKey(viewer, Qt::Key_Right);
     QPointer<Dialog_FullScreen> watched(viewer);
-    if (escape) {
-        pressKey(viewer, Qt::Key_Escape);
-    } else {
-        QTest::mouseClick(button(viewer, "btn_exit"), Qt::LeftButton);
-    }
+
+    constexpr int kReturned = 7;
+    constexpr int kStuck = 9;
+    QTimer::singleShot(0, viewer, [&] {
+        if (way == QLatin1String("window manager")) {
+            viewer->windowHandle()->close();
+        } else if (way == QLatin1String("close")) {
+            viewer->close();
+        } else if (way == QLatin1String("Escape")) {
+            QTest::keyClick(viewer->findChild<NyImgView*>(QStringLiteral("view")), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(button(viewer, "btn_exit"), Qt::LeftButton);
+        }
+    });
+    QTimer gone;
+    connect(&gone, &QTimer::timeout, this, [&] {
+        if (watched.isNull()) {
+            QCoreApplication::exit(kReturned);
+        }
+    });
+    gone.start(20);
+    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(kStuck); });
+    QCOMPARE(QCoreApplication::exec(), kReturned);
+
     QVERIFY(probe()->fullScreen() == nullptr);
     QVERIFY(window()->isVisible());
-    QTRY_VERIFY(watched.isNull());
     QCOMPARE(probe()->currIndex(), 2);
     QCOMPARE(probe()->multiIndex(), 1);
+    QVERIFY(answerer.seenBoxes().isEmpty());
 }
 
 QTEST_MAIN(TestFullScreenFromWindow)
