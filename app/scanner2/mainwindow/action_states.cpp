@@ -6,6 +6,9 @@ ActionStates computeActionStates(const ActionInputs& in)
     const bool hasItems = in.count > 0;
     const bool hasCurrent = in.currIndex != -1;
     const bool singlePageShown = in.pageCount == 1 && in.hasImage;
+    // During a run the view shows the newest scanned page, not the current
+    // item's: nothing may change it or write it over the current file.
+    const bool pageEditable = singlePageShown && idle;
     const bool pagesKnown = hasCurrent && in.pageCount > 0;
 
     ActionStates s;
@@ -30,14 +33,14 @@ ActionStates computeActionStates(const ActionInputs& in)
     s.pageEditorText = QStringLiteral("%1/%2").arg(in.multiIndex + 1).arg(in.pageCount);
     s.pageEditorShown = hasCurrent && in.pageCount > 1 && in.multiIndex != -1 && idle;
     s.sortPages = hasItems && idle;
-    s.imageEdit = singlePageShown;
+    s.imageEdit = pageEditable;
     s.zoom = in.hasImage;
     s.fullscreen = hasItems && hasCurrent && in.multiIndex != -1 && idle;
     s.fit = in.hasImage;
-    s.rotate = singlePageShown;
+    s.rotate = pageEditable;
     s.multiRotate = hasItems && idle;
     s.rotateMenu = (hasItems || in.hasImage) && idle;
-    s.autoCrop = singlePageShown;
+    s.autoCrop = pageEditable;
     s.signIn = !in.isAdmin;
     s.adminCommands = in.isAdmin;
     s.scanCommands = idle && in.hasDevice;
@@ -45,8 +48,8 @@ ActionStates computeActionStates(const ActionInputs& in)
     s.deviceLog = in.isAdmin && idle && in.hasDevice;
     s.driverLog = in.isAdmin && in.hasDevice;
     s.moveTo = in.anySelected && idle;
-    s.sideBarShown = singlePageShown;
+    s.sideBarShown = pageEditable;
     s.schemeCombo = idle;
-    s.adjust = in.pageCount == 1 && !in.sideBarAdjusting && in.hasImage;
+    s.adjust = pageEditable && !in.sideBarAdjusting;
     return s;
 }

@@ -240,6 +240,7 @@ private:
     void on_dialog_sideBar_finish(bool ok);
     void on_dialog_multirotate_refreshImgFile(const QString& fileName);
     NyImage shownPage() const;
+    bool shownPageIsEditable() const;
     void takeShownPage(NyImage page);
     void showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi);
     void turnShownPage(NyResult (NyImgView::*turn)());
@@ -280,6 +281,7 @@ private:
     void takeIntoCache(NyImage image);
     void keepUnwritten(NyImage image);
     void showLatestPage();
+    void showCurrentPageAgain();
 
     // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
     void takeIntoScanInto(NyImage image);
@@ -398,6 +400,9 @@ private:
     int m_pageCount = 0;
     int m_multiIndex = -1;
     bool m_modified = false;
+    // The view shows a page of the scan intake, which is no page of the
+    // current item, until the current item's page is shown again.
+    bool m_viewShowsIntake = false;
     int m_scanType = ScanType_None;
     // Written by the GUI thread during a run, read by the scan worker.
     std::atomic<int> m_scanInsertPos{-1};

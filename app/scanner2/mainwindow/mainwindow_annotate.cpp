@@ -8,10 +8,10 @@
 
 void MainWindow::on_act_imageEdit_triggered()
 {
-    NyImage page = shownPage();
-    if (page == nullptr) {
+    if (!shownPageIsEditable()) {
         return;
     }
+    NyImage page = shownPage();
     NyUInt xDpi = 0;
     NyUInt yDpi = 0;
     NyBase_GetImageDpi(page, &xDpi, &yDpi);

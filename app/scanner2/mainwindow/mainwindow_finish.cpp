@@ -72,6 +72,7 @@ void MainWindow::completeFinish()
     if (m_scanLastIndex != -1) {
         m_thumb->setCurrItem(m_scanLastIndex);
     }
+    showCurrentPageAgain();
     m_isScanning = false;
     updateActionStatus();
     if (isScanIntoRun(m_scanType)) {
@@ -88,6 +89,23 @@ void MainWindow::completeFinish()
     } else if (!m_insertFiles.isEmpty()) {
         renumberInsertedFiles();
     }
+}
+
+// The run's pages replaced the view, and no newly current item replaced
+// them (none joined the list, or its last was current already): the
+// current item's page is shown again, so that what the view shows is what
+// a command changes and saves.
+void MainWindow::showCurrentPageAgain()
+{
+    if (!m_viewShowsIntake) {
+        return;
+    }
+    if (m_currIndex != -1 && m_multiIndex != -1) {
+        loadPage();
+    } else {
+        showPageImage(nullptr);
+    }
+    updateStatusBarPixelInfo();
 }
 
 // A page that its own file refused goes to the page cache; what cannot be

@@ -54,6 +54,13 @@ NyImage MainWindow::shownPage() const
     return page;
 }
 
+// Commands change only the current item's own page: never while a run
+// replaces the view's page with the pages it scans.
+bool MainWindow::shownPageIsEditable() const
+{
+    return !m_isScanning && !m_viewShowsIntake && shownPage() != nullptr;
+}
+
 // The page as the view shows it is the page from now on: the side bar
 // adjusts this one next.
 void MainWindow::takeShownPage(NyImage page)
@@ -65,6 +72,9 @@ void MainWindow::takeShownPage(NyImage page)
 
 void MainWindow::showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi)
 {
+    if (!shownPageIsEditable()) {
+        return;
+    }
     NyBase_SetImageDpi(result, xDpi, yDpi);
     m_view->addImage(result);
     takeShownPage(result);
@@ -78,7 +88,7 @@ void MainWindow::showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi)
 
 void MainWindow::turnShownPage(NyResult (NyImgView::*turn)())
 {
-    if ((m_view->*turn)() != NYBASE_ERR_OK) {
+    if (!shownPageIsEditable() || (m_view->*turn)() != NYBASE_ERR_OK) {
         return;
     }
     takeShownPage(shownPage());
@@ -108,10 +118,10 @@ void MainWindow::on_act_180_triggered()
 // A cancelled adjustment puts the page back as it was and writes nothing.
 void MainWindow::on_act_adjust_triggered()
 {
-    NyImage page = shownPage();
-    if (page == nullptr) {
+    if (!shownPageIsEditable()) {
         return;
     }
+    NyImage page = shownPage();
     const Dpi dpi = dpiOf(page);
     Dialog_ImgProc_Adjust dialog(page, this);
     const QMetaObject::Connection preview =
@@ -146,7 +156,7 @@ void MainWindow::on_dialog_sideBar_applyToImage(NyImage img, int brightness, int
 {
     Q_ASSERT(img != nullptr);
     NyImage copy = nullptr;
-    if (NyBase_CloneImage(img, 0, 0, &copy) != NYBASE_ERR_OK) {
+    if (!shownPageIsEditable() || NyBase_CloneImage(img, 0, 0, &copy) != NYBASE_ERR_OK) {
         return;
     }
     NyResult result =
@@ -169,12 +179,13 @@ void MainWindow::on_dialog_sideBar_applyToImage(NyImage img, int brightness, int
 // dropped.
 void MainWindow::on_dialog_sideBar_finish(bool ok)
 {
-    if (ok) {
+    const bool taken = ok && shownPageIsEditable();
+    if (taken) {
         m_modified = true;
     }
     m_sideBarAdjusting = false;
     updateActionStatus();
-    if (ok) {
+    if (taken) {
         m_sideBar->setImage(shownPage());
         if (m_autoSave) {
             on_act_save_triggered();
@@ -188,10 +199,10 @@ void MainWindow::on_dialog_sideBar_finish(bool ok)
 
 void MainWindow::on_act_autoCrop_triggered()
 {
-    NyImage page = shownPage();
-    if (page == nullptr) {
+    if (!shownPageIsEditable()) {
         return;
     }
+    NyImage page = shownPage();
     const Dpi dpi = dpiOf(page);
     Dialog_ImgProc_AutoCrop dialog(this);
     if (dialog.exec() != QDialog::Accepted) {

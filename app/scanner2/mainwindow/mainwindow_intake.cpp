@@ -174,6 +174,9 @@ void MainWindow::showLatestPage()
     }
     if (latest != nullptr) {
         m_view->adoptImage(latest);
+        // An edit of the page shown before does not carry over to this one.
+        m_viewShowsIntake = true;
+        m_modified = false;
     }
     updateStatusBarPixelInfo();
 }

@@ -103,6 +103,7 @@ void MainWindow::showPageImage(NyImage image)
         m_wndStatusBar->setMousePosInfo(0, 0);
     }
     m_modified = false;
+    m_viewShowsIntake = false;
 }
 
 void MainWindow::on_currItemChanged(int index)
@@ -116,9 +117,7 @@ void MainWindow::on_currItemChanged(int index)
         m_currIndex = -1;
         m_pageCount = 0;
         m_multiIndex = -1;
-        m_view->clearImage();
-        m_wndStatusBar->setMousePosInfo(0, 0);
-        m_modified = false;
+        showPageImage(nullptr);
     } else {
         const QString oldFilePath = m_currFilePath;
         m_currIndex = index;

@@ -29,11 +29,10 @@ NyResult MainWindow::saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool
 
 void MainWindow::on_act_save_triggered()
 {
-    NyImage image = nullptr;
-    m_view->getImage(&image);
-    if (image == nullptr || m_currIndex == -1 || m_pageCount != 1) {
+    if (!shownPageIsEditable() || m_currIndex == -1 || m_pageCount != 1) {
         return;
     }
+    NyImage image = shownPage();
     Q_ASSERT(!m_currFilePath.isEmpty());
 
     if (m_currFilePath.startsWith(pageCachePath(), Qt::CaseSensitive)) {
