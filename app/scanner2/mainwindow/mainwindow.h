@@ -348,6 +348,7 @@ private:
 
     // Saving (mainwindow_save.cpp)
     void saveCachedPage(NyImage image);
+    bool confirmDocumentBecomesImage();
     bool isListed(const QString& fileName) const;
     QStringList listedFiles() const;
     void reportSaveFailure(NyResult result);

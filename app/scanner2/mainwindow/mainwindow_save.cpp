@@ -39,6 +39,9 @@ void MainWindow::on_act_save_triggered()
         saveCachedPage(image);
         return;
     }
+    if (!confirmDocumentBecomesImage()) {
+        return;
+    }
     const NyResult result = in_place_save::saveOverOwnFile(image, m_currFilePath);
     if (result != NYBASE_ERR_OK) {
         reportSaveFailure(result);
@@ -51,6 +54,17 @@ void MainWindow::on_act_save_triggered()
     m_modified = false;
     updateActionStatus();
     reportSaved();
+}
+
+// A PDF or OFD file is written back as an image page, which loses its text:
+// the operator decides first, and No keeps the file and the edit.
+bool MainWindow::confirmDocumentBecomesImage()
+{
+    return !in_place_save::isDocument(m_currFilePath) ||
+           QMessageBox::question(
+               this, tr("Question"),
+               tr("this document will be saved as an image and its text will be lost"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // A scanned page still in the page cache goes into a file the operator

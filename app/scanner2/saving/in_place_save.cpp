@@ -55,6 +55,13 @@ NyResult saveTiff(NyImage image, const std::string& fileName)
 
 } // namespace
 
+bool isDocument(const QString& fileName)
+{
+    NyUInt type = NYIMGFMT_TYPE_UNSUPPORTED;
+    NyImgFmt_GetImgFmtType(getStdString(fileName).c_str(), &type);
+    return type == NYIMGFMT_TYPE_PDF || type == NYIMGFMT_TYPE_OFD;
+}
+
 NyResult saveOverOwnFile(NyImage image, const QString& fileName)
 {
     const std::string name = getStdString(fileName);

@@ -10,6 +10,10 @@
 
 namespace in_place_save {
 
+// Whether the file is a document (PDF or OFD, by its content), whose text a
+// save of its page as an image would lose.
+bool isDocument(const QString& fileName);
+
 // The image stays the caller's. The file is replaced only by a complete
 // one: a failure leaves it as it was.
 NyResult saveOverOwnFile(NyImage image, const QString& fileName);

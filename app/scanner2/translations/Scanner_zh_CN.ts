@@ -2108,6 +2108,10 @@ Are you sure to close all images?</source>
         <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
         <translation>文字识别无法启动：本次扫描的文件保留扫描的原始页面</translation>
     </message>
+    <message>
+        <source>this document will be saved as an image and its text will be lost</source>
+        <translation>此文档将保存为图像，其中的文字将会丢失。仍要保存吗？</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>

@@ -2108,6 +2108,10 @@ Are you sure you want to close all images?</translation>
         <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
         <translation>Text recognition could not start: the files of this scan keep their scanned pages</translation>
     </message>
+    <message>
+        <source>this document will be saved as an image and its text will be lost</source>
+        <translation>This document will be saved as an image and its text will be lost. Save it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>

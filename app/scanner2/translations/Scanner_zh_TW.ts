@@ -2108,6 +2108,10 @@ Are you sure to close all images?</source>
         <source>Text recognition could not start: the files of this scan keep their scanned pages</source>
         <translation>文字辨識無法啟動：本次掃描的檔案保留掃描的原始頁面</translation>
     </message>
+    <message>
+        <source>this document will be saved as an image and its text will be lost</source>
+        <translation>此文件將儲存為影像，其中的文字將會遺失。仍要儲存嗎？</translation>
+    </message>
 </context>
 <context>
     <name>MyFileDialog</name>

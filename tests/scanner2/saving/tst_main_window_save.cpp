@@ -1,7 +1,9 @@
 // Saving, saving as, automatic saving and exporting from the real main
 // window, as an operator does after a scan: the scanned pages are files in
 // the run's cache folder, listed and shown as a finished scan leaves them.
-// Files written are checked with identify, tiffinfo and pdfinfo.
+// Files written are checked with identify, tiffinfo and pdfinfo; a PDF or
+// OFD file is written back as an image only when the operator agrees, and a
+// searchable PDF is read with pdftotext.
 #include "main_window_fixture.h"
 
 #include "cfg_value.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +24,33 @@
 
 using namespace dialog_driving;
 using namespace save_fixture;
+
+namespace {
+
+const QString kSearchableWords = QStringLiteral("Searchable words");
+const QString kDocumentQuestion =
+    QStringLiteral("This document will be saved as an image and its text will be lost. Save it "
+                   "anyway?");
+
+// A one-page PDF whose text pdftotext finds.
+QString writeSearchablePdf(const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    painter.drawText(QPointF(20, 40), kSearchableWords);
+    return painter.end() ? fileName : QString();
+}
+
+QByteArray bytesOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestMainWindowSave : public QObject, private MainWindowFixture
 {
@@ -37,6 +68,10 @@ private slots:
     void automaticSavingRewritesTheCacheFileUnasked();
     void anOpenedFileIsSavedOverItself();
     void aFailedSaveIsReportedAndChangesNothing();
+    void aDocumentBecomesAnImageOnlyWhenAgreed_data();
+    void aDocumentBecomesAnImageOnlyWhenAgreed();
+    void theDocumentQuestionInThreeLanguages_data();
+    void theDocumentQuestionInThreeLanguages();
     void saveAsLeavesTheListAlone();
     void exportsTheSelectedPages_data();
     void exportsTheSelectedPages();
@@ -244,6 +279,94 @@ void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
     QCOMPARE(probe()->statusText(), answerer.seenBoxes().at(0).text);
     QVERIFY(probe()->modified());
     QCOMPARE(probe()->listedFiles(), QStringList{page});
+}
+
+void TestMainWindowSave::aDocumentBecomesAnImageOnlyWhenAgreed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("autoSave");
+    QTest::addColumn<QString>("way"); // turn: with automatic saving; save; leave the page
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("kept");
+    const int no = QMessageBox::No;
+    const int yes = QMessageBox::Yes;
+    const int cancel = QMessageBox::Cancel; // Escape
+    QTest::newRow("pdf, turned, No") << "doc.pdf" << true << "turn" << no << 1 << true;
+    QTest::newRow("pdf, turned, Yes") << "doc.pdf" << true << "turn" << yes << 1 << false;
+    QTest::newRow("pdf, Save, Cancel") << "doc.pdf" << false << "save" << cancel << 1 << true;
+    QTest::newRow("pdf, page left, No") << "doc.pdf" << true << "leave" << no << 2 << true;
+    QTest::newRow("ofd, turned, No") << "doc.ofd" << true << "turn" << no << 1 << true;
+    QTest::newRow("ofd, turned, Yes") << "doc.ofd" << true << "turn" << yes << 1 << false;
+    QTest::newRow("png, turned") << "doc.png" << true << "turn" << no << 0 << false;
+}
+
+// An edited page of a PDF or OFD file is written over the file as an image,
+// losing the document's text, only when the operator says Yes; No and
+// Cancel keep the file byte for byte and the page modified. Image files are
+// saved as before, without a question.
+void TestMainWindowSave::aDocumentBecomesAnImageOnlyWhenAgreed()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, autoSave);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, kept);
+    const QString path = m_out->filePath(file);
+    if (file.endsWith(".pdf")) {
+        QCOMPARE(writeSearchablePdf(path), path);
+        QVERIFY(toolOutput("pdftotext", {path, "-"}).contains(kSearchableWords));
+    } else if (file.endsWith(".ofd")) {
+        QCOMPARE(writeDocument(path, 1, 60, 40, NYBASE_IMGTYPE_RGB), path);
+    } else {
+        QCOMPARE(writePage(path, 60, 40, NYBASE_IMGTYPE_RGB), path);
+    }
+    const QString other = writePage(m_out->filePath("other.png"), 20, 10, NYBASE_IMGTYPE_GRAY);
+    QCOMPARE(probe()->thumb()->addItems({path, other}, false), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe()->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe()->currFilePath(), path);
+    probe()->setAutoSave(autoSave);
+    const QByteArray before = bytesOf(path);
+
+    ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    probe()->action("act_90Right")->trigger();
+    if (way == "save") {
+        probe()->action("act_save")->trigger();
+    } else if (way == "leave") {
+        probe()->thumb()->setCurrItem(1);
+    }
+
+    QCOMPARE(boxesWithText(answerer, kDocumentQuestion), questions);
+    QCOMPARE(answerer.seenBoxes().size(), questions);
+    QCOMPARE(bytesOf(path) == before, kept);
+    QCOMPARE(probe()->modified(), kept);
+    QCOMPARE(probe()->currFilePath(), path);
+    if (file.endsWith(".pdf")) {
+        QCOMPARE(toolOutput("pdftotext", {path, "-"}).contains(kSearchableWords), kept);
+        QCOMPARE(pdfPageCount(path), 1);
+    }
+}
+
+void TestMainWindowSave::theDocumentQuestionInThreeLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("english") << "english" << kDocumentQuestion;
+    QTest::newRow("simplified") << "chinese"
+                                << "此文档将保存为图像，其中的文字将会丢失。仍要保存吗？";
+    QTest::newRow("traditional") << "chinese-trad"
+                                 << "此文件將儲存為影像，其中的文字將會遺失。仍要儲存嗎？";
+}
+
+void TestMainWindowSave::theDocumentQuestionInThreeLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QVERIFY(m_translations.install(language));
+    QCOMPARE(MainWindow::tr("this document will be saved as an image and its text will be lost"),
+             text);
+    QVERIFY(m_translations.install());
 }
 
 void TestMainWindowSave::saveAsLeavesTheListAlone()
