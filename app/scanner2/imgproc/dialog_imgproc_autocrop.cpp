@@ -83,6 +83,15 @@ Dialog_ImgProc_AutoCrop::Dialog_ImgProc_AutoCrop(QWidget* parent)
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("cancel"));
     ui->buttonBox->button(QDialogButtonBox::RestoreDefaults)->setText(tr("restore default"));
     setMouseTracking(true);
+    // Qt drops a move without buttons over a child that does not track the
+    // pointer, and never hands one over a disabled child to the dialog: the
+    // options watched here report the pointer themselves, disabled or not.
+    const QList<QWidget*> fillParts = ui->gbox_fillBlank->findChildren<QWidget*>();
+    for (QWidget* option :
+         QList<QWidget*>{ui->cbtn_crop, ui->cbtn_corrSkew, ui->gbox_fillBlank} + fillParts) {
+        option->setMouseTracking(true);
+        option->installEventFilter(this);
+    }
 }
 
 Dialog_ImgProc_AutoCrop::~Dialog_ImgProc_AutoCrop()
@@ -121,9 +130,8 @@ void Dialog_ImgProc_AutoCrop::updateExample(int type)
     }
 }
 
-void Dialog_ImgProc_AutoCrop::mouseMoveEvent(QMouseEvent* event)
+void Dialog_ImgProc_AutoCrop::showExampleAt(const QPoint& pos)
 {
-    const QPoint pos = event->pos();
     auto_crop_choice::Pointer pointer;
     pointer.overCrop = contains(this, ui->cbtn_crop, pos);
     pointer.overDeskew = contains(this, ui->cbtn_corrSkew, pos);
@@ -143,7 +151,21 @@ void Dialog_ImgProc_AutoCrop::mouseMoveEvent(QMouseEvent* event)
     if (next != m_exampleType) {
         updateExample(next);
     }
+}
+
+void Dialog_ImgProc_AutoCrop::mouseMoveEvent(QMouseEvent* event)
+{
+    showExampleAt(event->pos());
     QDialog::mouseMoveEvent(event);
+}
+
+bool Dialog_ImgProc_AutoCrop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        showExampleAt(static_cast<QWidget*>(watched)->mapTo(this, move->pos()));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Dialog_ImgProc_AutoCrop::on_buttonBox_clicked(QAbstractButton* button)

@@ -40,6 +40,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
@@ -47,6 +48,7 @@ private slots:
 
 private:
     void showChoice(const auto_crop_choice::Choice& choice);
+    void showExampleAt(const QPoint& pos);
 
     Ui::Dialog_ImgProc_AutoCrop* ui;
     int m_exampleType = auto_crop_choice::Example_None;

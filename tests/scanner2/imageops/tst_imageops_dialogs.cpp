@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,12 +69,12 @@ QImage examplePicture(const char* name)
     return QPixmap(QStringLiteral(":images/image_rsc/example/") + QLatin1String(name)).toImage();
 }
 
+// The pointer moves over a child of the dialog as the platform reports it:
+// the window gets the move and Qt hands it to the widget under the pointer.
 void hover(QWidget& dialog, QWidget* over)
 {
-    const QPoint at = over->mapTo(&dialog, over->rect().center());
-    QMouseEvent move(QEvent::MouseMove, at, dialog.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &move);
+    QTest::mouseMove(dialog.windowHandle(), over->mapTo(&dialog, over->rect().center()));
+    QCoreApplication::processEvents();
 }
 
 int grayOf(NyImage image)
@@ -122,6 +121,7 @@ private slots:
 
     void autoCropFreshProfile();
     void autoCropHoverShowsExamples();
+    void concaveFillHasItsOwnExample();
     void autoCropOkStoresAndCancelDoesNot();
     void autoCropSpinBoxesKeepTheirRanges();
 
@@ -476,6 +476,8 @@ void TestImageOpsDialogs::autoCropHoverShowsExamples()
     QCOMPARE(shownPicture(after), examplePicture("example_black_after.png"));
 
     child<QGroupBox>(dialog, "gbox_fillBlank")->setChecked(true);
+    // The platform reports no move to where the pointer already is.
+    hover(dialog, button(dialog, QDialogButtonBox::Ok));
     hover(dialog, child<QRadioButton>(dialog, "rbtn_concave"));
     QCOMPARE(shownPicture(before), examplePicture("example_fillblack_before.png"));
     QCOMPARE(shownPicture(after), examplePicture("example_fillblack_concave.png"));
@@ -483,6 +485,25 @@ void TestImageOpsDialogs::autoCropHoverShowsExamples()
     QCOMPARE(shownPicture(after), examplePicture("example_fillcolor_default.png"));
     hover(dialog, child<QCheckBox>(dialog, "cbtn_corrSkew"));
     QCOMPARE(shownPicture(after), examplePicture("example_deskew_after.png"));
+
+    // Over the fill shapes while the fill is off, the radios are disabled:
+    // the example of filling as a whole stays.
+    child<QGroupBox>(dialog, "gbox_fillBlank")->setChecked(false);
+    hover(dialog, child<QRadioButton>(dialog, "rbtn_convex"));
+    QCOMPARE(shownPicture(after), examplePicture("example_black_after.png"));
+}
+
+void TestImageOpsDialogs::concaveFillHasItsOwnExample()
+{
+    const QImage convex = examplePicture("example_fillblack_convex.png");
+    const QImage concave = examplePicture("example_fillblack_concave.png");
+    QVERIFY(concave != examplePicture("example_black_after.png"));
+    QVERIFY(concave != convex);
+    // The torn notch on the left: the convex fill leaves it, the concave fills it.
+    const QPoint notch(20, 50);
+    QCOMPARE(qGray(examplePicture("example_fillblack_before.png").pixel(notch)), 32);
+    QCOMPARE(qGray(convex.pixel(notch)), 32);
+    QCOMPARE(qGray(concave.pixel(notch)), 255);
 }
 
 void TestImageOpsDialogs::autoCropOkStoresAndCancelDoesNot()
