@@ -194,6 +194,13 @@ NyResult openGatedThread(NyThreadFunc func, NyPointer param, NyThread* thread)
     return NyBase_OpenThread(&gatedThreadBody, nullptr, thread);
 }
 
+void closeTheGate()
+{
+    std::lock_guard<std::mutex> guard(g_gate.lock);
+    g_gate.open = false;
+    g_gate.asked = false;
+}
+
 void openTheGate()
 {
     std::lock_guard<std::mutex> guard(g_gate.lock);
@@ -244,6 +251,8 @@ private slots:
     void windowDestroyedDuringAnOcrRunCompletesItsDocument();
     void theFinishDoesNotWaitForTheMultiPageFile();
     void aFinishWithoutThreadsCompletesTheFileItself();
+    void aFileThatCannotBeCompletedReportsItsPages_data();
+    void aFileThatCannotBeCompletedReportsItsPages();
 
 private:
     void useScenario(const QByteArray& json);
@@ -728,6 +737,44 @@ void TestScanIntoFromWindow::aFinishWithoutThreadsCompletesTheFileItself()
     QCOMPARE(listed, filesIn(m_into));
     QCOMPARE(listed.size(), 1);
     QCOMPARE(pdfPages(listed[0]), 6);
+}
+
+void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("TIFF") << 6;
+    QTest::newRow("PDF") << 7;
+    QTest::newRow("OFD") << 8;
+}
+
+// The run's one file is written out when it closes; its folder vanished
+// while the run went on, so the six pages in it are lost, and the finish
+// says so in a box and in the status bar before it asks to go on.
+void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages()
+{
+    QFETCH(int, format);
+    Scheme scheme{m_into};
+    scheme.format = format;
+    scheme.multiFile = true;
+    storeScheme(scheme);
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    closeTheGate();
+    probe.openThreadsWith(openGatedThread);
+    probe.acquireInto2()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(g_gate.asked, kRunMs);
+
+    QVERIFY(QDir(m_into).removeRecursively());
+    openTheGate();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+
+    const QString lost = QStringLiteral("Scanned pages that could not be written: 6");
+    QCOMPARE(boxesWithText(answerer, lost), 1);
+    QCOMPARE(probe.statusText(), lost);
+    QVERIFY(probe.listedFiles().isEmpty());
+    QVERIFY(!QFileInfo::exists(m_into));
 }
 
 QTEST_MAIN(TestScanIntoFromWindow)
