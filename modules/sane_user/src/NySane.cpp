@@ -5,25 +5,12 @@
 #include "NySaneImpl.h"
 #include "c_api_guard.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 namespace {
-
-NySaneManagerImpl* managerOf(NySaneManager manager)
-{
-    return reinterpret_cast<NySaneManagerImpl*>(manager);
-}
-
-NySaneSourceImpl* sourceOf(NySaneSource source)
-{
-    return reinterpret_cast<NySaneSourceImpl*>(source);
-}
-
-NySaneDeviceImpl* deviceOf(NySaneDevice device)
-{
-    return reinterpret_cast<NySaneDeviceImpl*>(device);
-}
 
 NyResult copyName(const std::string& name, NyChar* buffer, NyUInt maxLen)
 {
@@ -35,6 +22,36 @@ NyResult copyName(const std::string& name, NyChar* buffer, NyUInt maxLen)
     }
     std::memcpy(buffer, name.c_str(), name.size() + 1);
     return NYBASE_ERR_OK;
+}
+
+NySaneManagerImpl& implOf(NySaneManager manager)
+{
+    return *reinterpret_cast<NySaneManagerImpl*>(manager);
+}
+
+NySaneSourceImpl& implOf(NySaneSource source)
+{
+    return *reinterpret_cast<NySaneSourceImpl*>(source);
+}
+
+NySaneDeviceImpl& implOf(NySaneDevice device)
+{
+    return *reinterpret_cast<NySaneDeviceImpl*>(device);
+}
+
+// The guard and the argument check that every entry point on a handle
+// shares: a null handle, or a null among the required out-pointers, is an
+// invalid argument; otherwise body gets the object behind the handle.
+template <typename Handle, typename Body>
+NyResult forward(Handle handle, std::initializer_list<const void*> required, Body&& body)
+{
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (handle == nullptr ||
+            std::find(required.begin(), required.end(), nullptr) != required.end()) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return body(implOf(handle));
+    });
 }
 
 } // namespace
@@ -61,25 +78,19 @@ NyResult NySane_CreateManager(NySaneManager* manager)
 
 NyResult NySane_DestroyManager(NySaneManager manager)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (manager == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        if (managerOf(manager)->hasOpenSources()) {
+    return forward(manager, {}, [&](NySaneManagerImpl& m) -> NyResult {
+        if (m.hasOpenSources()) {
             return NYBASE_ERR_FAIL;
         }
-        delete managerOf(manager);
+        delete &m;
         return NYBASE_ERR_OK;
     });
 }
 
 NyResult NySane_GetSourceCount(NySaneManager manager, NyUInt* count)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (manager == nullptr || count == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        *count = static_cast<NyUInt>(managerOf(manager)->backends().size());
+    return forward(manager, {count}, [&](NySaneManagerImpl& m) -> NyResult {
+        *count = static_cast<NyUInt>(m.backends().size());
         return NYBASE_ERR_OK;
     });
 }
@@ -87,11 +98,8 @@ NyResult NySane_GetSourceCount(NySaneManager manager, NyUInt* count)
 NyResult NySane_GetSourceNameWithIndex(NySaneManager manager, NyUInt index, NyChar* name,
                                        NyUInt maxLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (manager == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        const std::vector<BackendEntry>& backends = managerOf(manager)->backends();
+    return forward(manager, {}, [&](NySaneManagerImpl& m) -> NyResult {
+        const std::vector<BackendEntry>& backends = m.backends();
         if (index >= backends.size()) {
             return NYBASE_ERR_INVALIDARG;
         }
@@ -101,12 +109,9 @@ NyResult NySane_GetSourceNameWithIndex(NySaneManager manager, NyUInt index, NyCh
 
 NyResult NySane_OpenSource(NySaneManager manager, NyUInt index, NySaneSource* source)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (manager == nullptr || source == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
+    return forward(manager, {source}, [&](NySaneManagerImpl& m) -> NyResult {
         NySaneSourceImpl* opened = nullptr;
-        const NyResult result = managerOf(manager)->OpenSource(index, &opened);
+        const NyResult result = m.OpenSource(index, &opened);
         if (result == NYBASE_ERR_OK) {
             *source = reinterpret_cast<NySaneSource>(opened);
         }
@@ -122,12 +127,9 @@ NyResult NySane_OpenDefaultSource(NySaneManager manager, NySaneSource* source)
 
 NyResult NySane_OpenSelectedSource(NySaneManager manager, QWidget* parent, NySaneSource* source)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (manager == nullptr || source == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
+    return forward(manager, {source}, [&](NySaneManagerImpl& m) -> NyResult {
         NySaneSourceImpl* opened = nullptr;
-        const NyResult result = managerOf(manager)->OpenSelectedSource(parent, &opened);
+        const NyResult result = m.OpenSelectedSource(parent, &opened);
         if (result == NYBASE_ERR_OK) {
             *source = reinterpret_cast<NySaneSource>(opened);
         }
@@ -137,54 +139,37 @@ NyResult NySane_OpenSelectedSource(NySaneManager manager, QWidget* parent, NySan
 
 NyResult NySane_CloseSource(NySaneSource source)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return sourceOf(source)->manager()->CloseSource(sourceOf(source));
-    });
+    return forward(source, {},
+                   [&](NySaneSourceImpl& s) -> NyResult { return s.manager()->CloseSource(&s); });
 }
 
 NyResult NySane_GetSourceName(NySaneSource source, NyChar* name, NyUInt maxLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return copyName(sourceOf(source)->name(), name, maxLen);
+    return forward(source, {}, [&](NySaneSourceImpl& s) -> NyResult {
+        return copyName(s.name(), name, maxLen);
     });
 }
 
 NyResult NySane_GetDeviceCount(NySaneSource source, NyUInt* count)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr || count == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return sourceOf(source)->GetDeviceCount(count);
-    });
+    return forward(source, {count},
+                   [&](NySaneSourceImpl& s) -> NyResult { return s.GetDeviceCount(count); });
 }
 
 NyResult NySane_GetDeviceNameWithIndex(NySaneSource source, NyUInt index, NyChar* name,
                                        NyUInt maxLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return sourceOf(source)->GetDeviceName(index, name, maxLen);
+    return forward(source, {}, [&](NySaneSourceImpl& s) -> NyResult {
+        return s.GetDeviceName(index, name, maxLen);
     });
 }
 
 NyResult NySane_OpenDevice(NySaneSource source, NyUInt index, NySaneDevice* device, NyChar* errInfo,
                            NyUInt errInfoLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr || device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
+    return forward(source, {device}, [&](NySaneSourceImpl& s) -> NyResult {
         NySaneDeviceImpl* opened = nullptr;
-        const NyResult result = sourceOf(source)->OpenDevice(index, &opened, errInfo, errInfoLen);
+        const NyResult result = s.OpenDevice(index, &opened, errInfo, errInfoLen);
         if (result == NYBASE_ERR_OK) {
             *device = opened->handle();
         }
@@ -194,12 +179,9 @@ NyResult NySane_OpenDevice(NySaneSource source, NyUInt index, NySaneDevice* devi
 
 NyResult NySane_OpenSelectedDevice(NySaneSource source, QWidget*, NySaneDevice* device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (source == nullptr || device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
+    return forward(source, {device}, [&](NySaneSourceImpl& s) -> NyResult {
         NySaneDeviceImpl* opened = nullptr;
-        const NyResult result = sourceOf(source)->OpenSelectedDevice(&opened);
+        const NyResult result = s.OpenSelectedDevice(&opened);
         if (result == NYBASE_ERR_OK) {
             *device = opened->handle();
         }
@@ -209,133 +191,84 @@ NyResult NySane_OpenSelectedDevice(NySaneSource source, QWidget*, NySaneDevice* 
 
 NyResult NySane_CloseDevice(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->source()->CloseDevice(deviceOf(device));
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.source()->CloseDevice(&d); });
 }
 
 NyResult NySane_GetDeviceName(NySaneDevice device, NyChar* name, NyUInt maxLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return copyName(deviceOf(device)->name(), name, maxLen);
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return copyName(d.name(), name, maxLen);
     });
 }
 
 NyResult NySane_GetDeviceCustomInfo(NySaneDevice device, NySaneDeviceCustomInfo* info)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr || info == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->GetCustomInfo(info);
-    });
+    return forward(device, {info},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.GetCustomInfo(info); });
 }
 
 NyResult NySane_ShowDeviceSettingDlg(NySaneDevice device, QWidget* parent)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->ShowSettingDialog(parent);
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.ShowSettingDialog(parent); });
 }
 
 NyResult NySane_Login(NySaneDevice device, const NyChar* user, const NyChar* password)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->Login(user, password);
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.Login(user, password); });
 }
 
 NyResult NySane_Logout(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->Logout();
-    });
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult { return d.Logout(); });
 }
 
 NyResult NySane_ClearRollerCount(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->ClearRollerCount();
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.ClearRollerCount(); });
 }
 
 NyResult NySane_GetDeviceRollerLife(NySaneDevice device, int* rollerLife)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr || rollerLife == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->GetRollerLife(rollerLife);
-    });
+    return forward(device, {rollerLife},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.GetRollerLife(rollerLife); });
 }
 
 NyResult NySane_GetDriverLog(NySaneDevice device, const NyChar* fileName)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->GetLog(OPT_ID_DRIVER_LOG, fileName);
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return d.GetLog(OPT_ID_DRIVER_LOG, fileName);
     });
 }
 
 NyResult NySane_ClearDriverLog(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->ClearLog(OPT_ID_DRIVER_LOG);
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.ClearLog(OPT_ID_DRIVER_LOG); });
 }
 
 NyResult NySane_GetDeviceLog(NySaneDevice device, const NyChar* fileName)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->GetLog(OPT_ID_DEVICE_LOG, fileName);
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return d.GetLog(OPT_ID_DEVICE_LOG, fileName);
     });
 }
 
 NyResult NySane_ClearDeviceLog(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->ClearLog(OPT_ID_DEVICE_LOG);
-    });
+    return forward(device, {},
+                   [&](NySaneDeviceImpl& d) -> NyResult { return d.ClearLog(OPT_ID_DEVICE_LOG); });
 }
 
 NyResult NySane_StartDevice(NySaneDevice device, QWidget* parent, NySane_DeviceEventFunc eventFunc,
                             NyPointer eventParam, NySane_DeviceImageFunc imageFunc,
                             NyPointer imageParam)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, false);
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return d.Start(parent, eventFunc, eventParam, imageFunc, imageParam, false);
     });
 }
 
@@ -343,10 +276,7 @@ NyResult NySane_StartDeviceWithSingleScan(NySaneDevice device, QWidget* parent,
                                           NySane_DeviceEventFunc eventFunc, NyPointer eventParam,
                                           NySane_DeviceImageFunc imageFunc, NyPointer imageParam)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->Start(parent, eventFunc, eventParam, imageFunc, imageParam, true);
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return d.Start(parent, eventFunc, eventParam, imageFunc, imageParam, true);
     });
 }
