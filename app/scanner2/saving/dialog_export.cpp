@@ -4,7 +4,6 @@
 #include "cfg_value.h"
 #include "dialog_writesettings.h"
 #include "output_formats.h"
-#include "output_quality.h"
 #include "page_list.h"
 #include "std_string.h"
 
@@ -57,26 +56,6 @@ Dialog_Export::~Dialog_Export()
 bool Dialog_Export::isSaveAsMultiPage() const
 {
     return ui->check_saveAsMulti->isChecked();
-}
-
-int Dialog_Export::getJpegQuality() const
-{
-    return readOutputQuality().jpegQuality;
-}
-
-int Dialog_Export::getTiffCompressionBW() const
-{
-    return readOutputQuality().tiffCompressionBW;
-}
-
-int Dialog_Export::getTiffCompression() const
-{
-    return readOutputQuality().tiffCompressionColor;
-}
-
-int Dialog_Export::getTiffQuality() const
-{
-    return readOutputQuality().tiffQuality;
 }
 
 bool Dialog_Export::isOcr() const

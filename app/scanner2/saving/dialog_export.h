@@ -6,6 +6,8 @@
 #ifndef NY_DIALOG_EXPORT_H
 #define NY_DIALOG_EXPORT_H
 
+#include "stored_quality_getters.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -16,7 +18,7 @@ namespace Ui {
 class Dialog_Export;
 }
 
-class Dialog_Export : public QDialog
+class Dialog_Export : public QDialog, public StoredQualityGetters
 {
     Q_OBJECT
 
@@ -31,11 +33,6 @@ public:
     QString getSaveExt() const { return m_saveExt; }
     void getSaveIndexs(std::vector<int>& out) const { out = m_saveIndexs; }
     bool isSaveAsMultiPage() const;
-    // Read from the stored output settings at the call.
-    int getJpegQuality() const;
-    int getTiffCompressionBW() const;
-    int getTiffCompression() const;
-    int getTiffQuality() const;
     // Text-recognised output; none of the offered formats is.
     bool isOcr() const;
 

@@ -4,7 +4,6 @@
 #include "cfg_value.h"
 #include "dialog_writesettings.h"
 #include "output_formats.h"
-#include "output_quality.h"
 #include "save_target.h"
 
 #include <QDateTime>
@@ -37,26 +36,6 @@ Dialog_SaveAs::~Dialog_SaveAs()
 void Dialog_SaveAs::set_current_directory(const QString& dir)
 {
     ui->fileDialog->setDirectory(dir);
-}
-
-int Dialog_SaveAs::getJpegQuality() const
-{
-    return readOutputQuality().jpegQuality;
-}
-
-int Dialog_SaveAs::getTiffCompressionBW() const
-{
-    return readOutputQuality().tiffCompressionBW;
-}
-
-int Dialog_SaveAs::getTiffCompression() const
-{
-    return readOutputQuality().tiffCompressionColor;
-}
-
-int Dialog_SaveAs::getTiffQuality() const
-{
-    return readOutputQuality().tiffQuality;
 }
 
 bool Dialog_SaveAs::isOcr() const

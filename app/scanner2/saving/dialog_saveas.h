@@ -4,13 +4,15 @@
 #ifndef NY_DIALOG_SAVEAS_H
 #define NY_DIALOG_SAVEAS_H
 
+#include "stored_quality_getters.h"
+
 #include <QDialog>
 
 namespace Ui {
 class Dialog_SaveAs;
 }
 
-class Dialog_SaveAs : public QDialog
+class Dialog_SaveAs : public QDialog, public StoredQualityGetters
 {
     Q_OBJECT
 
@@ -23,11 +25,6 @@ public:
 
     // Valid after acceptance.
     QString getSavePath() const { return m_savePath; }
-    // Read from the stored output settings at the call.
-    int getJpegQuality() const;
-    int getTiffCompressionBW() const;
-    int getTiffCompression() const;
-    int getTiffQuality() const;
     // Text-recognised output; none of the offered formats is.
     bool isOcr() const;
 
