@@ -103,6 +103,9 @@ private:
     void showNewScale();
     // Decides the bars for the new size, then resizes and places the image.
     void zoomTo(float width, float height, const NyPoint* point);
+    // One step of zoomIn (in) or zoomOut, towards 20 times the image or the
+    // fitted size.
+    NyResult zoomStep(bool in, const NyPoint* point);
     void decideScrollBars(float width, float height);
     void resizeAndPlace(float width, float height, const NyPoint* point);
     NyResult rotateQuarter(NyResult (*rotate)(NyImage, NyImage));

@@ -304,37 +304,15 @@ NyResult NyImgView::fitWndWidth()
 
 NyResult NyImgView::zoomIn(const NyPoint* point)
 {
-    if (isBusy() || isEmpty()) {
-        return NYBASE_ERR_FAIL;
-    }
-    const QSize size = imageSize();
-    const float iw = static_cast<float>(size.width());
-    const float ih = static_cast<float>(size.height());
-    const float curWidth = m_showRect.right - m_showRect.left;
-    const float curHeight = m_showRect.bottom - m_showRect.top;
-    const float maxWidth = kMaxZoom * iw;
-    const float maxHeight = kMaxZoom * ih;
-    if (std::fabs(maxWidth - curWidth) <= kSizeTolerance &&
-        std::fabs(maxHeight - curHeight) <= kSizeTolerance) {
-        return NYBASE_ERR_OK;
-    }
-    float newWidth = curWidth * kZoomFactor;
-    float newHeight = curHeight * kZoomFactor;
-    if (fineZoomStep()) {
-        newWidth = curWidth + fineStep(iw);
-        newHeight = curHeight + fineStep(ih);
-    }
-    if (newWidth - maxWidth > -kSizeTolerance || newHeight - maxHeight > -kSizeTolerance ||
-        samePercent(newWidth, maxWidth, iw)) {
-        newWidth = maxWidth;
-        newHeight = maxHeight;
-    }
-    zoomTo(newWidth, newHeight, point);
-    showNewScale();
-    return NYBASE_ERR_OK;
+    return zoomStep(true, point);
 }
 
 NyResult NyImgView::zoomOut(const NyPoint* point)
+{
+    return zoomStep(false, point);
+}
+
+NyResult NyImgView::zoomStep(bool in, const NyPoint* point)
 {
     if (isBusy() || isEmpty()) {
         return NYBASE_ERR_FAIL;
@@ -342,25 +320,32 @@ NyResult NyImgView::zoomOut(const NyPoint* point)
     const QSize size = imageSize();
     const float iw = static_cast<float>(size.width());
     const float ih = static_cast<float>(size.height());
-    const NyRectF fit = fitRect();
-    const float fitWidth = fit.right - fit.left;
-    const float fitHeight = fit.bottom - fit.top;
+    float boundWidth = kMaxZoom * iw;
+    float boundHeight = kMaxZoom * ih;
+    if (!in) {
+        const NyRectF fit = fitRect();
+        boundWidth = fit.right - fit.left;
+        boundHeight = fit.bottom - fit.top;
+    }
     const float curWidth = m_showRect.right - m_showRect.left;
     const float curHeight = m_showRect.bottom - m_showRect.top;
-    if (std::fabs(fitWidth - curWidth) <= kSizeTolerance &&
-        std::fabs(fitHeight - curHeight) <= kSizeTolerance) {
+    if (std::fabs(boundWidth - curWidth) <= kSizeTolerance &&
+        std::fabs(boundHeight - curHeight) <= kSizeTolerance) {
         return NYBASE_ERR_OK;
     }
-    float newWidth = curWidth / kZoomFactor;
-    float newHeight = curHeight / kZoomFactor;
+    const float direction = in ? 1.0f : -1.0f;
+    float newWidth = in ? curWidth * kZoomFactor : curWidth / kZoomFactor;
+    float newHeight = in ? curHeight * kZoomFactor : curHeight / kZoomFactor;
     if (fineZoomStep()) {
-        newWidth = curWidth - fineStep(iw);
-        newHeight = curHeight - fineStep(ih);
+        newWidth = curWidth + direction * fineStep(iw);
+        newHeight = curHeight + direction * fineStep(ih);
     }
-    if (newWidth - fitWidth < kSizeTolerance || newHeight - fitHeight < kSizeTolerance ||
-        samePercent(newWidth, fitWidth, iw)) {
-        newWidth = fitWidth;
-        newHeight = fitHeight;
+    // Reaching, passing or showing the same percent as the bound stops there.
+    if (direction * (newWidth - boundWidth) > -kSizeTolerance ||
+        direction * (newHeight - boundHeight) > -kSizeTolerance ||
+        samePercent(newWidth, boundWidth, iw)) {
+        newWidth = boundWidth;
+        newHeight = boundHeight;
     }
     zoomTo(newWidth, newHeight, point);
     showNewScale();
