@@ -345,6 +345,11 @@ void invertRegion(const NyImageImpl& src, NyImageImpl& dst)
     }
 }
 
+NyResult guardedTransform(NyImage image, NyImage dst, Geometry geometry)
+{
+    return guarded(NYBASE_ERR_FAIL, [&]() -> NyResult { return transform(image, dst, geometry); });
+}
+
 } // namespace
 } // namespace nybase
 
@@ -354,48 +359,37 @@ extern "C" {
 
 NYBASE_API NyResult NyBase_ImageMirror(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL,
-                           [&]() -> NyResult { return transform(image, dst, Geometry::Mirror); });
+    return guardedTransform(image, dst, Geometry::Mirror);
 }
 
 NYBASE_API NyResult NyBase_ImageFlip(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL,
-                           [&]() -> NyResult { return transform(image, dst, Geometry::Flip); });
+    return guardedTransform(image, dst, Geometry::Flip);
 }
 
 NYBASE_API NyResult NyBase_ImageRotate180(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL,
-                           [&]() -> NyResult { return transform(image, dst, Geometry::HalfTurn); });
+    return guardedTransform(image, dst, Geometry::HalfTurn);
 }
 
 NYBASE_API NyResult NyBase_ImageRotateLeft(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        return transform(image, dst, Geometry::QuarterLeft);
-    });
+    return guardedTransform(image, dst, Geometry::QuarterLeft);
 }
 
 NYBASE_API NyResult NyBase_ImageRotateRight(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        return transform(image, dst, Geometry::QuarterRight);
-    });
+    return guardedTransform(image, dst, Geometry::QuarterRight);
 }
 
 NYBASE_API NyResult NyBase_ImageRotateLeftMirror(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        return transform(image, dst, Geometry::QuarterLeftMirror);
-    });
+    return guardedTransform(image, dst, Geometry::QuarterLeftMirror);
 }
 
 NYBASE_API NyResult NyBase_ImageRotateRightMirror(NyImage image, NyImage dst)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        return transform(image, dst, Geometry::QuarterRightMirror);
-    });
+    return guardedTransform(image, dst, Geometry::QuarterRightMirror);
 }
 
 NYBASE_API NyResult NyBase_ImageGrayscale(NyImage image, NyImage dst)
