@@ -242,6 +242,7 @@ private:
     NyImage shownPage() const;
     bool shownPageIsEditable() const;
     void takeShownPage(NyImage page);
+    void finishPageChange();
     void showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi);
     void turnShownPage(NyResult (NyImgView::*turn)());
 

@@ -70,14 +70,10 @@ void MainWindow::takeShownPage(NyImage page)
     m_sideBarAdjusting = false;
 }
 
-void MainWindow::showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi)
+// The shown page now differs from its file: the status bar and the
+// commands follow, and automatic saving writes it.
+void MainWindow::finishPageChange()
 {
-    if (!shownPageIsEditable()) {
-        return;
-    }
-    NyBase_SetImageDpi(result, xDpi, yDpi);
-    m_view->addImage(result);
-    takeShownPage(result);
     m_modified = true;
     updateStatusBarPixelInfo();
     updateActionStatus();
@@ -86,18 +82,24 @@ void MainWindow::showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi)
     }
 }
 
+void MainWindow::showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi)
+{
+    if (!shownPageIsEditable()) {
+        return;
+    }
+    NyBase_SetImageDpi(result, xDpi, yDpi);
+    m_view->addImage(result);
+    takeShownPage(result);
+    finishPageChange();
+}
+
 void MainWindow::turnShownPage(NyResult (NyImgView::*turn)())
 {
     if (!shownPageIsEditable() || (m_view->*turn)() != NYBASE_ERR_OK) {
         return;
     }
     takeShownPage(shownPage());
-    m_modified = true;
-    updateStatusBarPixelInfo();
-    updateActionStatus();
-    if (m_autoSave) {
-        on_act_save_triggered();
-    }
+    finishPageChange();
 }
 
 void MainWindow::on_act_90Left_triggered()
@@ -135,13 +137,11 @@ void MainWindow::on_act_adjust_triggered()
     m_view->addImage(chosen);
     takeShownPage(chosen);
     if (accepted) {
-        m_modified = true;
+        finishPageChange();
+        return;
     }
     updateStatusBarPixelInfo();
     updateActionStatus();
-    if (accepted && m_autoSave) {
-        on_act_save_triggered();
-    }
 }
 
 void MainWindow::on_dialog_adjust_applyToImage(NyImage img)
@@ -180,16 +180,12 @@ void MainWindow::on_dialog_sideBar_applyToImage(NyImage img, int brightness, int
 void MainWindow::on_dialog_sideBar_finish(bool ok)
 {
     const bool taken = ok && shownPageIsEditable();
-    if (taken) {
-        m_modified = true;
-    }
     m_sideBarAdjusting = false;
-    updateActionStatus();
     if (taken) {
         m_sideBar->setImage(shownPage());
-        if (m_autoSave) {
-            on_act_save_triggered();
-        }
+        finishPageChange();
+    } else {
+        updateActionStatus();
     }
     m_sideBar->enableUI(false);
     if (m_sideBarShown) {
