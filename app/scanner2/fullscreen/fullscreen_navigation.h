@@ -1,5 +1,6 @@
 // Where the full-screen viewer can go from the shown page: the rules of its
-// four buttons and of the steps between files.
+// four buttons and of the steps between files, which the main window's
+// previous and next commands take too.
 #ifndef NY_FULLSCREEN_NAVIGATION_H
 #define NY_FULLSCREEN_NAVIGATION_H
 

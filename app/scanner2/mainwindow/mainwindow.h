@@ -322,6 +322,8 @@ private:
     void loadPage();
     void loadFirstPageOfNewFile();
     void showPageImage(NyImage image);
+    // Makes the list item current unless it already is.
+    void goToItem(int index);
     bool hasPages() const;
     void showPage(int page);
 

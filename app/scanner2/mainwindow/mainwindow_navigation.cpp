@@ -7,6 +7,7 @@
 
 #include "dialog_moveto.h"
 #include "dialog_openimageindex.h"
+#include "fullscreen_navigation.h"
 #include "nyimgthumb.h"
 
 namespace {
@@ -27,29 +28,21 @@ void MainWindow::on_act_first_triggered()
     }
 }
 
+void MainWindow::goToItem(int index)
+{
+    if (index != m_currIndex) {
+        m_thumb->setCurrItem(index);
+    }
+}
+
 void MainWindow::on_act_previous_triggered()
 {
-    if (itemCount(*m_thumb) == 0) {
-        return;
-    }
-    if (m_currIndex == -1) {
-        m_thumb->setCurrItem(0);
-    } else if (m_currIndex > 0) {
-        m_thumb->setCurrItem(m_currIndex - 1);
-    }
+    goToItem(previousFileIndex(itemCount(*m_thumb), m_currIndex));
 }
 
 void MainWindow::on_act_next_triggered()
 {
-    const int count = itemCount(*m_thumb);
-    if (count == 0) {
-        return;
-    }
-    if (m_currIndex == -1) {
-        m_thumb->setCurrItem(0);
-    } else if (m_currIndex < count - 1) {
-        m_thumb->setCurrItem(m_currIndex + 1);
-    }
+    goToItem(nextFileIndex(itemCount(*m_thumb), m_currIndex));
 }
 
 void MainWindow::on_act_last_triggered()
