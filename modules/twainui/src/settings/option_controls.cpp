@@ -6,29 +6,17 @@ const char kControlsIdProperty[] = "controls_id";
 
 namespace {
 
-OptionRowKind intRowKind(const OptionInfo& option)
+// Integer and fixed-point options take the same kinds of row but for the
+// number in them.
+OptionRowKind numberRowKind(const OptionInfo& option, OptionRowKind rangeRow, OptionRowKind spinRow)
 {
     switch (option.constraintType) {
     case SANE_CONSTRAINT_RANGE:
-        return OptionRowKind::IntRange;
+        return rangeRow;
     case SANE_CONSTRAINT_WORD_LIST:
         return OptionRowKind::WordList;
     case SANE_CONSTRAINT_NONE:
-        return OptionRowKind::IntSpin;
-    default:
-        return OptionRowKind::None;
-    }
-}
-
-OptionRowKind fixedRowKind(const OptionInfo& option)
-{
-    switch (option.constraintType) {
-    case SANE_CONSTRAINT_RANGE:
-        return OptionRowKind::FixedRange;
-    case SANE_CONSTRAINT_WORD_LIST:
-        return OptionRowKind::WordList;
-    case SANE_CONSTRAINT_NONE:
-        return OptionRowKind::FixedSpin;
+        return spinRow;
     default:
         return OptionRowKind::None;
     }
@@ -54,9 +42,9 @@ OptionRowKind rowKindFor(const OptionInfo& option)
     case SANE_TYPE_BOOL:
         return OptionRowKind::CheckBox;
     case SANE_TYPE_INT:
-        return intRowKind(option);
+        return numberRowKind(option, OptionRowKind::IntRange, OptionRowKind::IntSpin);
     case SANE_TYPE_FIXED:
-        return fixedRowKind(option);
+        return numberRowKind(option, OptionRowKind::FixedRange, OptionRowKind::FixedSpin);
     case SANE_TYPE_STRING:
         return stringRowKind(option);
     case SANE_TYPE_BUTTON:

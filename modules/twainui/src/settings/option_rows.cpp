@@ -30,28 +30,6 @@ int sliderPosition(double value, double step)
     return static_cast<int>(std::lround(value / step));
 }
 
-void applyIntRange(const OptionInfo& option, QSlider* slider, QSpinBox* spin)
-{
-    if (!option.hasRange()) {
-        return;
-    }
-    if (slider != nullptr) {
-        slider->setRange(option.range.min, option.range.max);
-    }
-    spin->setRange(option.range.min, option.range.max);
-}
-
-void applyFixedRange(const OptionInfo& option, QSlider* slider, QDoubleSpinBox* spin)
-{
-    if (!option.hasRange()) {
-        return;
-    }
-    if (slider != nullptr) {
-        slider->setRange(fixedToHundredths(option.range.min), fixedToHundredths(option.range.max));
-    }
-    spin->setRange(fixedToDouble(option.range.min), fixedToDouble(option.range.max));
-}
-
 // A slider and its spin box side by side in a row widget.
 QWidget* pairField(QSlider* slider, QWidget* spin)
 {
@@ -106,64 +84,81 @@ private:
     QCheckBox* m_check;
 };
 
+// What the integer and the fixed-point rows differ in: the spin box, how a
+// word shows in it and where it puts the slider (the fixed-point slider
+// counts hundredths).
+struct IntNumbers
+{
+    using Spin = QSpinBox;
+    using Value = int;
+    static Value shown(SANE_Word word) { return word; }
+    static SANE_Word word(Value value) { return value; }
+    static int position(SANE_Word word) { return word; }
+    static int position(Value value, const Spin&) { return value; }
+    static Value atPosition(int position, const Spin&) { return position; }
+    // Without a range the spin box alone offers 1 .. 1000.
+    static void setOpenRange(Spin& spin) { spin.setRange(1, 1000); }
+    static void setRange(const OptionInfo& option, QSlider* slider, Spin& spin)
+    {
+        if (slider != nullptr) {
+            slider->setRange(option.range.min, option.range.max);
+        }
+        spin.setRange(option.range.min, option.range.max);
+    }
+};
+
+struct FixedNumbers
+{
+    using Spin = QDoubleSpinBox;
+    using Value = double;
+    static Value shown(SANE_Word word) { return fixedToDouble(word); }
+    static SANE_Word word(Value value) { return doubleToFixed(value); }
+    static int position(SANE_Word word) { return fixedToHundredths(word); }
+    static int position(Value value, const Spin& spin)
+    {
+        return sliderPosition(value, spin.singleStep());
+    }
+    static Value atPosition(int position, const Spin& spin) { return position * spin.singleStep(); }
+    static void setOpenRange(Spin& spin) { spin.setRange(kFixedMin, kFixedMax); }
+    static void setRange(const OptionInfo& option, QSlider* slider, Spin& spin)
+    {
+        if (slider != nullptr) {
+            slider->setRange(fixedToHundredths(option.range.min),
+                             fixedToHundredths(option.range.max));
+        }
+        spin.setRange(fixedToDouble(option.range.min), fixedToDouble(option.range.max));
+    }
+};
+
+template <typename Numbers>
+void applyRange(const OptionInfo& option, QSlider* slider, typename Numbers::Spin& spin)
+{
+    if (option.hasRange()) {
+        Numbers::setRange(option, slider, spin);
+    }
+}
+
 // A slider with a spin box: the slider reports the edit, the spin box only
 // moves the slider, so a change is SET once whichever of the two moves. A
 // value put back passes through the slider's edit once more.
-class IntPairRow : public OptionRow
+template <typename Numbers> class PairRow : public OptionRow
 {
+    using Spin = typename Numbers::Spin;
+    using Value = typename Numbers::Value;
+
 public:
-    IntPairRow(int option, QSlider* slider, QSpinBox* spin)
-        : OptionRow(option, pairField(slider, spin), {slider, spin}), m_slider(slider), m_spin(spin)
-    {
-        spin->setSingleStep(1);
-        connect(slider, &QSlider::valueChanged, this, [this](int value) {
-            m_spin->setValue(value);
-            emit edited({value, QString()});
-        });
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
-                [this](int value) { m_slider->setValue(value); });
-    }
-
-    void show(const OptionInfo& info, const OptionValue& value) override
-    {
-        const QSignalBlocker sliderBlocker(m_slider);
-        const QSignalBlocker spinBlocker(m_spin);
-        applyIntRange(info, m_slider, m_spin);
-        m_slider->setValue(value.word);
-        m_spin->setValue(value.word);
-    }
-
-    void putBack(const OptionValue& device) override { m_slider->setValue(device.word); }
-
-    void showTaken(const OptionValue& taken, bool inexact) override
-    {
-        if (inexact) {
-            m_spin->setValue(taken.word);
-            m_slider->setValue(m_spin->value());
-        }
-    }
-
-private:
-    QSlider* m_slider;
-    QSpinBox* m_spin;
-};
-
-// The fixed-point pair: the slider counts hundredths.
-class FixedPairRow : public OptionRow
-{
-public:
-    FixedPairRow(int option, QSlider* slider, QDoubleSpinBox* spin)
+    PairRow(int option, QSlider* slider, Spin* spin)
         : OptionRow(option, pairField(slider, spin), {slider, spin}), m_slider(slider), m_spin(spin)
     {
         connect(slider, &QSlider::valueChanged, this, [this](int position) {
-            const double value = position * m_spin->singleStep();
+            const Value value = Numbers::atPosition(position, *m_spin);
             if (value != m_spin->value()) {
                 m_spin->setValue(value);
             }
-            emit edited({doubleToFixed(value), QString()});
+            emit edited({Numbers::word(value), QString()});
         });
-        connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double value) {
-            const int position = sliderPosition(value, m_spin->singleStep());
+        connect(spin, qOverload<Value>(&Spin::valueChanged), this, [this](Value value) {
+            const int position = Numbers::position(value, *m_spin);
             if (position != m_slider->value()) {
                 m_slider->setValue(position);
             }
@@ -174,95 +169,65 @@ public:
     {
         const QSignalBlocker sliderBlocker(m_slider);
         const QSignalBlocker spinBlocker(m_spin);
-        applyFixedRange(info, m_slider, m_spin);
-        m_slider->setValue(fixedToHundredths(value.word));
-        m_spin->setValue(fixedToDouble(value.word));
+        applyRange<Numbers>(info, m_slider, *m_spin);
+        m_slider->setValue(Numbers::position(value.word));
+        m_spin->setValue(Numbers::shown(value.word));
     }
 
     void putBack(const OptionValue& device) override
     {
-        m_slider->setValue(fixedToHundredths(device.word));
+        m_slider->setValue(Numbers::position(device.word));
     }
 
     void showTaken(const OptionValue& taken, bool inexact) override
     {
         if (inexact) {
-            m_spin->setValue(fixedToDouble(taken.word));
-            m_slider->setValue(sliderPosition(m_spin->value(), m_spin->singleStep()));
+            m_spin->setValue(Numbers::shown(taken.word));
+            m_slider->setValue(Numbers::position(m_spin->value(), *m_spin));
         }
     }
 
 private:
     QSlider* m_slider;
-    QDoubleSpinBox* m_spin;
+    Spin* m_spin;
 };
 
 // A spin box without slider keeps a refused value and shows a value taken
 // another way without a second SET.
-class IntSpinRow : public OptionRow
+template <typename Numbers> class SpinRow : public OptionRow
 {
+    using Spin = typename Numbers::Spin;
+    using Value = typename Numbers::Value;
+
 public:
-    IntSpinRow(int option, QSpinBox* spin) : OptionRow(option, spin, {spin}), m_spin(spin)
+    SpinRow(int option, Spin* spin) : OptionRow(option, spin, {spin}), m_spin(spin)
     {
-        spin->setRange(1, 1000);
+        Numbers::setOpenRange(*spin);
         spin->setMinimumWidth(kSpinMinWidth);
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-            emit edited({value, QString()});
+        connect(spin, qOverload<Value>(&Spin::valueChanged), this, [this](Value value) {
+            emit edited({Numbers::word(value), QString()});
         });
     }
 
     void show(const OptionInfo& info, const OptionValue& value) override
     {
         const QSignalBlocker blocker(m_spin);
-        applyIntRange(info, nullptr, m_spin);
-        m_spin->setValue(value.word);
+        applyRange<Numbers>(info, nullptr, *m_spin);
+        m_spin->setValue(Numbers::shown(value.word));
     }
 
     void putBack(const OptionValue&) override {}
 
     void showTaken(const OptionValue& taken, bool) override
     {
-        if (taken.word != m_spin->value()) {
+        if (taken.word != Numbers::word(m_spin->value())) {
             const QSignalBlocker blocker(m_spin);
-            m_spin->setValue(taken.word);
+            m_spin->setValue(Numbers::shown(taken.word));
         }
     }
 
 private:
-    QSpinBox* m_spin;
-};
-
-class FixedSpinRow : public OptionRow
-{
-public:
-    FixedSpinRow(int option, QDoubleSpinBox* spin) : OptionRow(option, spin, {spin}), m_spin(spin)
-    {
-        spin->setRange(kFixedMin, kFixedMax);
-        spin->setMinimumWidth(kSpinMinWidth);
-        connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double value) {
-            emit edited({doubleToFixed(value), QString()});
-        });
-    }
-
-    void show(const OptionInfo& info, const OptionValue& value) override
-    {
-        const QSignalBlocker blocker(m_spin);
-        applyFixedRange(info, nullptr, m_spin);
-        m_spin->setValue(fixedToDouble(value.word));
-    }
-
-    void putBack(const OptionValue&) override {}
-
-    void showTaken(const OptionValue& taken, bool) override
-    {
-        if (taken.word != doubleToFixed(m_spin->value())) {
-            const QSignalBlocker blocker(m_spin);
-            m_spin->setValue(fixedToDouble(taken.word));
-        }
-    }
-
-private:
-    QDoubleSpinBox* m_spin;
+    Spin* m_spin;
 };
 
 // A combo box of texts or words. A value put back or taken another way
@@ -368,16 +333,18 @@ std::unique_ptr<OptionRow> makeOptionRow(OptionRowKind kind, int option, const O
         row = std::make_unique<CheckRow>(option, new QCheckBox);
         break;
     case OptionRowKind::IntRange:
-        row = std::make_unique<IntPairRow>(option, new QSlider(Qt::Horizontal), new QSpinBox);
+        row = std::make_unique<PairRow<IntNumbers>>(option, new QSlider(Qt::Horizontal),
+                                                    new QSpinBox);
         break;
     case OptionRowKind::IntSpin:
-        row = std::make_unique<IntSpinRow>(option, new QSpinBox);
+        row = std::make_unique<SpinRow<IntNumbers>>(option, new QSpinBox);
         break;
     case OptionRowKind::FixedRange:
-        row = std::make_unique<FixedPairRow>(option, new QSlider(Qt::Horizontal), newFixedSpin());
+        row = std::make_unique<PairRow<FixedNumbers>>(option, new QSlider(Qt::Horizontal),
+                                                      newFixedSpin());
         break;
     case OptionRowKind::FixedSpin:
-        row = std::make_unique<FixedSpinRow>(option, newFixedSpin());
+        row = std::make_unique<SpinRow<FixedNumbers>>(option, newFixedSpin());
         break;
     case OptionRowKind::WordList:
     case OptionRowKind::StringList:
