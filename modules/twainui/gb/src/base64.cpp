@@ -1,5 +1,8 @@
 #include "gb/base64.h"
 
+#include "NyBase.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace gb {
@@ -8,6 +11,48 @@ namespace {
 constexpr char standard_alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t alphabet_size = 64;
+// Bytes encoded, or characters decoded, by one call of the base library:
+// whole groups, well inside its 32-bit sizes.
+constexpr size_t chunk_groups = size_t{1} << 20;
+
+// Position of a character of the standard alphabet.
+unsigned standard_value(char c)
+{
+    return static_cast<unsigned>(std::strchr(standard_alphabet, c) - standard_alphabet);
+}
+
+// Standard Base64 with '=' padding.
+std::string standard_encode(const char* data, size_t length)
+{
+    std::string text;
+    const auto* bytes = reinterpret_cast<const NyByte*>(data);
+    for (size_t done = 0; done < length; done += 3 * chunk_groups) {
+        const auto size = static_cast<NyUInt>(std::min(3 * chunk_groups, length - done));
+        NyUInt chars = 0;
+        NyBase_Base64Encode(bytes + done, size, nullptr, &chars);
+        const size_t at = text.size();
+        text.resize(at + chars);
+        NyBase_Base64Encode(bytes + done, size, text.data() + at, &chars);
+    }
+    return text;
+}
+
+// Standard Base64 without padding, its last group of 1 to 4 characters
+// included.
+std::string standard_decode(const std::string& text)
+{
+    std::string bytes;
+    for (size_t done = 0; done < text.size(); done += 4 * chunk_groups) {
+        const auto length = static_cast<NyUInt>(std::min(4 * chunk_groups, text.size() - done));
+        NyUInt size = 0;
+        NyBase_Base64Decode(text.data() + done, length, nullptr, &size);
+        const size_t at = bytes.size();
+        bytes.resize(at + size);
+        NyBase_Base64Decode(text.data() + done, length,
+                            reinterpret_cast<NyByte*>(bytes.data() + at), &size);
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -82,61 +127,48 @@ void base64::install(const char* alphabet)
     }
 }
 
+// The base library does the bit work in the standard alphabet; the text is
+// then carried over into this codec's alphabet, padding and line breaks.
 std::string base64::encode(const char* data, size_t length, uint32_t line_length, bool pad) const
 {
     std::string text;
     if (data == nullptr || length == 0) {
         return text;
     }
-    text.reserve((length + 2) / 3 * 4 + 2);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const std::string standard = standard_encode(data, length);
+    const size_t full_groups = length / 3;
+    const size_t unpadded =
+        standard.find('=') == std::string::npos ? standard.size() : standard.find('=');
+    text.reserve(standard.size() + 2);
     const uint32_t break_after = line_length - 4;
     uint32_t since_break = 0;
-    size_t i = 0;
-    for (; i + 3 <= length; i += 3) {
-        const unsigned b0 = bytes[i];
-        const unsigned b1 = bytes[i + 1];
-        const unsigned b2 = bytes[i + 2];
-        text += m_alphabet[b0 >> 2];
-        text += m_alphabet[((b0 & 3) << 4) | (b1 >> 4)];
-        text += m_alphabet[((b1 & 15) << 2) | (b2 >> 6)];
-        text += m_alphabet[b2 & 63];
-        since_break += 4;
-        if (since_break > break_after) {
-            text += "\r\n";
-            since_break = 0;
+    for (size_t i = 0; i < unpadded; ++i) {
+        text += m_alphabet[standard_value(standard[i])];
+        if (i % 4 == 3 && i / 4 < full_groups) {
+            since_break += 4;
+            if (since_break > break_after) {
+                text += "\r\n";
+                since_break = 0;
+            }
         }
     }
-    const size_t left = length - i;
-    if (left == 1) {
-        const unsigned b0 = bytes[i];
-        text += m_alphabet[b0 >> 2];
-        text += m_alphabet[(b0 & 3) << 4];
-        if (pad) {
-            text.append(2, m_padding);
-        }
-    } else if (left == 2) {
-        const unsigned b0 = bytes[i];
-        const unsigned b1 = bytes[i + 1];
-        text += m_alphabet[b0 >> 2];
-        text += m_alphabet[((b0 & 3) << 4) | (b1 >> 4)];
-        text += m_alphabet[(b1 & 15) << 2];
-        if (pad) {
-            text += m_padding;
-        }
+    if (pad) {
+        text.append(standard.size() - unpadded, m_padding);
     }
     return text;
 }
 
+// Line breaks are dropped and the text ends at the first padding character;
+// every other character outside the alphabet counts as 0. A lone last
+// character still gives its six bits as a byte, which the base library's
+// decoder leaves out.
 std::string base64::decode(const char* text, size_t length) const
 {
-    std::string bytes;
+    std::string standard;
     if (text == nullptr || length == 0) {
-        return bytes;
+        return standard;
     }
-    bytes.reserve(length / 4 * 3 + 3);
-    uint32_t group = 0;
-    int in_group = 0;
+    standard.reserve(length);
     for (size_t i = 0; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\r' || c == '\n') {
@@ -145,22 +177,11 @@ std::string base64::decode(const char* text, size_t length) const
         if (c == static_cast<unsigned char>(m_padding)) {
             break;
         }
-        group = (group << 6) | (c < 128 ? m_decoding[c] : 0);
-        if (++in_group == 4) {
-            bytes += static_cast<char>(group >> 16);
-            bytes += static_cast<char>(group >> 8);
-            bytes += static_cast<char>(group);
-            group = 0;
-            in_group = 0;
-        }
+        standard += standard_alphabet[c < 128 ? m_decoding[c] : 0];
     }
-    if (in_group == 1) {
-        bytes += static_cast<char>(group << 2);
-    } else if (in_group == 2) {
-        bytes += static_cast<char>(group >> 4);
-    } else if (in_group == 3) {
-        bytes += static_cast<char>(group >> 10);
-        bytes += static_cast<char>(group >> 2);
+    std::string bytes = standard_decode(standard);
+    if (standard.size() % 4 == 1) {
+        bytes += static_cast<char>(standard_value(standard.back()) << 2);
     }
     return bytes;
 }
