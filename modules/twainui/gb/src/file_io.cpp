@@ -1,12 +1,11 @@
 #include "gb/file_io.h"
 
+#include "atomic_file.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <random>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace gb {
 namespace {
@@ -21,66 +20,6 @@ constexpr size_t max_name_bytes = 200;
 // Scheme files are kilobytes; a far larger file is none of ours and would
 // only exhaust memory.
 constexpr off_t max_file_bytes = off_t{64} << 20;
-
-std::string random_suffix()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, sizeof(letters) - 2);
-    std::string suffix(8, ' ');
-    for (char& c : suffix) {
-        c = letters[pick(engine)];
-    }
-    return suffix;
-}
-
-int open_temporary(const std::string& path, std::string& temporary)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".~" + random_suffix();
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-int write_all(int fd, const std::string& data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return 0;
-}
-
-int move_into_place(const std::string& temporary, const std::string& path, bool replace)
-{
-    if (replace) {
-        return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
-    }
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // File systems without an exclusive rename still refuse to link over a name.
-    if (::link(temporary.c_str(), path.c_str()) != 0) {
-        return errno;
-    }
-    ::unlink(temporary.c_str());
-    return 0;
-}
 
 size_t utf8_boundary_at_or_before(std::string_view text, size_t limit)
 {
@@ -134,31 +73,12 @@ int write_file_atomically(const std::string& path, const std::string& data, bool
     if (path.empty()) {
         return ENOENT;
     }
-    std::string temporary;
-    const int fd = open_temporary(path, temporary);
-    if (fd < 0) {
-        return errno;
-    }
-    int error = write_all(fd, data);
-    // Renamed before its bytes are on disk, a crash could leave an empty file.
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0) {
-        error = move_into_place(temporary, path, replace);
-    }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-    }
-    return error;
+    return nybase::replaceFile(path.c_str(), data, nybase::kUmaskedMode, !replace);
 }
 
 int move_file_without_replacing(const std::string& from, const std::string& to)
 {
-    return move_into_place(from, to, false);
+    return nybase::renameWithoutReplacing(from.c_str(), to.c_str());
 }
 
 std::string safe_file_name(std::string_view name)

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,13 +12,37 @@ namespace nybase {
 
 namespace {
 
-std::string temporaryTemplate(const std::string& target)
+constexpr int kTemporaryAttempts = 100;
+
+std::string randomLetters()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof(letters) - 2);
+    std::string text(6, ' ');
+    for (char& c : text) {
+        c = letters[pick(engine)];
+    }
+    return text;
+}
+
+// A new hidden file beside the target, named after it.
+int openTemporary(const std::string& target, mode_t mode, std::string& temporary)
 {
     const auto slash = target.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return dir + "." + name + ".XXXXXX";
+    const mode_t created = mode == kUmaskedMode ? 0666 : mode;
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = dir + "." + name + "." + randomLetters();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The file that a name stands for once its symbolic links are followed, so
@@ -93,34 +118,56 @@ FileText readWholeFile(const char* fileName)
     return result;
 }
 
-int replaceFile(const char* fileName, const std::string& contents, mode_t mode)
+int replaceFile(const char* fileName, const std::string& contents, mode_t mode, bool keepExisting)
 {
     std::string target = fileName;
     if (const int error = followLinks(target)) {
         return error;
     }
-    std::string temporary = temporaryTemplate(target);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = openTemporary(target, mode, temporary);
     if (fd < 0) {
         return errno;
     }
-    int error = writeAll(fd, contents);
-    if (error == 0 && ::fchmod(fd, mode) != 0) {
+    int error = 0;
+    // Exact bits, whatever the umask.
+    if (mode != kUmaskedMode && ::fchmod(fd, mode) != 0) {
         error = errno;
     }
+    if (error == 0) {
+        error = writeAll(fd, contents);
+    }
+    // Renamed before its bytes are on disk, a crash could leave an empty file.
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
+    if (error == 0) {
+        error = keepExisting ? renameWithoutReplacing(temporary.c_str(), target.c_str())
+                             : (::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno);
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
     }
     return error;
+}
+
+int renameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // File systems without an exclusive rename still refuse to link over a name.
+    if (::link(from, to) != 0) {
+        return errno;
+    }
+    ::unlink(from);
+    return 0;
 }
 
 } // namespace nybase
