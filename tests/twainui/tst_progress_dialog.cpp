@@ -246,6 +246,27 @@ private slots:
         QCOMPARE(recorder.count(), size_t(1));
     }
 
+    void closeLeavesTheGuiThreadFreeUntilItsReport()
+    {
+        ResultRecorder recorder;
+        ui_notify_func notify;
+        QPointer<Dialog_progress_ui> shown = open(recorder, notify);
+        notifyFromScanThread(notify, NOTIFY_SCAN_FINISHED, "Jammed", 9);
+        QTRY_VERIFY(button("pbtn_close")->isVisible());
+
+        recorder.restartClock();
+        QTest::mouseClick(button("pbtn_close"), Qt::LeftButton);
+        // The press returns before the delayed report; the dialog is gone
+        // from the screen but kept until the report has been made.
+        QCOMPARE(recorder.count(), size_t(0));
+        QVERIFY(!shown.isNull());
+        QVERIFY(!shown->isVisible());
+        QTRY_COMPARE(recorder.count(), size_t(1));
+        QVERIFY(recorder.reports().front().elapsedMs >= 450);
+        QTRY_VERIFY(shown.isNull());
+        QCOMPARE(recorder.count(), size_t(1));
+    }
+
     void quietCloseReportsNothing()
     {
         ResultRecorder recorder;
@@ -290,14 +311,17 @@ private slots:
         });
         notifyFromScanThread(firstNotify, NOTIFY_SCAN_FINISHED, "Jammed", 9);
         QTRY_VERIFY(button("pbtn_close")->isVisible());
+        first.restartClock();
         QTest::mouseClick(button("pbtn_close"), Qt::LeftButton);
 
         // A new run starts while the old dialog's close report is pending.
         ResultRecorder second;
         ui_notify_func secondNotify;
         QPointer<Dialog_progress_ui> replacement = open(second, secondNotify);
+        // The old report is made at once, before its dialog goes.
         QVERIFY(old.isNull());
         QCOMPARE(first.count(), size_t(1));
+        QVERIFY(first.reports().front().elapsedMs < 450);
         QTest::qWait(200);
         QVERIFY(!replacement.isNull() && replacement->isVisible());
         QCOMPARE(second.count(), size_t(0));

@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <thread>
 
 using namespace nytwainui;
 
@@ -48,7 +47,13 @@ Dialog_progress_ui::Dialog_progress_ui(Manager* manager, ui_result_func result,
 
 Dialog_progress_ui::~Dialog_progress_ui()
 {
-    // A report in flight finishes before anything of the dialog goes away.
+    // A report in flight finishes before anything of the dialog goes away;
+    // deleted before the delay is over, it is made at once.
+    {
+        std::lock_guard<std::mutex> guard(m_delayLock);
+        m_deleting = true;
+    }
+    m_delayCut.notify_all();
     if (m_closeThread != nullptr) {
         NyBase_CloseThread(m_closeThread);
     }
@@ -143,15 +148,27 @@ void Dialog_progress_ui::on_pbtn_close_clicked()
     m_closing = true;
     m_closeTimer->stop();
     if (!isQuiet()) {
+        // The reporting thread deletes the dialog once it has reported, so
+        // that the GUI thread never waits for the report.
+        setAttribute(Qt::WA_DeleteOnClose, false);
         NyBase_OpenThread(&Dialog_progress_ui::ThreadFunc, this, &m_closeThread);
     }
     close();
 }
 
+void Dialog_progress_ui::waitCloseReportDelay()
+{
+    std::unique_lock<std::mutex> guard(m_delayLock);
+    m_delayCut.wait_for(guard, kCloseReportDelay, [this] { return m_deleting; });
+}
+
 void Dialog_progress_ui::ThreadFunc(NyThread, NyPointer param)
 {
-    std::this_thread::sleep_for(kCloseReportDelay);
-    static_cast<Dialog_progress_ui*>(param)->reportResult(UI_RESULT_CLOSE_NORMAL);
+    auto* dialog = static_cast<Dialog_progress_ui*>(param);
+    dialog->waitCloseReportDelay();
+    dialog->reportResult(UI_RESULT_CLOSE_NORMAL);
+    // Thread-safe; a dialog already being deleted drops the request.
+    dialog->deleteLater();
 }
 
 void Dialog_progress_ui::CancelScanThreadFunc(NyThread, NyPointer param)

@@ -1,6 +1,7 @@
 // Shows a running scan: its status, the pages received and how it ended.
 // Close and Cancel reach the caller from short-lived threads of the dialog,
-// so that the caller may stop and join its scan thread meanwhile.
+// so that the caller may stop and join its scan thread meanwhile. A closed
+// dialog stays until its close report has been made, then deletes itself.
 #ifndef NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
 #define NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
 
@@ -11,7 +12,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class Manager;
 class QTimer;
@@ -55,6 +58,8 @@ private:
     static void ThreadFunc(NyThread thread, NyPointer param);
     static void CancelScanThreadFunc(NyThread thread, NyPointer param);
     void showImageCount(const QString& text);
+    // Waits the close report's delay; a dialog being deleted cuts it short.
+    void waitCloseReportDelay();
 
     std::unique_ptr<Ui::Dialog_progress_ui> ui;
     int m_imageCount = 0;
@@ -64,6 +69,9 @@ private:
     bool m_closing = false;
     NyThread m_closeThread = nullptr;
     NyThread m_cancelThread = nullptr;
+    std::mutex m_delayLock;
+    std::condition_variable m_delayCut;
+    bool m_deleting = false;
 };
 
 #endif
