@@ -1,9 +1,10 @@
-// Scanning through the main window: 100 A4 colour pages at 300 dpi from the
+// Scanning through the main window: A4 colour pages at 300 dpi from the
 // simulated scanner into the page cache and into one multi-page PDF, beside
 // `scanimage --batch` of the same pages. Reports pages a minute, the GUI
-// thread's longest stalls (the longest gaps between two turns of its event
-// loop) while the window scans and at the finish, and the resident memory
-// after 10 and after all pages.
+// thread's longest and 99th-percentile stalls (gaps between two turns of its
+// event loop) while the window scans and at the finish, and the resident
+// memory after 10, 100 and, with --pages 1000, 1000 pages and at the end.
+// The PDF's page count is checked with pdfinfo.
 //
 // Run it through tests/run_with_private_home.sh, which gives it a home of its
 // own for the configuration; the build's sane.d and lib folders are found
@@ -12,27 +13,35 @@
 
 #include "app_language.h"
 #include "cfg_value.h"
+#include "device_user.h"
 #include "nyimgthumb.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <QTranslator>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kPages = 100;
+constexpr std::array<int, 3> kRssMarks{10, 100, 1000};
+// scanimage writes raw pages; a long batch runs in parts so that they
+// never fill the disk.
+constexpr int kScanimagePart = 100;
 
 long residentKiB()
 {
@@ -46,15 +55,36 @@ long residentKiB()
     return 0;
 }
 
+// Gaps between two turns of the GUI thread's event loop.
+struct Stalls
+{
+    std::vector<qint64> gapsMs;
+
+    qint64 longest() const
+    {
+        return gapsMs.empty() ? 0 : *std::max_element(gapsMs.begin(), gapsMs.end());
+    }
+    qint64 percentile99() const
+    {
+        if (gapsMs.empty()) {
+            return 0;
+        }
+        std::vector<qint64> sorted = gapsMs;
+        const size_t at = (sorted.size() * 99) / 100;
+        std::nth_element(sorted.begin(), sorted.begin() + at, sorted.end());
+        return sorted[at];
+    }
+};
+
 struct RunFigures
 {
     double seconds = 0;
     // While the window scans (pages arriving, the run's file being
-    // completed), and at the finish (the last page loaded as the current
+    // completed), and at the finish (the last page shown as the current
     // one, the continue question).
-    qint64 longestRunStallMs = 0;
-    qint64 longestFinishStallMs = 0;
-    long rssAt10KiB = 0;
+    Stalls whileScanning;
+    Stalls atFinish;
+    std::array<long, kRssMarks.size()> rssAtMarkKiB{};
     long rssAtEndKiB = 0;
     int listed = 0;
 };
@@ -65,30 +95,33 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
 {
     MainWindowProbe probe(window);
     RunFigures figures;
+    // Pages as the scanner hands them over, whatever file they go into.
+    std::atomic<int> received{0};
+    const QMetaObject::Connection counting = QObject::connect(
+        probe.deviceUser(), &DeviceUser::newImage, [&received](void*) { ++received; });
     QElapsedTimer clock;
     QElapsedTimer sinceTurn;
     bool done = false;
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        int count = 0;
-        probe.thumb()->getItemCount(&count);
         if (sinceTurn.isValid()) {
             // The timer's own interval is no stall.
-            qint64& longest =
-                probe.scanning() ? figures.longestRunStallMs : figures.longestFinishStallMs;
-            longest = qMax(longest, sinceTurn.elapsed() - 1);
+            Stalls& stalls = probe.scanning() ? figures.whileScanning : figures.atFinish;
+            stalls.gapsMs.push_back(qMax<qint64>(0, sinceTurn.elapsed() - 1));
         }
         sinceTurn.restart();
-        if (count >= 10 && figures.rssAt10KiB == 0) {
-            figures.rssAt10KiB = residentKiB();
+        for (size_t mark = 0; mark < kRssMarks.size(); ++mark) {
+            if (received >= kRssMarks[mark] && figures.rssAtMarkKiB[mark] == 0) {
+                figures.rssAtMarkKiB[mark] = residentKiB();
+            }
         }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && !done) {
             done = true;
             figures.seconds = clock.elapsed() / 1000.0;
             figures.rssAtEndKiB = residentKiB();
-            figures.listed = count;
+            probe.thumb()->getItemCount(&figures.listed);
             QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
         }
     });
@@ -99,41 +132,95 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     watch.stop();
+    QObject::disconnect(counting);
     if (figures.listed != expectedItems) {
         std::fprintf(stderr, "listed %d items, expected %d\n", figures.listed, expectedItems);
     }
     return figures;
 }
 
-void print(const char* name, const RunFigures& figures)
+void print(const char* name, const RunFigures& figures, int pages, double scanimagePerMin)
 {
-    std::printf("%-22s %8.1f pages/min  longest GUI stall while scanning %4lld ms, at the finish "
-                "%4lld ms  RSS after 10 pages %6ld MiB, after %d %6ld MiB\n",
-                name, 60.0 * kPages / figures.seconds,
-                static_cast<long long>(figures.longestRunStallMs),
-                static_cast<long long>(figures.longestFinishStallMs), figures.rssAt10KiB / 1024,
-                kPages, figures.rssAtEndKiB / 1024);
+    const double perMin = 60.0 * pages / figures.seconds;
+    std::printf("%s\n", name);
+    std::printf("  %8.1f pages/min, %5.1f%% of scanimage --batch (%.1f pages/min)\n", perMin,
+                100.0 * perMin / scanimagePerMin, scanimagePerMin);
+    std::printf("  GUI stall while scanning: longest %5lld ms, 99th percentile %4lld ms\n",
+                static_cast<long long>(figures.whileScanning.longest()),
+                static_cast<long long>(figures.whileScanning.percentile99()));
+    std::printf("  GUI stall at the finish:  longest %5lld ms, 99th percentile %4lld ms\n",
+                static_cast<long long>(figures.atFinish.longest()),
+                static_cast<long long>(figures.atFinish.percentile99()));
+    std::printf("  RSS");
+    for (size_t mark = 0; mark < kRssMarks.size() && kRssMarks[mark] <= pages; ++mark) {
+        std::printf("  after %d pages %ld MiB,", kRssMarks[mark],
+                    figures.rssAtMarkKiB[mark] / 1024);
+    }
+    std::printf("  at the end %ld MiB\n", figures.rssAtEndKiB / 1024);
 }
 
-double scanimageSeconds(const std::filesystem::path& folder)
+double scanimageSeconds(const std::filesystem::path& folder, int pages, const std::string& scenario)
 {
-    std::filesystem::create_directories(folder);
-    const std::string command =
-        "scanimage -d 'tavsanesim:TavScan-S600 1' --format=pnm --resolution 300 --page 单面 "
-        "--batch='" +
-        (folder / "page%d.pnm").string() + "' >/dev/null 2>&1";
-    QElapsedTimer clock;
-    clock.start();
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "scanimage failed\n");
+    double seconds = 0;
+    for (int done = 0; done < pages; done += kScanimagePart) {
+        const int part = std::min(kScanimagePart, pages - done);
+        std::ofstream(scenario) << R"({"sheets": )" << part
+                                << R"(, "start_values": {"resolution": 300, "page": "单面"}})";
+        std::filesystem::create_directories(folder);
+        const std::string command =
+            "scanimage -d 'tavsanesim:TavScan-S600 1' --format=pnm --resolution 300 --page 单面 "
+            "--batch='" +
+            (folder / "page%d.pnm").string() + "' >/dev/null 2>&1";
+        QElapsedTimer clock;
+        clock.start();
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "scanimage failed\n");
+        }
+        seconds += clock.elapsed() / 1000.0;
+        std::filesystem::remove_all(folder);
     }
-    return clock.elapsed() / 1000.0;
+    return seconds;
+}
+
+// The page count of a PDF as pdfinfo reads it; -1 when it cannot.
+int pdfinfoPages(const QString& folder)
+{
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (files.size() != 1) {
+        return -1;
+    }
+    const std::string command =
+        "pdfinfo '" + QDir(folder).filePath(files.front()).toStdString() + "' 2>/dev/null";
+    FILE* output = popen(command.c_str(), "r");
+    if (output == nullptr) {
+        return -1;
+    }
+    int pages = -1;
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), static_cast<int>(line.size()), output) != nullptr) {
+        if (std::strncmp(line.data(), "Pages:", 6) == 0) {
+            pages = std::atoi(line.data() + 6);
+        }
+    }
+    pclose(output);
+    return pages;
+}
+
+int pagesFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--pages") == 0) {
+            return std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+    return 100;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const int pages = pagesFromArguments(argc, argv);
     QTemporaryDir work;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SANE_CONFIG_DIR", NY_BUILD_SANE_DIR, 0);
@@ -143,7 +230,7 @@ int main(int argc, char** argv)
     setenv("LD_LIBRARY_PATH",
            (libDir + (libraryPath != nullptr ? std::string(":") + libraryPath : "")).c_str(), 1);
     const std::string scenario = work.filePath(QStringLiteral("scenario.json")).toStdString();
-    std::ofstream(scenario) << R"({"sheets": )" << kPages
+    std::ofstream(scenario) << R"({"sheets": )" << pages
                             << R"(, "start_values": {"resolution": 300, "page": "单面"}})";
     setenv("TAVSANESIM_SCENARIO", scenario.c_str(), 1);
 
@@ -153,8 +240,9 @@ int main(int argc, char** argv)
     installTranslations(languageResources(QStringLiteral("english")), qt, own);
     saveCfgValue("save", "cachePath", work.filePath(QStringLiteral("Cache/")));
     // The default scheme: one PDF of the whole run.
+    const QString into = work.filePath(QStringLiteral("Into/"));
     saveCfgValue("aquire", "currentKeyName", QStringLiteral("Default scheme"));
-    saveCfgValue("Default scheme", "aquireIntoPath", work.filePath(QStringLiteral("Into/")));
+    saveCfgValue("Default scheme", "aquireIntoPath", into);
     saveCfgValue("Default scheme", "format", 7);
     saveCfgValue("Default scheme", "multiFile", true);
     saveCfgValue("Default scheme", "multiAll", true);
@@ -166,11 +254,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the simulated scanner did not open\n");
         return 1;
     }
-    print("into the cache", runScan(window, probe.action("act_acquire"), kPages));
+    const RunFigures cache = runScan(window, probe.action("act_acquire"), pages);
     probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
-    print("into one PDF", runScan(window, probe.acquireInto2(), 1));
+    QDir(work.filePath(QStringLiteral("Cache/"))).removeRecursively();
+    const RunFigures pdf = runScan(window, probe.acquireInto2(), 1);
+    const int pdfPages = pdfinfoPages(into);
 
-    const double seconds = scanimageSeconds(work.filePath(QStringLiteral("batch")).toStdString());
-    std::printf("%-22s %8.1f pages/min\n", "scanimage --batch", 60.0 * kPages / seconds);
-    return 0;
+    const double seconds =
+        scanimageSeconds(work.filePath(QStringLiteral("batch")).toStdString(), pages, scenario);
+    const double scanimagePerMin = 60.0 * pages / seconds;
+    std::printf("%d A4 colour pages at 300 dpi\n", pages);
+    print("into the cache", cache, pages, scanimagePerMin);
+    print("into one PDF", pdf, pages, scanimagePerMin);
+    std::printf("  pdfinfo counts %d pages in the PDF\n", pdfPages);
+    return pdfPages == pages ? 0 : 1;
 }
