@@ -16,7 +16,8 @@ inline void readOfdPages(std::vector<uint8_t> package)
     file->path = "fuzz.ofd";
     file->data = std::move(package);
     std::unique_ptr<nyimgfmt::PageReader> reader;
-    if (nyimgfmt::documents::OfdReader::open(std::move(file), &reader) != NYBASE_ERR_OK) {
+    if (nyimgfmt::documents::OfdReader::open(nyimgfmt::InputFile::inMemory(std::move(file)),
+                                             &reader) != NYBASE_ERR_OK) {
         return;
     }
     constexpr NyUInt kPagesTried = 4;

@@ -41,6 +41,9 @@ public:
     const std::string& path() const { return m_path; }
     // The size when the file was opened.
     uint64_t size() const { return m_size; }
+    // Bytes in memory rather than a file on disk, which document libraries
+    // read by path, page by page.
+    bool inMemory() const { return m_memory != nullptr; }
 
     // Up to size bytes from offset on; fewer only at the end of the file.
     // Returns how many were read, or -1 on an I/O error. Safe from several

@@ -38,13 +38,11 @@ const OfdPageCase kPages[] = {
 
 std::vector<uint8_t> entryOf(const std::string& package, const std::string& name)
 {
-    auto file = std::make_shared<nyimgfmt::FileBytes>();
-    file->path = package;
-    const std::vector<uint8_t> bytes = readBytes(package);
-    file->data.assign(bytes.begin(), bytes.end());
+    nyimgfmt::InputFilePtr file;
     ZipPackageReader reader;
     std::vector<uint8_t> entry;
-    if (reader.open(file) != 0 || reader.read(name, 1 << 24, &entry) != 0) {
+    if (nyimgfmt::InputFile::open(package, &file) != 0 || reader.open(file) != 0 ||
+        reader.read(name, 1 << 24, &entry) != 0) {
         entry.clear();
     }
     return entry;

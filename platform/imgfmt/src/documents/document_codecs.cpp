@@ -26,10 +26,10 @@ const DocumentCodecs* documentCodecs()
 {
     // Only opening is asked of these; the table's own entries answer the rest.
     static const FormatCodec pdf{NYIMGFMT_TYPE_PDF, pdfCodec().suffixes,
-                                 nullptr,           openWholeFileReader<documents::PdfReader::open>,
+                                 nullptr,           documents::PdfReader::open,
                                  nullptr,           openPdfWriter};
     static const FormatCodec ofd{NYIMGFMT_TYPE_OFD, ofdCodec().suffixes,
-                                 nullptr,           openWholeFileReader<documents::OfdReader::open>,
+                                 nullptr,           documents::OfdReader::open,
                                  nullptr,           openOfdWriter};
     static const DocumentCodecs linked{&pdf, &ofd};
     return &linked;

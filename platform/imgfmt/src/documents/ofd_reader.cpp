@@ -67,7 +67,7 @@ bool isRasterFormat(NyUInt type)
 
 } // namespace
 
-NyResult OfdReader::open(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+NyResult OfdReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
     std::unique_ptr<OfdReader> created(new OfdReader);
     if (const NyResult opened = created->m_package.open(std::move(file))) {

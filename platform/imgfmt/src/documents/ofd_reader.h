@@ -28,7 +28,7 @@ struct OfdPagePicture
 class OfdReader final : public PageReader
 {
 public:
-    static NyResult open(FileBytesPtr file, std::unique_ptr<PageReader>* reader);
+    static NyResult open(InputFilePtr file, std::unique_ptr<PageReader>* reader);
 
     NyUInt pageCount() const override { return static_cast<NyUInt>(m_pageContents.size()); }
     NyResult measure(NyUInt page, PageFacts* facts) override;

@@ -133,17 +133,24 @@ PdfReader::PdfReader() = default;
 
 PdfReader::~PdfReader() = default;
 
-NyResult PdfReader::open(FileBytesPtr file, std::unique_ptr<PageReader>* reader)
+NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
     silencePoppler();
-    if (file->data.size() > static_cast<size_t>(INT_MAX)) {
-        return NYIMGFMT_ERR_TOOLARGE;
-    }
     std::unique_ptr<PdfReader> created(new PdfReader);
+    if (file->inMemory()) {
+        if (const NyResult read = file->wholeFile(&created->m_bytes)) {
+            return read;
+        }
+        const auto& bytes = created->m_bytes->data;
+        if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+            return NYIMGFMT_ERR_TOOLARGE;
+        }
+        created->m_document.reset(poppler::document::load_from_raw_data(
+            reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
+    } else {
+        created->m_document.reset(poppler::document::load_from_file(file->path()));
+    }
     created->m_file = std::move(file);
-    const auto& bytes = created->m_file->data;
-    created->m_document.reset(poppler::document::load_from_raw_data(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     if (!created->m_document) {
         return NYBASE_ERR_FILEERROR;
     }
@@ -169,9 +176,13 @@ std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
         try {
             auto structure = std::make_unique<QPDF>();
             structure->setSuppressWarnings(true);
-            structure->processMemoryFile(m_file->path.c_str(),
-                                         reinterpret_cast<const char*>(m_file->data.data()),
-                                         m_file->data.size());
+            if (m_bytes) {
+                structure->processMemoryFile(m_file->path().c_str(),
+                                             reinterpret_cast<const char*>(m_bytes->data.data()),
+                                             m_bytes->data.size());
+            } else {
+                structure->processFile(m_file->path().c_str());
+            }
             m_structurePages = QPDFPageDocumentHelper(*structure).getAllPages();
             m_structure = std::move(structure);
         } catch (const std::exception&) {

@@ -1,10 +1,12 @@
 // Pages of any PDF, rendered by poppler. qpdf looks into a page's resources
 // to find whether the page is one image, whose resolution and type the
-// rendering then keeps.
+// rendering then keeps. A file on disk is read where a page needs it, so a
+// page of a long document costs that page, not the document.
 #ifndef NYIMGFMT_DOCUMENTS_PDF_READER_H
 #define NYIMGFMT_DOCUMENTS_PDF_READER_H
 
 #include "codec.h"
+#include "input_file.h"
 #include "pdf_page_plan.h"
 
 #include <map>
@@ -22,7 +24,7 @@ namespace nyimgfmt::documents {
 class PdfReader final : public PageReader
 {
 public:
-    static NyResult open(FileBytesPtr file, std::unique_ptr<PageReader>* reader);
+    static NyResult open(InputFilePtr file, std::unique_ptr<PageReader>* reader);
     ~PdfReader() override;
 
     NyUInt pageCount() const override;
@@ -34,7 +36,8 @@ private:
     NyResult plan(NyUInt page, RenderPlan* plan);
     std::optional<PageImage> soleImageOf(NyUInt page);
 
-    FileBytesPtr m_file;
+    InputFilePtr m_file;
+    FileBytesPtr m_bytes; // only for a file in memory
     std::unique_ptr<poppler::document> m_document;
     std::unique_ptr<QPDF> m_structure; // null when qpdf cannot read the file
     std::vector<QPDFPageObjectHelper> m_structurePages;

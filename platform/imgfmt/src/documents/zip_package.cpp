@@ -145,12 +145,19 @@ ZipPackageReader::~ZipPackageReader()
     }
 }
 
-NyResult ZipPackageReader::open(FileBytesPtr file)
+NyResult ZipPackageReader::open(InputFilePtr file)
 {
+    FileBytesPtr bytes;
+    if (file->inMemory()) {
+        if (const NyResult read = file->wholeFile(&bytes)) {
+            return read;
+        }
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source =
-        zip_source_buffer_create(file->data.data(), file->data.size(), 0, &error);
+        bytes ? zip_source_buffer_create(bytes->data.data(), bytes->data.size(), 0, &error)
+              : zip_source_file_create(file->path().c_str(), 0, -1, &error);
     zip_t* archive = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (archive == nullptr && source != nullptr) {
         zip_source_free(source);
@@ -160,7 +167,7 @@ NyResult ZipPackageReader::open(FileBytesPtr file)
     if (archive == nullptr) {
         return code == ZIP_ER_MEMORY ? NYBASE_ERR_OUTOFMEMORY : NYBASE_ERR_FILEERROR;
     }
-    m_file = std::move(file);
+    m_bytes = std::move(bytes);
     m_archive = archive;
     return NYBASE_ERR_OK;
 }

@@ -1,9 +1,10 @@
-// Zip packages through libzip: a reader over bytes in memory that bounds
-// what it inflates, and a writer that streams the archive into an output file.
+// Zip packages through libzip: a reader that reads the entries it is asked
+// for and bounds what it inflates, and a writer that streams the archive into an output file.
 #ifndef NYIMGFMT_DOCUMENTS_ZIP_PACKAGE_H
 #define NYIMGFMT_DOCUMENTS_ZIP_PACKAGE_H
 
 #include "codec.h"
+#include "input_file.h"
 #include "spool_file.h"
 
 #include <deque>
@@ -28,8 +29,9 @@ public:
     ZipPackageReader(const ZipPackageReader&) = delete;
     ZipPackageReader& operator=(const ZipPackageReader&) = delete;
 
-    // The bytes stay alive with the reader.
-    NyResult open(FileBytesPtr file);
+    // A file on disk is read where an entry lies; bytes in memory stay
+    // alive with the reader.
+    NyResult open(InputFilePtr file);
     // The inflated entry of that exact name into any byte container;
     // NYIMGFMT_ERR_TOOLARGE beyond limit bytes, 11 for a missing or damaged
     // entry.
@@ -46,7 +48,7 @@ public:
                         const std::function<void(const uint8_t*, size_t)>& sink) const;
 
 private:
-    FileBytesPtr m_file;
+    FileBytesPtr m_bytes;
     zip_t* m_archive = nullptr;
 };
 
