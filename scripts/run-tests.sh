@@ -10,6 +10,10 @@ jobs=$(nproc)
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmorscan-ccache}
 NY_BUILD_DIR=$root/build "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
+# The Debian packages, where the tools to make them are.
+if command -v dpkg-deb >/dev/null; then
+    NY_BUILD_DIR=$root/build "$root/scripts/package.sh"
+fi
 
 NY_BUILD_DIR=$root/build-sanitize "$root/scripts/build.sh" \
     -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_APP=OFF -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

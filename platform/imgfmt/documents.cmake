@@ -42,3 +42,5 @@ target_include_directories(TavImgFmt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(TavImgFmt PRIVATE ${CMAKE_DL_LIBS})
 # Whatever runs the shared library needs the plugin built beside it.
 add_dependencies(TavImgFmt TavImgFmtDocuments)
+# Installed beside the library too, where it is looked for.
+install(TARGETS TavImgFmtDocuments LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT program)

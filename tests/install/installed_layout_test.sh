@@ -1,0 +1,98 @@
+#!/bin/bash
+# Installs the build into a temporary DESTDIR under <prefix>, then checks the
+# installed tree as a machine without the build would see it: every binary
+# resolves its libraries through relative run paths alone, the menu entry is
+# valid, and the installed program, started through the prefix's bin/ on the
+# installed simulated scanner, opens the device, opens its manual and takes
+# the default password of its first.cfg (a probe preloaded into it reports
+# what it saw).
+# Arguments: build folder, prefix, probe library, the shipped first.cfg.
+set -euo pipefail
+build=$1
+prefix=$2
+probe=$3
+shipped_cfg=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+installed=$root$prefix
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Nothing of the build may be reached through the loader's variables.
+unset LD_LIBRARY_PATH
+preload=${LD_PRELOAD:-}
+unset LD_PRELOAD
+
+# What `cmake --install "$build" --prefix "$prefix"` runs, with its list of
+# installed files written here instead of into the build folder.
+sed "s|file(WRITE \"$build/|file(WRITE \"$work/|" "$build/cmake_install.cmake" >"$work/install.cmake"
+grep -q "file(WRITE \"$work/" "$work/install.cmake" || { echo "no manifest line to move" >&2; exit 1; }
+DESTDIR=$root cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$work/install.cmake" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; exit 1; }
+
+# ---- every installed executable and library
+is_elf() { [ "$(head -c 4 "$1" | tail -c 3)" = ELF ]; }
+elves=0
+while IFS= read -r -d '' file; do
+    is_elf "$file" || continue
+    elves=$((elves + 1))
+    name=${file#"$root"}
+    if ! resolved=$(ldd "$file" 2>&1) || grep -q 'not found' <<<"$resolved"; then
+        fail "$name does not resolve:"$'\n'"$resolved"
+    fi
+    while read -r library path; do
+        [[ $path == "$installed"/* ]] || fail "$name takes $library from $path"
+    done < <(awk '$1 ~ /^lib(Tav|langkit)/ && $2 == "=>" { print $1, $3 }' <<<"$resolved")
+    runpath=$(readelf -d "$file" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    IFS=: read -r -a entries <<<"$runpath"
+    for entry in "${entries[@]}"; do
+        [[ $entry == '$ORIGIN' || $entry == '$ORIGIN/'* ]] ||
+            fail "$name has the run path $entry, not one relative to itself"
+    done
+done < <(find "$root" -type f -print0)
+[ "$elves" -ge 9 ] || fail "only $elves binaries installed"
+
+# ---- the menu entry and its icon
+desktop=$installed/share/applications/PelmorScan.desktop
+desktop-file-validate "$desktop" || fail "the menu entry is not valid"
+for key in 'Name=' 'Name[zh_CN]=' 'Name[zh_TW]='; do
+    grep -q "^${key//[/\\[}" "$desktop" || fail "the menu entry has no $key"
+done
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$installed/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "no icon $icon"
+
+# ---- the installed program on the installed simulated scanner
+password=$(sed -n 's/^default_password=//p' "$shipped_cfg")
+report=$work/report
+(
+    cd "$work"
+    export SANE_CONFIG_DIR
+    SANE_CONFIG_DIR=$(dirname "$(find "$root" -path '*/sane.d/dll.d/tavsanesim')")/..
+    NY_PROBE_REPORT=$report NY_PROBE_PASSWORD=$password QT_QPA_PLATFORM=offscreen \
+        LD_PRELOAD="${preload:+$preload:}$probe" \
+        timeout 180 "$installed/bin/PelmorScan" -language=english
+) >"$work/program.log" 2>&1 || fail "the program ended with $? ($(tail -5 "$work/program.log"))"
+
+[ -f "$report" ] || { fail "the probe reported nothing"; report=/dev/null; }
+grep -q '^status: Device .* is open' "$report" || fail "the device did not open"
+manual=$(sed -n 's/^opened: //p' "$report")
+if [[ $manual != "$installed"/* ]] || ! pdfinfo "$manual" >/dev/null 2>&1; then
+    fail "the help command did not open the installed manual (opened: '$manual')"
+fi
+grep -qx 'signed in: yes' "$report" || fail "the default password of first.cfg was not taken"
+grep -q '^library: .*/libsane-tavsanesim\.so' "$report" || fail "no simulated scanner loaded"
+while read -r path; do
+    [[ $path == "$installed"/* ]] || fail "the program loaded $path"
+done < <(sed -n 's/^library: //p' "$report")
+
+if [ "$failures" -ne 0 ]; then
+    echo "--- probe report" >&2
+    cat "$report" >&2
+    exit 1
+fi
+echo "installed under $prefix: $elves binaries resolve, the program opens the device, its manual and first.cfg"
