@@ -20,21 +20,23 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install under the real prefix into a staging folder, so that the rules
 # that tell /usr apart (the SANE configuration in /etc) see it.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program sanesim development)
 
+# A summary line, then the long description (CPack indents it).
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "Document scanning suite
- PelmorScan scans documents from SANE scanners, shows and edits the pages
- and saves them as image files or multi-page PDF, OFD, TIFF and GIF
- documents. It ships its libraries libTavBase, libTavTwainUI and
- libTavSaneUser.")
+PelmorScan scans documents from SANE scanners, shows and edits the pages
+and saves them as image files or multi-page PDF, OFD, TIFF and GIF
+documents. It ships its libraries libTavBase, libTavTwainUI and
+libTavSaneUser.")
 set(CPACK_COMPONENT_SANESIM_DESCRIPTION "simulated scanner for PelmorScan
- A SANE backend, tavsanesim, that offers a simulated document scanner, so
- that PelmorScan can be tried on a machine without a scanner.")
+A SANE backend, tavsanesim, that offers a simulated document scanner, so
+that PelmorScan can be tried on a machine without a scanner.")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "development files of the PelmorScan libraries
- Public headers and development links of libTavBase, libTavTwainUI and
- libTavSaneUser.")
+Public headers and development links of libTavBase, libTavTwainUI and
+libTavSaneUser.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
@@ -44,6 +46,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME pelmorscan)
 set(CPACK_DEBIAN_PROGRAM_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${NY_DEB_ARCH}.deb)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS pelmorscan-sanesim)
+# The libraries are in the loader's folder: its cache is renewed through
+# the ldconfig trigger.
+set(NY_PROGRAM_TRIGGERS ${CMAKE_BINARY_DIR}/packaging/program/triggers)
+file(WRITE ${NY_PROGRAM_TRIGGERS} "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_CONTROL_EXTRA ${NY_PROGRAM_TRIGGERS})
 
 set(CPACK_DEBIAN_SANESIM_PACKAGE_NAME pelmorscan-sanesim)
 set(CPACK_DEBIAN_SANESIM_FILE_NAME ${PROJECT_NAME}-sanesim_${PROJECT_VERSION}_${NY_DEB_ARCH}.deb)
@@ -59,5 +66,18 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
     "pelmorscan (= ${PROJECT_VERSION}), libsane-dev, qtbase5-dev")
 
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+
+# Every package carries its copyright and its changelog (compressed as
+# Debian's are) in share/doc/<package>.
+find_program(NY_GZIP gzip REQUIRED)
+foreach(component program sanesim development)
+    string(TOUPPER ${component} upper)
+    set(NY_DEB_PACKAGE ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
+    set(doc_dir ${CMAKE_BINARY_DIR}/packaging/${component})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/packaging/changelog.in ${doc_dir}/changelog @ONLY)
+    execute_process(COMMAND ${NY_GZIP} -9nf ${doc_dir}/changelog COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/packaging/copyright ${doc_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${NY_DEB_PACKAGE} COMPONENT ${component})
+endforeach()
 
 include(CPack)

@@ -33,8 +33,9 @@ add_library(TavImgFmtDocuments MODULE ${IMGFMT_PLUGIN_ENTRY})
 target_include_directories(TavImgFmtDocuments PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(TavImgFmtDocuments PRIVATE TavImgFmt_obj TavImgFmtDocuments_obj TavBase_internal)
 set(IMGFMT_PLUGIN_MAP ${CMAKE_CURRENT_SOURCE_DIR}/documents.map)
+# Named, as everything in a library folder is, though it is opened by path.
 target_link_options(TavImgFmtDocuments PRIVATE -Wl,--no-undefined
-    -Wl,--version-script=${IMGFMT_PLUGIN_MAP})
+    -Wl,--version-script=${IMGFMT_PLUGIN_MAP} -Wl,-soname,libTavImgFmtDocuments.so)
 set_target_properties(TavImgFmtDocuments PROPERTIES LINK_DEPENDS ${IMGFMT_PLUGIN_MAP})
 
 target_sources(TavImgFmt PRIVATE ${IMGFMT_PLUGIN_LOADER})
