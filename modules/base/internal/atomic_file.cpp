@@ -33,9 +33,10 @@ int openTemporary(const std::string& target, mode_t mode, std::string& temporary
     const std::string dir =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string prefix = dir + "." + name + ".";
     const mode_t created = mode == kUmaskedMode ? 0666 : mode;
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        temporary = dir + "." + name + "." + randomLetters();
+        temporary = prefix + randomLetters();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
