@@ -64,7 +64,9 @@ int followLinks(std::string& path)
         std::string next(target, static_cast<size_t>(length));
         if (!next.empty() && next.front() != '/') {
             const auto slash = path.rfind('/');
-            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+            if (slash != std::string::npos) {
+                next.insert(0, path, 0, slash + 1);
+            }
         }
         path = std::move(next);
     }
