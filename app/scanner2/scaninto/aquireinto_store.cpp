@@ -243,7 +243,7 @@ void renameAquireIntoScheme(const QString& oldName, const QString& newName)
 
 QString currentSchemeSection()
 {
-    const QString stored = storedCurrentSchemeName();
+    QString stored = storedCurrentSchemeName();
     if (stored == QLatin1String(kMissingCurrentSchemeName) || isDefaultSchemeName(stored)) {
         return runningDefaultSchemeName();
     }
