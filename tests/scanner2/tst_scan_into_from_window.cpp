@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <atomic>
 #include <condition_variable>
@@ -251,6 +252,7 @@ private slots:
     void windowDestroyedDuringAnOcrRunCompletesItsDocument();
     void theFinishDoesNotWaitForTheMultiPageFile();
     void aFinishWithoutThreadsCompletesTheFileItself();
+    void toolBarSchemeListFollowsTheStore();
     void aFileThatCannotBeCompletedReportsItsPages_data();
     void aFileThatCannotBeCompletedReportsItsPages();
 
@@ -737,6 +739,42 @@ void TestScanIntoFromWindow::aFinishWithoutThreadsCompletesTheFileItself()
     QCOMPARE(listed, filesIn(m_into));
     QCOMPARE(listed.size(), 1);
     QCOMPARE(pdfPages(listed[0]), 6);
+}
+
+// The tool bar's scheme list: the operator's choice becomes the current
+// scheme in config.ini; after the dialog changed the schemes, the reload
+// lists them anew with the stored current one chosen, and stores nothing.
+void TestScanIntoFromWindow::toolBarSchemeListFollowsTheStore()
+{
+    saveCfgValue("aquire", "cfgNameList", QStringLiteral("office,home"));
+    saveCfgValue("aquire", "currentKeyName", QStringLiteral("home"));
+    MainWindow window(QStringLiteral("english"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* schemes = window.findChild<QToolBar*>(QStringLiteral("toolBar"))->findChild<QComboBox*>();
+    QVERIFY(schemes != nullptr);
+    const auto listed = [schemes] {
+        QStringList names;
+        for (int i = 0; i < schemes->count(); ++i) {
+            names << schemes->itemText(i);
+        }
+        return names;
+    };
+    QCOMPARE(listed(), (QStringList{"Default scheme", "office", "home"}));
+    QCOMPARE(schemes->currentText(), QStringLiteral("home"));
+
+    schemes->setFocus();
+    QTest::keyClick(schemes, Qt::Key_Up);
+    QCOMPARE(schemes->currentText(), QStringLiteral("office"));
+    QCOMPARE(getCfgValue("aquire", "currentKeyName", QString()), QStringLiteral("office"));
+
+    saveCfgValue("aquire", "cfgNameList", QStringLiteral("office,home,lab"));
+    saveCfgValue("aquire", "currentKeyName", QStringLiteral("lab"));
+    QVERIFY(QMetaObject::invokeMethod(&window, "on_reloadAcquireIntoCfg"));
+    QCOMPARE(listed(), (QStringList{"Default scheme", "office", "home", "lab"}));
+    QCOMPARE(schemes->currentText(), QStringLiteral("lab"));
+    QCOMPARE(getCfgValue("aquire", "cfgNameList", QString()), QStringLiteral("office,home,lab"));
+    QCOMPARE(getCfgValue("aquire", "currentKeyName", QString()), QStringLiteral("lab"));
 }
 
 void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages_data()
