@@ -1,5 +1,6 @@
 #include "device_user.h"
 
+#include "start_folders.h"
 #include "std_string.h"
 
 #include <QFile>
@@ -135,11 +136,13 @@ QString DeviceUser::GetDeviceLog()
 // asked to write to an empty path.
 QString DeviceUser::exportLog(NyResult (*exporter)(NySaneDevice, const NyChar*))
 {
-    QString chosen = QFileDialog::getSaveFileName(m_parent, tr("Select log file path"),
-                                                  QStringLiteral("."), tr("text(*.txt)"));
+    QString chosen = QFileDialog::getSaveFileName(
+        m_parent, tr("Select log file path"),
+        start_folders::folderFor(start_folders::Command::LogExport), tr("text(*.txt)"));
     if (chosen.isEmpty()) {
         return QString();
     }
+    start_folders::remember(start_folders::Command::LogExport, chosen);
     const QByteArray fileName = QFile::encodeName(getStdFileName(chosen));
     if (exporter(m_device, fileName.constData()) != NYBASE_ERR_OK) {
         return exportFailed();
@@ -160,6 +163,29 @@ NyResult DeviceUser::ClearDriverLog()
 NyResult DeviceUser::ClearDeviceLog()
 {
     return NySane_ClearDeviceLog(m_device);
+}
+
+DeviceUser::RunEnd DeviceUser::LastRunEnd() const
+{
+    RunEnd end;
+    char text[256] = {};
+    if (NySane_GetDeviceRunStatus(m_device, &end.status, text, sizeof(text)) == NYBASE_ERR_OK) {
+        end.text = QString::fromUtf8(text);
+    }
+    return end;
+}
+
+bool DeviceUser::isDeviceFault(int status)
+{
+    constexpr int kGood = 0;
+    constexpr int kCancelled = 2;
+    constexpr int kNoDocs = 7;
+    return status != kGood && status != kCancelled && status != kNoDocs;
+}
+
+bool DeviceUser::IsOnline() const
+{
+    return NySane_CheckDeviceOnline(m_device) == NYBASE_ERR_OK;
 }
 
 void DeviceUser::DeviceEventFunc(NySaneDevice, NyUInt event, NyPointer param)

@@ -43,6 +43,19 @@ public:
     NyResult ClearDriverLog();
     NyResult ClearDeviceLog();
 
+    // How the last run ended: SANE status 0 for a normal end, with the
+    // backend's text of any other.
+    struct RunEnd
+    {
+        int status = 0;
+        QString text;
+    };
+    RunEnd LastRunEnd() const;
+    // A device error ended the run; a normal end, a cancel or an empty
+    // feeder are no fault.
+    static bool isDeviceFault(int status);
+    bool IsOnline() const;
+
     // "Fail": what the log exports answer when the backend refused.
     static QString exportFailed();
 

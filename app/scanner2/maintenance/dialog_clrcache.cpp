@@ -6,6 +6,7 @@
 #include "page_cache_path.h"
 #include "removal_report.h"
 #include "result_text.h"
+#include "start_folders.h"
 #include "std_string.h"
 
 #include "NyBase.h"
@@ -47,11 +48,13 @@ void Dialog_ClrCache::setInformation(const QString& path)
 
 void Dialog_ClrCache::on_btn_directory_clicked()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Browse directory"),
-                                                             QString(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Browse directory"), start_folders::folderFor(start_folders::Command::CacheFolder),
+        QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) {
         return;
     }
+    start_folders::remember(start_folders::Command::CacheFolder, chosen);
     ui->lineEdit->setText(getStdFileName(cache_folder::withCacheFolder(chosen)));
 }
 

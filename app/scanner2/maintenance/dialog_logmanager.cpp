@@ -3,6 +3,7 @@
 
 #include "log_files.h"
 #include "removal_report.h"
+#include "start_folders.h"
 
 #include "NyBase.h"
 
@@ -74,11 +75,13 @@ void Dialog_LogManager::on_btn_export_clicked()
                              QMessageBox::Ok);
         return;
     }
-    const QString target = QFileDialog::getExistingDirectory(nullptr, tr("Choose saving path"),
-                                                             QString(), QFileDialog::ShowDirsOnly);
+    const QString target = QFileDialog::getExistingDirectory(
+        nullptr, tr("Choose saving path"),
+        start_folders::folderFor(start_folders::Command::LogCopy), QFileDialog::ShowDirsOnly);
     if (target.isEmpty()) {
         return;
     }
+    start_folders::remember(start_folders::Command::LogCopy, target);
     QStringList names;
     for (const QListWidgetItem* item : selected) {
         names << item->text();

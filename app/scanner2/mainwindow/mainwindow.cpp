@@ -121,8 +121,7 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     connect(this, &MainWindow::multiPageFileClosed, this, &MainWindow::on_multiPageFileClosed,
             Qt::QueuedConnection);
 
-    m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
-                                        false);
+    showDeviceState();
     m_password = admin_password::installationDefault();
     openDefaultDevice();
 

@@ -95,6 +95,12 @@ public:
     static NyResult saveImage(NyImage image, const NyImgFmtSaveInfo* info, bool isOcr,
                               const char* fileName);
 
+    // The product line and version range of a firmware text of ten
+    // characters (family, code, version): "PMS40/A0000-A9999"; flag tells
+    // whether the version reaches the range's threshold. Empty and false for
+    // any other text.
+    static QString GetDevType(const QString& firmware, bool& flag);
+
 signals:
     void post_new_image(QString fileName);
     void preview_image();
@@ -283,6 +289,7 @@ private:
     void keepUnwritten(NyImage image);
     void showLatestPage();
     void showCurrentPageAgain();
+    void updatePageInfo();
 
     // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
     void takeIntoScanInto(NyImage image);
@@ -297,7 +304,11 @@ private:
     static void closeWriterThreadFunc(NyThread thread, NyPointer param);
     void on_multiPageFileClosed(bool written);
     void completeFinish();
-    void saveUnwrittenPages();
+    // False when a page was lost.
+    bool saveUnwrittenPages();
+    // True when a device error ended the run; the operator has been told
+    // which, and how many pages arrived.
+    bool reportDeviceFault();
     void releaseRun();
 
     // OCR of scan-into runs (mainwindow_ocr.cpp)
@@ -339,6 +350,10 @@ private:
     static bool containsCachedPage(const QStringList& fileNames);
     QStringList selectedFiles(std::vector<int>* indexes) const;
     void forgetScanIntoFiles(const QStringList& fileNames);
+    QStringList keepReadableFiles(const QStringList& fileNames);
+    // pos -1 appends; the last added item becomes current.
+    void addChosenFiles(const QStringList& fileNames, int pos);
+    void showItemInPlaceOfDeleted(int firstDeleted);
     bool confirmClosingCachedPages(const QStringList& fileNames, const QString& question);
 
     // Device handling (mainwindow_device.cpp)
@@ -347,6 +362,9 @@ private:
     void disconnectDeviceUser();
     void deleteDevUser();
     void checkRollerLife();
+    void showDeviceState();
+    void clearStatusError();
+    bool refuseOfflineDevice();
     void openExportedLog(const QString& result);
 
     // Saving (mainwindow_save.cpp)
@@ -429,6 +447,10 @@ private:
     QStringList m_scanIntoFiles;
     QStringList m_insertFiles;
     std::atomic<int> m_currScanCount{0};
+    // Pages the device handed over in the current run (scan worker).
+    std::atomic<int> m_runPageCount{0};
+    // The attached device stopped answering during a run.
+    bool m_deviceOffline = false;
     bool m_isScanning = false;
     bool m_askBeforeClose = true;
     QString m_oemName;

@@ -52,7 +52,8 @@ void MainWindow::on_act_signIn_triggered()
         return;
     }
     storeDigestAfterSignIn(dialog.typedPassword());
-    if (m_devUser != nullptr) {
+    clearStatusError();
+    if (m_devUser != nullptr && !m_deviceOffline) {
         m_devUser->Login();
     }
     m_versionDll->PostUserLoginInfo("Scanner", getStdString(m_oemName).c_str());

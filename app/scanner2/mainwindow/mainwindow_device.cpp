@@ -27,7 +27,8 @@ void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
     if (selected) {
         m_devUser->Login();
     }
-    m_wndStatusBar->setDeviceStatusInfo(tr("Device %1 is open").arg(m_devUser->GetName()), false);
+    m_deviceOffline = false;
+    showDeviceState();
     connectDeviceUser();
     checkRollerLife();
     if (selected) {
@@ -63,9 +64,43 @@ void MainWindow::deleteDevUser()
     m_devUser->Logout();
     delete m_devUser;
     m_devUser = nullptr;
-    m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
-                                        false);
+    m_deviceOffline = false;
+    showDeviceState();
     updateActionStatus();
+}
+
+// The message field's text for the device as it now is.
+void MainWindow::showDeviceState()
+{
+    if (m_devUser == nullptr) {
+        m_wndStatusBar->setDeviceStatusInfo(tr("Please go to 'Menu Bar ->Scan' to select a device"),
+                                            false);
+    } else if (m_deviceOffline) {
+        m_wndStatusBar->setDeviceStatusInfo(tr("Device %1 is offline").arg(m_devUser->GetName()),
+                                            true);
+    } else {
+        m_wndStatusBar->setDeviceStatusInfo(tr("Device %1 is open").arg(m_devUser->GetName()),
+                                            false);
+    }
+}
+
+// An operation that succeeded replaces the error an earlier one left.
+void MainWindow::clearStatusError()
+{
+    if (m_wndStatusBar->showsError()) {
+        showDeviceState();
+    }
+}
+
+// A device lost during a run stays attached, so that its name is still
+// shown, but nothing is asked of it any more.
+bool MainWindow::refuseOfflineDevice()
+{
+    if (!m_deviceOffline) {
+        return false;
+    }
+    QMessageBox::information(this, tr("Prompt"), tr("Device is offline"));
+    return true;
 }
 
 void MainWindow::on_act_selectDevice_triggered()
@@ -87,7 +122,7 @@ void MainWindow::on_act_selectDevice_triggered()
 
 void MainWindow::on_act_scannerSettings_triggered()
 {
-    if (m_devUser == nullptr) {
+    if (m_devUser == nullptr || refuseOfflineDevice()) {
         return;
     }
     const NyResult result = m_devUser->ShowSettingDlg();
@@ -115,7 +150,7 @@ void MainWindow::checkRollerLife()
 
 void MainWindow::on_act_clearRoller_triggered()
 {
-    if (!m_isAdmin) {
+    if (!m_isAdmin || refuseOfflineDevice()) {
         return;
     }
     const auto answer = QMessageBox::question(this, tr("confirm operation"),
@@ -134,14 +169,14 @@ void MainWindow::on_act_clearRoller_triggered()
 // Like the roller reset, the log exports are the administrator's.
 void MainWindow::on_act_driver_log_triggered()
 {
-    if (m_isAdmin && m_devUser != nullptr) {
+    if (m_isAdmin && m_devUser != nullptr && !refuseOfflineDevice()) {
         openExportedLog(m_devUser->GetDriverLog());
     }
 }
 
 void MainWindow::on_act_device_log_triggered()
 {
-    if (m_isAdmin && m_devUser != nullptr) {
+    if (m_isAdmin && m_devUser != nullptr && !refuseOfflineDevice()) {
         openExportedLog(m_devUser->GetDeviceLog());
     }
 }

@@ -50,6 +50,9 @@ void MainWindow::on_act_Export_triggered()
                                   dialog.getTiffCompressionBW(), dialog.getTiffCompression(),
                                   dialog.getTiffQuality(), dialog.isOcr(), fileNames, this);
     writer.exec();
+    if (writer.succeeded()) {
+        clearStatusError();
+    }
 }
 
 // Every file the export will write is checked before the first is written:

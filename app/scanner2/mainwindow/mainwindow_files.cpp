@@ -7,6 +7,8 @@
 
 #include "nyimgthumb.h"
 #include "page_cache_path.h"
+#include "readable_files.h"
+#include "start_folders.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,12 +19,16 @@
 
 namespace {
 
-QStringList chooseImageFiles(const QString& caption)
+QStringList chooseImageFiles(const QString& caption, start_folders::Command command)
 {
-    return QFileDialog::getOpenFileNames(
-        nullptr, caption, QString(),
+    const QStringList files = QFileDialog::getOpenFileNames(
+        nullptr, caption, start_folders::folderFor(command),
         QStringLiteral(
             "(*.jpg *.jpeg *.png *.bmp *.ppm *.pgm *.pbm *.pdf *.tif *.tiff *.ofd *.gif)"));
+    if (!files.isEmpty()) {
+        start_folders::remember(command, files.front());
+    }
+    return files;
 }
 
 } // namespace
@@ -69,12 +75,42 @@ bool MainWindow::confirmClosingCachedPages(const QStringList& fileNames, const Q
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Files whose first page does not load stay out of the list and are named
+// in one message; the others of the same choice join it as usual.
+QStringList MainWindow::keepReadableFiles(const QStringList& fileNames)
+{
+    const readable_files::Split split = readable_files::split(fileNames);
+    if (!split.unreadable.isEmpty()) {
+        QStringList shown;
+        for (const QString& name : split.unreadable) {
+            shown.append(QDir::toNativeSeparators(name));
+        }
+        QMessageBox::warning(this, tr("tips"),
+                             tr("These files cannot be read and were not added:\n%1")
+                                 .arg(shown.join(QLatin1Char('\n'))));
+    }
+    return split.kept;
+}
+
+void MainWindow::addChosenFiles(const QStringList& fileNames, int pos)
+{
+    const QStringList files = keepReadableFiles(fileNames);
+    if (files.isEmpty()) {
+        return;
+    }
+    if (pos == -1) {
+        m_thumb->addItems(files, true);
+    } else {
+        m_thumb->insertItems(files, pos, false, true);
+    }
+}
+
 void MainWindow::on_act_open_triggered()
 {
     if (m_isScanning) {
         return;
     }
-    m_thumb->addItems(chooseImageFiles(tr("Open images")), true);
+    addChosenFiles(chooseImageFiles(tr("Open images"), start_folders::Command::Open), -1);
 }
 
 void MainWindow::on_act_insert_triggered()
@@ -82,12 +118,8 @@ void MainWindow::on_act_insert_triggered()
     if (m_isScanning) {
         return;
     }
-    const QStringList files = chooseImageFiles(tr("Insert images"));
-    if (m_currIndex == -1) {
-        m_thumb->addItems(files, true);
-    } else {
-        m_thumb->insertItems(files, m_currIndex, false, true);
-    }
+    addChosenFiles(chooseImageFiles(tr("Insert images"), start_folders::Command::Insert),
+                   m_currIndex);
 }
 
 void MainWindow::on_itemDoubleClicked(int)
@@ -162,6 +194,7 @@ void MainWindow::on_act_deleteFile_triggered()
     const QStringList names = selectedFiles(&indexes);
     m_thumb->removeItems(indexes, NyImgThumb::ThumbRemoveFlag_DeleteFile);
     forgetScanIntoFiles(names);
+    showItemInPlaceOfDeleted(indexes.front());
     QStringList kept;
     for (const QString& name : names) {
         if (QFileInfo::exists(name)) {
@@ -171,6 +204,17 @@ void MainWindow::on_act_deleteFile_triggered()
     if (!kept.isEmpty()) {
         QMessageBox::warning(this, tr("tips"),
                              tr("These files could not be deleted:\n%1").arg(kept.join('\n')));
+    }
+}
+
+// The item that took the first deleted one's place, or the new last item,
+// becomes current, so that a page stays shown while the list holds any.
+void MainWindow::showItemInPlaceOfDeleted(int firstDeleted)
+{
+    int count = 0;
+    m_thumb->getItemCount(&count);
+    if (m_currIndex == -1 && count > 0) {
+        m_thumb->setCurrItem(std::min(firstDeleted, count - 1));
     }
 }
 

@@ -78,7 +78,17 @@ void MainWindow::completeFinish()
     if (isScanIntoRun(m_scanType)) {
         storeStartIndex();
     }
-    saveUnwrittenPages();
+    const bool nothingLost = saveUnwrittenPages();
+    if (reportDeviceFault()) {
+        // A run that a fault ended is not offered to go on as if complete.
+        if (!m_insertFiles.isEmpty()) {
+            renumberInsertedFiles();
+        }
+        return;
+    }
+    if (nothingLost) {
+        clearStatusError();
+    }
 
     if (QMessageBox::information(this, tr("Prompt"),
                                  tr("This scan is complete. Do you want to continue scanning?"),
@@ -111,7 +121,7 @@ void MainWindow::showCurrentPageAgain()
 // A page that its own file refused goes to the page cache; what cannot be
 // written there either is reported, so that a full disk loses no page
 // unnoticed.
-void MainWindow::saveUnwrittenPages()
+bool MainWindow::saveUnwrittenPages()
 {
     int lost = m_lostPages;
     const NyImgFmtSaveInfo record{100, 5, 0};
@@ -127,11 +137,36 @@ void MainWindow::saveUnwrittenPages()
     m_unwrittenPages.clear();
     m_lostPages = 0;
     if (lost == 0) {
-        return;
+        return true;
     }
     const QString message = tr("Scanned pages that could not be written: %1").arg(lost);
     m_wndStatusBar->setDeviceStatusInfo(message, true);
     QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
+    return false;
+}
+
+bool MainWindow::reportDeviceFault()
+{
+    if (m_devUser == nullptr) {
+        return false;
+    }
+    const DeviceUser::RunEnd end = m_devUser->LastRunEnd();
+    if (!DeviceUser::isDeviceFault(end.status)) {
+        return false;
+    }
+    m_deviceOffline = !m_devUser->IsOnline();
+    QString message = tr("The scan was ended by a device error: %1\nPages received: %2")
+                          .arg(end.text.isEmpty() ? QString::number(end.status) : end.text)
+                          .arg(m_runPageCount.load());
+    if (m_deviceOffline) {
+        showDeviceState();
+        message += QLatin1Char('\n') +
+                   tr("The device no longer answers. Scan lets you choose a device again.");
+    } else {
+        m_wndStatusBar->setDeviceStatusInfo(message.section(QLatin1Char('\n'), 0, 0), true);
+    }
+    QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
+    return true;
 }
 
 // A window destroyed with a run open (its device already closed, so the

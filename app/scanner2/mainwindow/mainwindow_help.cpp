@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -32,5 +33,12 @@ void MainWindow::on_act_help_triggered()
                              tr("Document missing! It would be deleted or renamed."));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    // A desktop without a PDF program opens nothing and says so only on
+    // stderr: the operator learns where the manual lies.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
+        QMessageBox::warning(
+            this, tr("Error"),
+            tr("The help manual could not be opened. It is here:\n%1")
+                .arg(QDir::toNativeSeparators(QFileInfo(manual).absoluteFilePath())));
+    }
 }

@@ -257,9 +257,15 @@ void MainWindow::on_act_multiRotate_triggered()
     disconnect(refresh);
 }
 
+// The shown page of a turned file is read again, so that the view and the
+// size field show it as it now is.
 void MainWindow::on_dialog_multirotate_refreshImgFile(const QString& fileName)
 {
     m_thumb->refreshItem(fileName);
+    if (m_currIndex != -1 && m_multiIndex != -1 && fileName == m_currFilePath) {
+        loadPage();
+        updateStatusBarPixelInfo();
+    }
 }
 
 void MainWindow::on_act_imageInfo_triggered()

@@ -58,6 +58,7 @@ void MainWindow::on_scanWorkingEvent()
 void MainWindow::on_newImage(void* image)
 {
     auto page = static_cast<NyImage>(image);
+    ++m_runPageCount;
     uint64_t start = 0;
     NyBase_GetTickCount(&start);
     qDebug("on_newImage start, m_currScanCount=%d", m_currScanCount.load());
@@ -178,6 +179,7 @@ void MainWindow::showLatestPage()
         m_viewShowsIntake = true;
         m_modified = false;
     }
+    updatePageInfo();
     updateStatusBarPixelInfo();
 }
 

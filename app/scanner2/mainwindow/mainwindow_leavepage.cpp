@@ -67,9 +67,7 @@ void MainWindow::returnToModifiedPage()
     // The question box took the mouse release of the click that left.
     m_thumb->notify_mouse_leave();
     m_thumb->setCurrItem(m_thumb->findIndex(m_currFilePath));
-    int count = 0;
-    m_thumb->getItemCount(&count);
-    m_wndStatusBar->setPageInfo(count, m_currIndex);
+    updatePageInfo();
     updateActionStatus();
 }
 

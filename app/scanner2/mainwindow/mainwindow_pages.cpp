@@ -135,9 +135,7 @@ void MainWindow::on_currItemChanged(int index)
             }
         }
     }
-    int count = 0;
-    m_thumb->getItemCount(&count);
-    m_wndStatusBar->setPageInfo(count, m_currIndex);
+    updatePageInfo();
     updateStatusBarPixelInfo();
     updateActionStatus();
 }
@@ -159,8 +157,8 @@ void MainWindow::on_thumbDrop(const QObject* source, const QStringList& fileName
 {
     if (source == m_thumb) {
         m_thumb->moveItems(fileNames, pos);
-    } else {
-        m_thumb->insertItems(fileNames, pos, false, true);
+    } else if (pos >= 0) {
+        addChosenFiles(fileNames, pos);
     }
     updateLocalFileName();
 }
@@ -168,6 +166,6 @@ void MainWindow::on_thumbDrop(const QObject* source, const QStringList& fileName
 void MainWindow::on_viewerDrop(const QObject* source, const QStringList& fileNames)
 {
     if (source != m_thumb) {
-        m_thumb->addItems(fileNames, true);
+        addChosenFiles(fileNames, -1);
     }
 }

@@ -11,6 +11,7 @@
 #include "page_writer.h"
 #include "result_text.h"
 #include "save_target.h"
+#include "start_folders.h"
 #include "std_string.h"
 #include "widget_statusbar.h"
 
@@ -77,13 +78,14 @@ void MainWindow::saveCachedPage(NyImage image)
     if (!m_autoSave) {
         Dialog_SaveAs dialog(false, this);
         const QString startFolder = save_target::startFolderOf(target);
-        if (!startFolder.isEmpty()) {
-            dialog.set_current_directory(startFolder);
-        }
+        dialog.set_current_directory(startFolder.isEmpty()
+                                         ? start_folders::folderFor(start_folders::Command::Save)
+                                         : startFolder);
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
         m_lastSavePath = target = dialog.getSavePath();
+        start_folders::remember(start_folders::Command::Save, target);
         m_isOcr = ocr = dialog.isOcr();
         m_saveSettings = readOutputQuality();
     } else if (m_lastSavePath.isEmpty()) {
@@ -121,10 +123,12 @@ void MainWindow::on_act_saveAs_triggered()
         return;
     }
     Dialog_SaveAs dialog(true, this);
+    dialog.set_current_directory(start_folders::folderFor(start_folders::Command::SaveAs));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const QString target = dialog.getSavePath();
+    start_folders::remember(start_folders::Command::SaveAs, target);
     if (isListed(target)) {
         QMessageBox::information(this, tr("tips"), tr("find savePath in thumbnail"));
         return;
@@ -176,6 +180,7 @@ void MainWindow::reportSaveFailure(NyResult result)
 
 void MainWindow::reportSaved()
 {
+    clearStatusError();
     if (!m_autoSave) {
         QMessageBox::information(this, tr("tips"), tr("save succeed"));
     }

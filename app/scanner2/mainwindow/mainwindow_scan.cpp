@@ -54,9 +54,14 @@ void MainWindow::beginRun(int scanType)
 // restores the window and asks whether to go on.
 void MainWindow::startRun()
 {
+    // A device lost in an earlier run is chosen anew before anything starts.
+    if (m_deviceOffline) {
+        on_act_selectDevice_triggered();
+    }
     if (m_devUser == nullptr) {
         return;
     }
+    m_runPageCount = 0;
     const bool single = m_scanType == ScanType_SingleScan;
     const NyResult result = single ? m_devUser->StartSingleScan() : m_devUser->StartScan();
     if (result == NYBASE_ERR_OK) {

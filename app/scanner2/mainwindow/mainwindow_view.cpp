@@ -209,10 +209,20 @@ void MainWindow::on_viewerMousePos(int x, int y)
     m_wndStatusBar->setMousePosInfo(x, y);
 }
 
-void MainWindow::on_itemCountChanged(int count)
+void MainWindow::on_itemCountChanged(int)
 {
-    m_wndStatusBar->setPageInfo(count, m_currIndex);
+    updatePageInfo();
     updateActionStatus();
+}
+
+// During a run the view shows the run's newest page, whichever item is
+// current (none, when the run cleared the list): the page field names it.
+void MainWindow::updatePageInfo()
+{
+    int count = 0;
+    m_thumb->getItemCount(&count);
+    const int shown = m_isScanning && m_scanLastIndex != -1 ? m_scanLastIndex : m_currIndex;
+    m_wndStatusBar->setPageInfo(count, shown);
 }
 
 void MainWindow::on_itemSelectingChanged()

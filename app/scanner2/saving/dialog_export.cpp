@@ -5,11 +5,13 @@
 #include "dialog_writesettings.h"
 #include "output_formats.h"
 #include "page_list.h"
+#include "start_folders.h"
 #include "std_string.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegExpValidator>
 
 Dialog_Export::Dialog_Export(int pageCount, const std::vector<int>& chosenIndexs, QWidget* parent)
@@ -19,6 +21,7 @@ Dialog_Export::Dialog_Export(int pageCount, const std::vector<int>& chosenIndexs
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->fileDialog->embedInto(this, output_formats::nameFilters());
+    ui->fileDialog->setDirectory(start_folders::folderFor(start_folders::Command::Export));
 
     m_rangeGroup = new QButtonGroup(this);
     m_rangeGroup->addButton(ui->radio_chosenPages, static_cast<int>(page_list::Range::Chosen));
@@ -44,8 +47,14 @@ Dialog_Export::Dialog_Export(int pageCount, const std::vector<int>& chosenIndexs
     } else {
         ui->radio_nominatedPages->setChecked(true);
     }
+    ui->lab_warning->setText(validRangeText());
     ui->label_ocrType->hide();
     ui->comboBox_ocrType->hide();
+}
+
+QString Dialog_Export::validRangeText() const
+{
+    return tr("Input is not valid.\nEnter pages from 1 to %1.").arg(m_pageCount);
 }
 
 Dialog_Export::~Dialog_Export()
@@ -135,6 +144,14 @@ void Dialog_Export::on_dialog_accepted()
         ui->fileDialog->setDirectory(selected);
         return;
     }
+    // A list that names no page, or one past the end, is refused: exporting
+    // something else instead would be taken for what was asked.
+    if (ui->radio_nominatedPages->isChecked() &&
+        !isNominatedPagesLegal(ui->lineEdit_nominatePages->text())) {
+        QMessageBox::warning(this, tr("Export"), validRangeText());
+        ui->lineEdit_nominatePages->setFocus();
+        return;
+    }
     const int slash = selected.lastIndexOf(QLatin1Char('/'));
     QString name = selected.mid(slash + 1);
     if (name.endsWith(m_saveExt, Qt::CaseSensitive)) {
@@ -151,6 +168,7 @@ void Dialog_Export::on_dialog_accepted()
         !MyFileDialog::confirmOverwrite(this)) {
         return;
     }
+    start_folders::remember(start_folders::Command::Export, m_savePath);
     saveCfgValue("export", "suffix", m_suffix);
     saveCfgValue("export", "exportType", m_rangeGroup->checkedId());
     saveCfgValue("export", "saveAsMulti", ui->check_saveAsMulti->isChecked());

@@ -50,6 +50,8 @@ private slots:
 private:
     void selectFormat(int index);
     void makeSaveIndexs();
+    // The warning of a page list that names no page of the list.
+    QString validRangeText() const;
 
     Ui::Dialog_Export* ui;
     QButtonGroup* m_rangeGroup = nullptr;

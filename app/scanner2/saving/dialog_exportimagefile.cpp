@@ -103,6 +103,12 @@ void Dialog_ExportImageFile::report()
     box.exec();
 }
 
+bool Dialog_ExportImageFile::succeeded() const
+{
+    return m_ended && m_outcome.code == NYBASE_ERR_OK && !m_outcome.stopped &&
+           m_outcome.written > 0;
+}
+
 QString Dialog_ExportImageFile::outcomeText(const export_run::Outcome& outcome, int total)
 {
     if (outcome.code != NYBASE_ERR_OK) {

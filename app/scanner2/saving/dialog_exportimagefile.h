@@ -29,6 +29,8 @@ public:
                            const QStringList& fileNames, QWidget* parent);
     ~Dialog_ExportImageFile() override;
 
+    // Every page was written, once the run has ended.
+    bool succeeded() const;
     // The text of the closing message, once the run has ended.
     static QString outcomeText(const export_run::Outcome& outcome, int total);
 

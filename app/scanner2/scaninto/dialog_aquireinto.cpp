@@ -5,6 +5,7 @@
 #include "dialog_writesettings.h"
 #include "output_quality.h"
 #include "scan_rules.h"
+#include "start_folders.h"
 #include "std_string.h"
 
 #include <QFileDialog>
@@ -217,11 +218,14 @@ void Dialog_AquireInto::on_pbtn_restore_clicked()
 
 void Dialog_AquireInto::on_btn_directory_clicked()
 {
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Browse directory"), QString(),
-                                                       QFileDialog::ShowDirsOnly);
+    QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Browse directory"),
+        start_folders::folderFor(start_folders::Command::ScanIntoFolder),
+        QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) {
         return;
     }
+    start_folders::remember(start_folders::Command::ScanIntoFolder, folder);
     if (!folder.endsWith(QLatin1Char('/'))) {
         folder += QLatin1Char('/');
     }

@@ -39,6 +39,7 @@ void Widget_StatusBar::setDeviceStatusInfo(const QString& text, bool error)
     QPalette palette;
     palette.setColor(QPalette::WindowText, error ? Qt::red : Qt::black);
     ui->lbl_devSts->setPalette(palette);
+    m_showsError = error;
 }
 
 void Widget_StatusBar::setPageInfo(int count, int index)

@@ -21,6 +21,8 @@ public:
     ~Widget_StatusBar() override;
 
     void setDeviceStatusInfo(const QString& text, bool error);
+    // Whether the message field holds an error.
+    bool showsError() const { return m_showsError; }
     void setPageInfo(int count, int index);
     void setPixelInfo(int width, int height, int bits);
     void setMousePosInfo(int x, int y);
@@ -34,6 +36,7 @@ signals:
 private:
     Ui::Widget_StatusBar* ui;
     QLabel* m_zoomLabel;
+    bool m_showsError = false;
 };
 
 #endif

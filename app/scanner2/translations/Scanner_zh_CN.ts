@@ -432,6 +432,12 @@ Page range will be &apos;Chosen Pages&apos;.</source>
         <source>Compression Option</source>
         <translation>压缩选项</translation>
     </message>
+    <message>
+        <source>Input is not valid.
+Enter pages from 1 to %1.</source>
+        <translation>输入无效。
+请输入 1 到 %1 之间的页码。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_ExportImageFile</name>
@@ -2111,6 +2117,32 @@ Are you sure to close all images?</source>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>此文档将保存为图像，其中的文字将会丢失。仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>The help manual could not be opened. It is here:
+%1</source>
+        <translation>无法打开帮助手册。手册位于：
+%1</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were not added:
+%1</source>
+        <translation>以下文件无法读取，未添加：
+%1</translation>
+    </message>
+    <message>
+        <source>Device %1 is offline</source>
+        <translation>设备 %1 已离线</translation>
+    </message>
+    <message>
+        <source>The scan was ended by a device error: %1
+Pages received: %2</source>
+        <translation>扫描因设备错误而结束：%1
+已接收页数：%2</translation>
+    </message>
+    <message>
+        <source>The device no longer answers. Scan lets you choose a device again.</source>
+        <translation>设备已无响应。再次扫描时可重新选择设备。</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,12 @@ The page range will be “selected pages”</translation>
         <source>Compression Option</source>
         <translation>Compression options</translation>
     </message>
+    <message>
+        <source>Input is not valid.
+Enter pages from 1 to %1.</source>
+        <translation>Input invalid.
+Enter page numbers from 1 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_ExportImageFile</name>
@@ -2111,6 +2117,32 @@ Are you sure you want to close all images?</translation>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>This document will be saved as an image and its text will be lost. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>The help manual could not be opened. It is here:
+%1</source>
+        <translation>The help manual could not be opened. It is here:
+%1</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were not added:
+%1</source>
+        <translation>These files cannot be read and were not added:
+%1</translation>
+    </message>
+    <message>
+        <source>Device %1 is offline</source>
+        <translation>Device %1 is offline</translation>
+    </message>
+    <message>
+        <source>The scan was ended by a device error: %1
+Pages received: %2</source>
+        <translation>The scan was ended by a device error: %1
+Pages received: %2</translation>
+    </message>
+    <message>
+        <source>The device no longer answers. Scan lets you choose a device again.</source>
+        <translation>The device no longer answers. Scan lets you choose a device again.</translation>
     </message>
 </context>
 <context>

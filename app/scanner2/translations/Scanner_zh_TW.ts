@@ -432,6 +432,12 @@ Page range will be &apos;Chosen Pages&apos;.</source>
         <source>Compression Option</source>
         <translation>壓縮選項</translation>
     </message>
+    <message>
+        <source>Input is not valid.
+Enter pages from 1 to %1.</source>
+        <translation>輸入無效。
+請輸入 1 到 %1 之間的頁碼。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_ExportImageFile</name>
@@ -2111,6 +2117,32 @@ Are you sure to close all images?</source>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>此文件將儲存為影像，其中的文字將會遺失。仍要儲存嗎？</translation>
+    </message>
+    <message>
+        <source>The help manual could not be opened. It is here:
+%1</source>
+        <translation>無法開啟說明手冊。手冊位於：
+%1</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were not added:
+%1</source>
+        <translation>以下檔案無法讀取，未加入：
+%1</translation>
+    </message>
+    <message>
+        <source>Device %1 is offline</source>
+        <translation>裝置 %1 已離線</translation>
+    </message>
+    <message>
+        <source>The scan was ended by a device error: %1
+Pages received: %2</source>
+        <translation>掃描因裝置錯誤而結束：%1
+已接收頁數：%2</translation>
+    </message>
+    <message>
+        <source>The device no longer answers. Scan lets you choose a device again.</source>
+        <translation>裝置已無回應。再次掃描時可重新選擇裝置。</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,15 @@ NYSANE_API NyResult NySane_StartDeviceWithSingleScan(NySaneDevice device, QWidge
                                                      NySane_DeviceImageFunc imageFunc,
                                                      NyPointer imageParam);
 
+/* How the device's last run ended: status 0 for a normal end, else the SANE
+ * status that ended it (2 when it was cancelled), with the backend's text of
+ * it (empty for 0); 0 before any run. 3 for a NULL status; text may be NULL. */
+NYSANE_API NyResult NySane_GetDeviceRunStatus(NySaneDevice device, int* status, NyChar* text,
+                                              NyUInt maxLen);
+/* 0 when the device answers, NYSANE_ERR_DEVICEOFFLINE when it does not (a
+ * lost or switched-off device). */
+NYSANE_API NyResult NySane_CheckDeviceOnline(NySaneDevice device);
+
 #ifdef __cplusplus
 }
 #endif

@@ -263,6 +263,26 @@ NyResult NySane_ClearDeviceLog(NySaneDevice device)
                    [&](NySaneDeviceImpl& d) -> NyResult { return d.ClearLog(OPT_ID_DEVICE_LOG); });
 }
 
+NyResult NySane_GetDeviceRunStatus(NySaneDevice device, int* status, NyChar* text, NyUInt maxLen)
+{
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr || status == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->GetRunStatus(status, text, maxLen);
+    });
+}
+
+NyResult NySane_CheckDeviceOnline(NySaneDevice device)
+{
+    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
+        if (device == nullptr) {
+            return NYBASE_ERR_INVALIDARG;
+        }
+        return deviceOf(device)->CheckOnline();
+    });
+}
+
 NyResult NySane_StartDevice(NySaneDevice device, QWidget* parent, NySane_DeviceEventFunc eventFunc,
                             NyPointer eventParam, NySane_DeviceImageFunc imageFunc,
                             NyPointer imageParam)

@@ -2,6 +2,7 @@
 
 #include "NyTwainUI.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::atomic<NySaneDeviceImpl*> NySaneDeviceImpl::m_curDevice{nullptr};
@@ -132,4 +133,29 @@ NyResult NySaneDeviceImpl::ClearLog(int option) const
 {
     PrivateBlock block{};
     return options().setBlock(option, block);
+}
+
+NyResult NySaneDeviceImpl::GetRunStatus(int* status, NyChar* text, NyUInt maxLen) const
+{
+    std::lock_guard<std::mutex> guard(s_runLock);
+    if (m_worker != nullptr) {
+        return NYSANE_ERR_FAIL; // the run is still open
+    }
+    *status = m_runStatus;
+    if (text != nullptr && maxLen > 0) {
+        const size_t length = std::min<size_t>(m_runStatusText.size(), maxLen - 1);
+        std::memcpy(text, m_runStatusText.data(), length);
+        text[length] = '\0';
+    }
+    return NYBASE_ERR_OK;
+}
+
+// The product ID is what a run's start reads first; a device that cannot
+// give it cannot scan.
+NyResult NySaneDeviceImpl::CheckOnline() const
+{
+    int productId = 0;
+    return options().getInt(OPT_ID_PRODUCT_ID, &productId) == NYBASE_ERR_OK
+               ? NYBASE_ERR_OK
+               : NYSANE_ERR_DEVICEOFFLINE;
 }

@@ -109,6 +109,8 @@ public:
     NyResult GetRollerLife(int* rollerLife) const;
     NyResult GetLog(int option, const NyChar* fileName) const;
     NyResult ClearLog(int option) const;
+    NyResult GetRunStatus(int* status, NyChar* text, NyUInt maxLen) const;
+    NyResult CheckOnline() const;
 
     // Opens the progress dialog and starts the run's worker.
     NyResult Start(QWidget* parent, NySane_DeviceEventFunc eventFunc, NyPointer eventParam,
@@ -135,6 +137,7 @@ private:
     void notify(int event, const char* text, int code);
     void finishWithStatus(SANE_Int status);
     void finishNormally();
+    void noteRunEnd(SANE_Int status, const char* text);
 
     // The caller's finished event of a run that was ended: taken under
     // s_runLock and sent after it, so that the caller may start the next run
@@ -171,6 +174,10 @@ private:
 
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_cancelled{false};
+    // How the last run ended: written by its worker, read after the run was
+    // closed, which joined the worker.
+    int m_runStatus = 0;
+    std::string m_runStatusText;
     // The run's worker, from a successful start until the run is closed;
     // guarded by s_runLock.
     NyThread m_worker = nullptr;

@@ -28,6 +28,8 @@ NyResult NySaneDeviceImpl::Start(QWidget* parent, NySane_DeviceEventFunc eventFu
     if (m_worker != nullptr) {
         return NYSANE_ERR_FAIL;
     }
+    m_runStatus = SANE_STATUS_GOOD;
+    m_runStatusText.clear();
     const DeviceOptions device = options();
     int productId = 0;
     if (device.getInt(OPT_ID_PRODUCT_ID, &productId) != NYBASE_ERR_OK) {
@@ -77,12 +79,29 @@ void NySaneDeviceImpl::notify(int event, const char* text, int code)
 
 void NySaneDeviceImpl::finishWithStatus(SANE_Int status)
 {
-    notify(NOTIFY_SCAN_FINISHED, m_source->api()->strstatus(status), status);
+    const char* text = m_source->api()->strstatus(status);
+    noteRunEnd(status, text);
+    notify(NOTIFY_SCAN_FINISHED, text, status);
 }
 
 void NySaneDeviceImpl::finishNormally()
 {
+    noteRunEnd(SANE_STATUS_GOOD, nullptr);
     notify(NOTIFY_SCAN_FINISHED, nullptr, 0);
+}
+
+// Every status that ends a run goes to the diagnostic log, so that a fault
+// the operator saw on the screen can be found again.
+void NySaneDeviceImpl::noteRunEnd(SANE_Int status, const char* text)
+{
+    m_runStatus = status;
+    m_runStatusText = text != nullptr ? text : "";
+    if (status != SANE_STATUS_GOOD) {
+        NyBase_WriteInfo(status == SANE_STATUS_CANCELLED ? NYBASE_INFOTYPE_WARNING
+                                                         : NYBASE_INFOTYPE_ERROR,
+                         "scan run of %s ended with device status %d: %s", m_name.c_str(),
+                         static_cast<int>(status), m_runStatusText.c_str());
+    }
 }
 
 void NySaneDeviceImpl::runWorker()
