@@ -64,6 +64,17 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& prefix)
                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
+// What the library tells of the device's last run.
+std::pair<int, QString> runStatusOf(const SimSession& session)
+{
+    int status = -1;
+    char text[256] = {};
+    if (NySane_GetDeviceRunStatus(session.device, &status, text, sizeof(text)) != NYBASE_ERR_OK) {
+        return {-1, QString()};
+    }
+    return {status, QString::fromUtf8(text)};
+}
+
 } // namespace
 
 class ScanRunTest : public QObject
@@ -97,6 +108,8 @@ void ScanRunTest::normalRunDeliversEveryPageOnTheWorker()
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
 
     QCOMPARE(recorder.events(), (std::vector<NyUInt>{NYSANE_EVENT_WORKING, NYSANE_EVENT_FINISH}));
+    QCOMPARE(runStatusOf(session), std::make_pair(0, QString()));
+    QCOMPARE(NySane_CheckDeviceOnline(session.device), NyResult(NYBASE_ERR_OK));
     const std::vector<RecordedPage> pages = recorder.pages();
     QCOMPARE(pages.size(), size_t{6}); // three sheets, both sides
     for (const RecordedPage& page : pages) {
@@ -211,6 +224,8 @@ void ScanRunTest::doubleFeedInStopModeEndsTheRun()
     QCOMPARE(recorder.pageTypes(), (std::vector<NyUInt>{0, 0}));
     QVERIFY(clickProgressButton("pbtn_close"));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
+    QCOMPARE(runStatusOf(session).first, static_cast<int>(DOUBLE_FEED_STATUS));
+    QCOMPARE(NySane_CheckDeviceOnline(session.device), NyResult(NYBASE_ERR_OK));
 }
 
 void ScanRunTest::cancelDuringAPage()
@@ -296,6 +311,10 @@ void ScanRunTest::deviceVanishingMidPageEndsTheRun()
     QCOMPARE(recorder.pages().size(), size_t{1}); // the part-read page is dropped
     QVERIFY(clickProgressButton("pbtn_close"));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
+    // The caller learns what ended the run, and that the device is gone.
+    QCOMPARE(runStatusOf(session), std::make_pair(static_cast<int>(SANE_STATUS_IO_ERROR),
+                                                  statusText(session, SANE_STATUS_IO_ERROR)));
+    QCOMPARE(NySane_CheckDeviceOnline(session.device), NyResult(NYSANE_ERR_DEVICEOFFLINE));
     QCOMPARE(NySane_CloseDevice(session.device), NYBASE_ERR_OK);
     session.device = nullptr;
 }

@@ -100,6 +100,7 @@ public:
     bool sideBarAdjusting() const { return m_window.m_sideBarAdjusting; }
 
     QStringList listedFiles() const { return m_window.listedFiles(); }
+    void openHelpManual(const QString& manual) { m_window.openHelpManual(manual); }
 
     // The full-screen viewer and the page it starts on.
     Dialog_FullScreen* fullScreen() const { return m_window.m_dlgFullScreen; }

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,7 @@ private slots:
     void doubleFeedAnswers_data();
     void doubleFeedAnswers();
     void cancelMidRunKeepsTheWrittenPages();
+    void jammedFeederEndsTheRun();
     void deviceVanishingMidPage();
     void deviceThatDoesNotAnswer_data();
     void deviceThatDoesNotAnswer();
@@ -380,20 +383,98 @@ void TestScanFromWindow::cancelMidRunKeepsTheWrittenPages()
 
 // The device is lost in the third frame: the two pages before it are kept,
 // the run ends with the device's error, and the window is usable again.
-void TestScanFromWindow::deviceVanishingMidPage()
+// A jammed feeder ends the run: the page field names the shown page while
+// the progress dialog shows the jam; afterwards the operator is told which
+// error ended the run and how many pages arrived, is not asked to go on as
+// after a complete run, and the diagnostic log holds the status.
+void TestScanFromWindow::jammedFeederEndsTheRun()
 {
-    useScenario(R"({"vanish": {"frame": 3, "after_rows": 200}})");
+    useScenario(R"({"sheets": 3,
+        "read_statuses": [{"frame": 3, "after_bytes": 1000, "status": "JAMMED"}]})");
     ModalAnswerer answerer(QMessageBox::No);
     MainWindow window(QStringLiteral("english"));
     MainWindowProbe probe(window);
     window.show();
     probe.action("act_acquire")->trigger();
-    QVERIFY(closeProgressWhenDone(answerer));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
+    QCOMPARE(progressStatusText(), QStringLiteral("Document feeder jammed"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl_page"))->text(), QStringLiteral("2/2"));
+    QVERIFY(clickProgressButton("pbtn_close"));
+
+    const QString report =
+        QStringLiteral("The scan was ended by a device error: Document feeder jammed\n"
+                       "Pages received: 2");
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, report), 1, kRunMs);
+    QTest::qWait(200);
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
+    QVERIFY(!probe.scanning());
     QCOMPARE(probe.listedFiles().size(), 2);
-    QCOMPARE(runFiles(probe).size(), 2);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl_page"))->text(), QStringLiteral("2/2"));
+    QCOMPARE(probe.statusText(),
+             QStringLiteral("The scan was ended by a device error: Document feeder jammed"));
+    QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    char logPath[1024] = {};
+    QCOMPARE(NyBase_GetLogFilePath(logPath, sizeof(logPath)), NyResult(NYBASE_ERR_OK));
+    QFile log(QString::fromUtf8(logPath));
+    QVERIFY2(log.open(QIODevice::ReadOnly), logPath);
+    QVERIFY(log.readAll().contains("ended with device status 6: Document feeder jammed"));
+
+    // The device still answers: the next scan runs.
+    probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
+    useScenario(R"({"sheets": 1})");
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+}
+
+// A device lost during a run: the operator is told which error ended it and
+// how many pages arrived; the device shows as offline, its commands are
+// refused with that, and Scan offers the device choice.
+void TestScanFromWindow::deviceVanishingMidPage()
+{
+    useScenario(R"({"sheets": 3, "vanish": {"frame": 4, "after_rows": 200}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    int choices = 0;
+    answerer.setHandler([&choices](QWidget* modal) {
+        if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("pbtn_cancel"))) {
+            if (modal->findChild<QListWidget*>(QStringLiteral("listWidget")) != nullptr) {
+                ++choices;
+                cancel->click();
+            }
+        }
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
+    QVERIFY(clickProgressButton("pbtn_close"));
+    const QString report =
+        QStringLiteral("The scan was ended by a device error: Error during device I/O\n"
+                       "Pages received: 3\n"
+                       "The device no longer answers. Scan lets you choose a device again.");
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, report), 1, kRunMs);
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
+    QCOMPARE(probe.listedFiles().size(), 3);
+    QCOMPARE(runFiles(probe).size(), 3);
     QVERIFY(!probe.scanning());
     QVERIFY(probe.deviceUser() != nullptr);
+    QVERIFY(probe.statusText().startsWith(QStringLiteral("Device ")));
+    QVERIFY(probe.statusText().endsWith(QStringLiteral(" is offline")));
+    QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    const QString offline = QStringLiteral("The device is offline");
+    probe.action("act_scannerSettings")->trigger();
+    QCOMPARE(boxesWithText(answerer, offline), 1);
+    QVERIFY(probe.deviceUser() != nullptr);
+
+    probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
+    probe.action("act_acquire")->trigger();
+    QCOMPARE(choices, 1);
+    QVERIFY(probe.deviceUser() == nullptr);
+    QVERIFY(!probe.scanning());
+    QCOMPARE(probe.statusText(), QStringLiteral("Please go to the menu bar 'Scan ->Select device "
+                                                "source...' to select a device"));
 }
 
 void TestScanFromWindow::deviceThatDoesNotAnswer_data()

@@ -363,6 +363,7 @@ private:
     void deleteDevUser();
     void checkRollerLife();
     void showDeviceState();
+    void openHelpManual(const QString& manual);
     void clearStatusError();
     bool refuseOfflineDevice();
     void openExportedLog(const QString& result);

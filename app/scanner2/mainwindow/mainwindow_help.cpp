@@ -26,15 +26,19 @@ void MainWindow::on_act_about_triggered()
 
 void MainWindow::on_act_help_triggered()
 {
-    const QString manual =
-        about_info::helpManualPath(QCoreApplication::applicationDirPath(), about_info::osName());
+    openHelpManual(
+        about_info::helpManualPath(QCoreApplication::applicationDirPath(), about_info::osName()));
+}
+
+// A desktop without a program for PDF files opens nothing and says so only
+// on stderr: the operator learns where the manual lies.
+void MainWindow::openHelpManual(const QString& manual)
+{
     if (!QFileInfo(manual).isFile()) {
         QMessageBox::warning(this, tr("Error"),
                              tr("Document missing! It would be deleted or renamed."));
         return;
     }
-    // A desktop without a PDF program opens nothing and says so only on
-    // stderr: the operator learns where the manual lies.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
         QMessageBox::warning(
             this, tr("Error"),

@@ -26,6 +26,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -418,8 +419,10 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
         QCOMPARE(layoutOf(loadFile(files.at(i)).get()),
                  QString(i < handled ? "800x1000 top-right" : "1000x800 top-left"));
     }
-    // The page on view is not reloaded from its turned file.
-    QCOMPARE(layoutOf(shown()), QString("1000x800 top-left"));
+    // The page on view is shown as its file now is, and so is its size.
+    QCOMPARE(layoutOf(shown()), QString("800x1000 top-right"));
+    QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("lbl_size"))->text(),
+             QString("800*1000*8"));
     QVERIFY(!probe()->modified());
 }
 

@@ -67,6 +67,8 @@ private slots:
     void exportStoredChoices();
     void exportDeclinedOverwriteKeepsTheDialogOpen();
     void exportNameKeepsAForeignCaseExtension();
+    void exportRefusesAListThatNamesNoPage_data();
+    void exportRefusesAListThatNamesNoPage();
 
 private:
     Translations m_translations;
@@ -379,6 +381,45 @@ void TestSaveDialogs::exportDeclinedOverwriteKeepsTheDialogOpen()
     QCOMPARE(dialog.getSaveName(), QStringLiteral("second"));
     QCOMPARE(getCfgValue("export", "exportType", -1), 2);
     QCOMPARE(answerer.seenBoxes().size(), 1);
+}
+
+void TestSaveDialogs::exportRefusesAListThatNamesNoPage_data()
+{
+    QTest::addColumn<QString>("pages");
+    QTest::newRow("backwards range") << "5-2";
+    QTest::newRow("past the end") << "40";
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero") << "0";
+}
+
+// A list that names no page, or one past the end, is refused with the valid
+// range: the dialog stays open and nothing is accepted or stored.
+void TestSaveDialogs::exportRefusesAListThatNamesNoPage()
+{
+    QFETCH(QString, pages);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    Dialog_Export dialog(30, {0}, nullptr);
+    chooserOf(dialog)->setDirectory(m_dir->path());
+    dialog.show();
+    child<QRadioButton>(dialog, "radio_nominatedPages")->click();
+    child<QLineEdit>(dialog, "lineEdit_nominatePages")->setText(pages);
+    QCOMPARE(child<QLabel>(dialog, "lab_warning")->text(),
+             QStringLiteral("Input invalid.\nEnter page numbers from 1 to 30."));
+    typeName(dialog, QStringLiteral("range"));
+    clickAccept(dialog);
+    QTRY_COMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QStringLiteral("Input invalid.\nEnter page numbers from 1 to 30."));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(getCfgValue("export", "exportType", -1), 0); // nothing stored
+
+    child<QLineEdit>(dialog, "lineEdit_nominatePages")->setText(QStringLiteral("28-30"));
+    clickAccept(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::vector<int> indexes;
+    dialog.getSaveIndexs(indexes);
+    QCOMPARE(indexes, (std::vector<int>{27, 28, 29}));
 }
 
 void TestSaveDialogs::exportNameKeepsAForeignCaseExtension()
