@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -414,11 +415,17 @@ void TestScanFromWindow::jammedFeederEndsTheRun()
              QStringLiteral("The scan was ended by a device error: Document feeder jammed"));
     QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-    char logPath[1024] = {};
-    QCOMPARE(NyBase_GetLogFilePath(logPath, sizeof(logPath)), NyResult(NYBASE_ERR_OK));
-    QFile log(QString::fromUtf8(logPath));
-    QVERIFY2(log.open(QIODevice::ReadOnly), logPath);
-    QVERIFY(log.readAll().contains("ended with device status 6: Document feeder jammed"));
+    char logFolder[1024] = {};
+    QCOMPARE(NyBase_GetLogFilePath(logFolder, sizeof(logFolder)), NyResult(NYBASE_ERR_OK));
+    QByteArray logs;
+    QDirIterator files(QString::fromUtf8(logFolder), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile log(files.next());
+        if (log.open(QIODevice::ReadOnly)) {
+            logs += log.readAll();
+        }
+    }
+    QVERIFY(logs.contains("ended with device status 6: Document feeder jammed"));
 
     // The device still answers: the next scan runs.
     probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);

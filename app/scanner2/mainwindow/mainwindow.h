@@ -304,8 +304,7 @@ private:
     static void closeWriterThreadFunc(NyThread thread, NyPointer param);
     void on_multiPageFileClosed(bool written);
     void completeFinish();
-    // False when a page was lost.
-    bool saveUnwrittenPages();
+    void saveUnwrittenPages();
     // True when a device error ended the run; the operator has been told
     // which, and how many pages arrived.
     bool reportDeviceFault();

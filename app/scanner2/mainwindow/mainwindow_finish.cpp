@@ -78,16 +78,13 @@ void MainWindow::completeFinish()
     if (isScanIntoRun(m_scanType)) {
         storeStartIndex();
     }
-    const bool nothingLost = saveUnwrittenPages();
+    saveUnwrittenPages();
     if (reportDeviceFault()) {
         // A run that a fault ended is not offered to go on as if complete.
         if (!m_insertFiles.isEmpty()) {
             renumberInsertedFiles();
         }
         return;
-    }
-    if (nothingLost) {
-        clearStatusError();
     }
 
     if (QMessageBox::information(this, tr("Prompt"),
@@ -121,7 +118,7 @@ void MainWindow::showCurrentPageAgain()
 // A page that its own file refused goes to the page cache; what cannot be
 // written there either is reported, so that a full disk loses no page
 // unnoticed.
-bool MainWindow::saveUnwrittenPages()
+void MainWindow::saveUnwrittenPages()
 {
     int lost = m_lostPages;
     const NyImgFmtSaveInfo record{100, 5, 0};
@@ -137,12 +134,11 @@ bool MainWindow::saveUnwrittenPages()
     m_unwrittenPages.clear();
     m_lostPages = 0;
     if (lost == 0) {
-        return true;
+        return;
     }
     const QString message = tr("Scanned pages that could not be written: %1").arg(lost);
     m_wndStatusBar->setDeviceStatusInfo(message, true);
     QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
-    return false;
 }
 
 bool MainWindow::reportDeviceFault()

@@ -784,12 +784,14 @@ void TestPagesFromWindow::offersToDropALostFile()
 
 void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
 {
+    // Open refuses a damaged file; one listed otherwise (damaged on disk
+    // later) must still leave the list usable.
     const QString damaged = m_dir->path() + QStringLiteral("/damaged.pdf");
     QFile file(damaged);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n% cut short");
     file.close();
-    openFiles({m_files[0], damaged, m_files[2]});
+    probe()->thumb()->addItems({m_files[0], damaged, m_files[2]}, true);
     makeCurrent(1);
     QVERIFY(m_answerer->seenBoxes().isEmpty());
     QCOMPARE(probe()->pageCount(), 0);
