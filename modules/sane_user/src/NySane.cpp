@@ -265,22 +265,14 @@ NyResult NySane_ClearDeviceLog(NySaneDevice device)
 
 NyResult NySane_GetDeviceRunStatus(NySaneDevice device, int* status, NyChar* text, NyUInt maxLen)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr || status == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->GetRunStatus(status, text, maxLen);
+    return forward(device, {status}, [&](NySaneDeviceImpl& d) -> NyResult {
+        return d.GetRunStatus(status, text, maxLen);
     });
 }
 
 NyResult NySane_CheckDeviceOnline(NySaneDevice device)
 {
-    return nybase::guarded(NYBASE_ERR_FAIL, [&]() -> NyResult {
-        if (device == nullptr) {
-            return NYBASE_ERR_INVALIDARG;
-        }
-        return deviceOf(device)->CheckOnline();
-    });
+    return forward(device, {}, [&](NySaneDeviceImpl& d) -> NyResult { return d.CheckOnline(); });
 }
 
 NyResult NySane_StartDevice(NySaneDevice device, QWidget* parent, NySane_DeviceEventFunc eventFunc,
