@@ -10,6 +10,10 @@ if(NY_SANITIZE)
         LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_leaks.supp)
 endif()
 
+# Every test starts in the C locale: the simulated scanner speaks the locale's
+# language, and tests choose one for themselves.
+set(NY_TEST_LOCALE LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
+
 # ny_register_test(<target> [QT] [LABELS l...] [ENVIRONMENT k=v...])
 function(ny_register_test target)
     cmake_parse_arguments(ARG "QT" "" "LABELS;ENVIRONMENT" ${ARGN})
@@ -20,7 +24,7 @@ function(ny_register_test target)
     set_tests_properties(${target} PROPERTIES
         LABELS "${ARG_LABELS}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${NY_TEST_LOCALE};${ARG_ENVIRONMENT}")
 endfunction()
 
 # ny_add_gtest_dir(PREFIX <p> LIBS <libs...> [QT] [LABELS ...] [ENVIRONMENT ...])

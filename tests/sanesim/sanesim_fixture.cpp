@@ -18,6 +18,15 @@ void writeFile(const std::string& path, const std::string& text)
     file << text;
 }
 
+bool holdsHanCharacters(const std::string& utf8)
+{
+    // Every character of the CJK blocks starts with a byte from 0xE3 to 0xE9.
+    for (unsigned char byte : utf8)
+        if (byte >= 0xE3 && byte <= 0xE9)
+            return true;
+    return false;
+}
+
 void SaneSimTest::TearDown()
 {
     if (m_handle != nullptr) {

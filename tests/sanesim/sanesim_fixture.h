@@ -16,6 +16,8 @@
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
+// True when the UTF-8 text holds a Chinese character.
+bool holdsHanCharacters(const std::string& utf8);
 
 class SaneSimTest : public ::testing::Test
 {

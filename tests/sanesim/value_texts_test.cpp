@@ -9,15 +9,6 @@
 
 namespace {
 
-bool holdsHanCharacters(const std::string& utf8)
-{
-    // Every character of the CJK blocks starts with a byte from 0xE3 to 0xE9.
-    for (unsigned char byte : utf8)
-        if (byte >= 0xE3 && byte <= 0xE9)
-            return true;
-    return false;
-}
-
 class ValueTexts : public SaneSimTest
 {
 protected:
@@ -50,8 +41,9 @@ TEST_F(ValueTexts, EveryListTextReadsInTheOperatorsLanguageAndLeadsBack)
                 EXPECT_EQ(from_default_language(shown.c_str(), nullptr), shown);
                 EXPECT_STREQ(to_default_language(*text, nullptr), *text);
                 EXPECT_TRUE(shownTexts.insert(shown).second) << "shown twice in one list";
-                if (codePage == LANG_CODE_PAGE_US_ASCII)
+                if (codePage == LANG_CODE_PAGE_US_ASCII) {
                     EXPECT_FALSE(holdsHanCharacters(shown)) << shown;
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "option_set.h"
 #include "option_names.h"
+#include "option_texts.h"
 #include "paper_sizes.h"
 
 #include <algorithm>
@@ -30,18 +31,24 @@ SANE_Word fixedMm(double mm)
 
 } // namespace
 
-OptionSet::OptionSet(int gapBefore) : m_gapBefore(gapBefore)
+OptionSet::OptionSet(TextLanguage language, int gapBefore)
+    : m_language(language), m_gapBefore(gapBefore)
 {
     build();
 }
 
-Option& OptionSet::add(SANE_Value_Type type, const char* name, const char* title, const char* help)
+Option& OptionSet::add(SANE_Value_Type type, const char* name)
+{
+    return add(type, name, shownTextOf(name, m_language));
+}
+
+Option& OptionSet::add(SANE_Value_Type type, const char* name, const ShownText& shown)
 {
     m_options.push_back(std::make_unique<Option>());
     Option& option = *m_options.back();
     option.name = name;
-    option.title = title;
-    option.help = help;
+    option.title = shown.title;
+    option.help = shown.description;
     option.desc.type = type;
     option.desc.unit = SANE_UNIT_NONE;
     option.desc.cap = kSettable;
@@ -54,9 +61,9 @@ Option& OptionSet::add(SANE_Value_Type type, const char* name, const char* title
     return option;
 }
 
-void OptionSet::addGroup(const char* title)
+void OptionSet::addGroup(const char* key)
 {
-    Option& group = add(SANE_TYPE_GROUP, "", title, "");
+    Option& group = add(SANE_TYPE_GROUP, "", shownTextOf(key, m_language));
     group.desc.cap = 0;
     finish(group);
 }
@@ -91,31 +98,29 @@ void OptionSet::finish(Option& option)
 
 void OptionSet::build()
 {
-    auto boolean = [this](const char* name, const char* title, const char* help, bool value) {
-        Option& option = add(SANE_TYPE_BOOL, name, title, help);
+    auto boolean = [this](const char* name, bool value) {
+        Option& option = add(SANE_TYPE_BOOL, name);
         option.word = option.defaultWord = value ? SANE_TRUE : SANE_FALSE;
         finish(option);
         return &option;
     };
-    auto list = [this](const char* name, const char* title, const char* help,
-                       std::vector<std::string> texts, const std::string& value) {
-        Option& option = add(SANE_TYPE_STRING, name, title, help);
+    auto list = [this](const char* name, std::vector<std::string> texts, const std::string& value) {
+        Option& option = add(SANE_TYPE_STRING, name);
         option.texts = std::move(texts);
         option.text = value;
         finish(option);
         return &option;
     };
-    auto range = [this](const char* name, const char* title, const char* help, SANE_Word min,
-                        SANE_Word max, SANE_Word value) {
-        Option& option = add(SANE_TYPE_INT, name, title, help);
+    auto range = [this](const char* name, SANE_Word min, SANE_Word max, SANE_Word value) {
+        Option& option = add(SANE_TYPE_INT, name);
         option.desc.constraint_type = SANE_CONSTRAINT_RANGE;
         option.range = {min, max, 1};
         option.word = option.defaultWord = value;
         finish(option);
         return &option;
     };
-    auto area = [this](const char* name, const char* title, double valueMm) {
-        Option& option = add(SANE_TYPE_FIXED, name, title, "Edge of the scan area");
+    auto area = [this](const char* name, double valueMm) {
+        Option& option = add(SANE_TYPE_FIXED, name);
         option.desc.unit = SANE_UNIT_MM;
         option.desc.constraint_type = SANE_CONSTRAINT_RANGE;
         option.range = {0, fixedMm(297), 0};
@@ -123,73 +128,62 @@ void OptionSet::build()
         finish(option);
     };
 
-    Option& count = add(SANE_TYPE_INT, "", SANE_TITLE_NUM_OPTIONS, SANE_DESC_NUM_OPTIONS);
+    Option& count = add(SANE_TYPE_INT, "", {SANE_TITLE_NUM_OPTIONS, SANE_DESC_NUM_OPTIONS});
     count.desc.cap = SANE_CAP_SOFT_DETECT;
     finish(count);
 
     // Buttons come before the first group.
-    Option& restore =
-        add(SANE_TYPE_BUTTON, optname::kRestore, "恢复默认设置", "Restore the default settings");
+    Option& restore = add(SANE_TYPE_BUTTON, optname::kRestore);
     restore.reloads = true;
     finish(restore);
-    finish(add(SANE_TYPE_BUTTON, optname::kHelp, "帮助", "Show the device's help"));
+    finish(add(SANE_TYPE_BUTTON, optname::kHelp));
 
-    addGroup("基本设置");
-    boolean(optname::kMultiOutput, "多流输出", "Deliver each side in several colour modes", false)
+    addGroup(kBasicGroup);
+    boolean(optname::kMultiOutput, false)->reloads = true;
+    list(optname::kMultiOutputType, {"彩色+灰度+黑白", "彩色+灰度", "彩色+黑白", "灰度+黑白"},
+         "彩色+灰度+黑白");
+    list(optname::kColourMode, {kColourMode, kGrayMode, kLineArtMode, kGrayLineArtMode},
+         kColourMode)
         ->reloads = true;
-    list(optname::kMultiOutputType, "多流输出类型", "Colour modes of multi-output",
-         {"彩色+灰度+黑白", "彩色+灰度", "彩色+黑白", "灰度+黑白"}, "彩色+灰度+黑白");
-    list(optname::kColourMode, "颜色模式", "Colour mode of the scan",
-         {kColourMode, kGrayMode, kLineArtMode, kGrayLineArtMode}, kColourMode)
-        ->reloads = true;
-    range(optname::kThreshold, "阈值", "Black-and-white threshold", 0, 255, 128);
-    boolean(optname::kMultiOutputDropRed, "24位彩色图像 - 多流输出除红",
-            "Also deliver each colour side with red removed", false);
-    Option* paper = list(optname::kPaper, "纸张尺寸", "Paper size", {}, "A4");
+    range(optname::kThreshold, 0, 255, 128);
+    boolean(optname::kMultiOutputDropRed, false);
+    Option* paper = list(optname::kPaper, {}, "A4");
     for (const PaperSize& size : paperSizes()) {
         paper->texts.emplace_back(size.name);
     }
     paper->reloads = true;
     finish(*paper);
-    boolean(optname::kCustomArea, "自定义扫描区域", "Scan only the custom area", false);
-    area(optname::kAreaLeft, "扫描区域左侧（mm）", 0);
-    area(optname::kAreaTop, "扫描区域上侧（mm）", 0);
-    area(optname::kAreaRight, "扫描区域右侧（mm）", 210);
-    area(optname::kAreaBottom, "扫描区域下侧（mm）", 297);
-    list(optname::kPage, "扫描页面", "Sides of each sheet", {kSimplexPage, "双面", kFoldPage},
-         "双面")
-        ->reloads = true;
-    Option& resolution = add(SANE_TYPE_INT, optname::kResolution, "分辨率", "Scan resolution");
+    boolean(optname::kCustomArea, false);
+    area(optname::kAreaLeft, 0);
+    area(optname::kAreaTop, 0);
+    area(optname::kAreaRight, 210);
+    area(optname::kAreaBottom, 297);
+    list(optname::kPage, {kSimplexPage, "双面", kFoldPage}, "双面")->reloads = true;
+    Option& resolution = add(SANE_TYPE_INT, optname::kResolution);
     resolution.desc.unit = SANE_UNIT_DPI;
     resolution.words = {6, 100, 150, 200, 240, 300, 600};
     resolution.word = resolution.defaultWord = 200;
     finish(resolution);
-    boolean(optname::kSplit, "图像拆分", "Split each side into its left and right half", false);
-    list(optname::kFoldType, "对折模式", "How a folded sheet is joined", {"左右对折", "上下对折"},
-         "左右对折");
+    boolean(optname::kSplit, false);
+    list(optname::kFoldType, {"左右对折", "上下对折"}, "左右对折");
 
-    addGroup("图像处理");
-    boolean(optname::kCustomGamma, "启用色调曲线", "Use the custom tone curve", false);
-    range(optname::kAntiNoiseLevel, "背景抗噪等级", "Background noise suppression", 1, 20, 8)
-        ->defaultWord = 5;
-    range(optname::kMargin, "边缘缩进", "Edge indent in millimetres", 0, 30, 5)->defaultWord = 0;
-    boolean(optname::kRemoveMoire, "去除摩尔纹", "Remove moire", false);
-    boolean(optname::kRemoveGrid, "除网纹", "Remove grid patterns", false);
-    list(optname::kDirection, "文稿方向", "Orientation of the document",
-         {"0°", "90°", "180°", "-90°", "自动文本方向识别°"}, "0°");
+    addGroup(kImageGroup);
+    boolean(optname::kCustomGamma, false);
+    range(optname::kAntiNoiseLevel, 1, 20, 8)->defaultWord = 5;
+    range(optname::kMargin, 0, 30, 5)->defaultWord = 0;
+    boolean(optname::kRemoveMoire, false);
+    boolean(optname::kRemoveGrid, false);
+    list(optname::kDirection, {"0°", "90°", "180°", "-90°", "自动文本方向识别°"}, "0°");
 
-    addGroup("送纸方式设置");
-    list(optname::kScanMode, "扫描张数", "Scan every sheet or a given number",
-         {"连续扫描", kCountScanMode}, "连续扫描");
-    Option& scanCount =
-        add(SANE_TYPE_INT, optname::kScanCount, "扫描数量", "Number of sheets to scan");
+    addGroup(kFeedGroup);
+    list(optname::kScanMode, {"连续扫描", kCountScanMode}, "连续扫描");
+    Option& scanCount = add(SANE_TYPE_INT, optname::kScanCount);
     scanCount.word = scanCount.defaultWord = 1;
     finish(scanCount);
-    boolean(optname::kUltrasonic, "超声波检测", "Detect double feeds", true);
-    list(optname::kDoubleFeed, "双张图片处理", "What the device does with a double-fed sheet",
-         {kVerifyDoubleFeed, "上传图像并停止扫描", "不上传图像并停止扫描"}, kVerifyDoubleFeed);
-    Option& status =
-        add(SANE_TYPE_STRING, optname::kDeviceStatus, "设备状态", "State of the device");
+    boolean(optname::kUltrasonic, true);
+    list(optname::kDoubleFeed, {kVerifyDoubleFeed, "上传图像并停止扫描", "不上传图像并停止扫描"},
+         kVerifyDoubleFeed);
+    Option& status = add(SANE_TYPE_STRING, optname::kDeviceStatus);
     status.desc.cap = SANE_CAP_SOFT_DETECT;
     status.desc.size = 64;
     status.text = "就绪";

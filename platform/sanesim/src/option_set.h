@@ -4,6 +4,8 @@
 #ifndef TAVSANESIM_OPTION_SET_H
 #define TAVSANESIM_OPTION_SET_H
 
+#include "option_texts.h"
+
 #include <sane/sane.h>
 
 #include <memory>
@@ -45,8 +47,9 @@ struct Option
 class OptionSet
 {
 public:
-    // gapBefore > 0 leaves option number gapBefore without a descriptor.
-    explicit OptionSet(int gapBefore = 0);
+    // Titles and descriptions in the language; gapBefore > 0 leaves option
+    // number gapBefore without a descriptor.
+    explicit OptionSet(TextLanguage language, int gapBefore = 0);
 
     int count() const { return static_cast<int>(m_slots.size()); }
     // NULL for option 0's slot holder, numbers out of range and the gap.
@@ -69,13 +72,16 @@ public:
     static bool fitText(const Option& option, const std::string& value);
 
 private:
-    Option& add(SANE_Value_Type type, const char* name, const char* title, const char* help);
-    void addGroup(const char* title);
+    // An option with the texts of its name's row.
+    Option& add(SANE_Value_Type type, const char* name);
+    Option& add(SANE_Value_Type type, const char* name, const ShownText& shown);
+    void addGroup(const char* key);
     void finish(Option& option);
     void build();
 
     std::vector<std::unique_ptr<Option>> m_options;
     std::vector<Option*> m_slots; // index = option number; slot 0 and the gap are NULL
+    TextLanguage m_language;
     int m_gapBefore;
 };
 

@@ -22,7 +22,8 @@ void putText(void* value, const std::string& text, SANE_Int size)
 } // namespace
 
 SimDevice::SimDevice(const DeviceSpec& setup, const Scenario& scenario)
-    : m_spec(setup), m_scenario(scenario), m_options(scenario.optionGap ? 3 : 0)
+    : m_spec(setup), m_scenario(scenario),
+      m_options(textLanguageOfProcess(), scenario.optionGap ? 3 : 0)
 {
     m_records.rollerCount = setup.rollerCount;
     for (const StartValue& value : scenario.startValues) {
