@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     QTranslator qtTranslator;
     QTranslator appTranslator;
     installTranslations(resources, qtTranslator, appTranslator);
-    lang_set_code_page(resources.codePage);
+    applyProcessLanguage(resources);
 
     MainWindow window(language, nullptr);
     window.move(centredWindowPosition(QGuiApplication::primaryScreen()->size(), window.size()));

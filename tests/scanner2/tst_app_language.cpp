@@ -1,11 +1,25 @@
 // The language of a program start: the command line over the profile, the
-// translations installed for it and the code page that goes with it.
+// translations installed for it, the code page and the backends' LANGUAGE
+// that go with it, and the device's settings dialog in that language.
 #include "app_language.h"
 #include "cfg_value.h"
+#include "main_window_fixture.h"
+#include "modal_answerer.h"
+#include "scoped_environment.h"
 
-#include <QCoreApplication>
+#include "NyTwainUI.h"
+#include "langkit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 class TestAppLanguage : public QObject
 {
@@ -21,6 +35,8 @@ private slots:
     void shownTexts();
     void thumbnailListTextsTranslated_data();
     void thumbnailListTextsTranslated();
+    void settingsDialogInTheLanguage_data();
+    void settingsDialogInTheLanguage();
 };
 
 namespace {
@@ -234,6 +250,87 @@ void TestAppLanguage::thumbnailListTextsTranslated()
         const QString shown = QCoreApplication::translate("NyImgThumb", source);
         QVERIFY2(!shown.isEmpty() && shown != QLatin1String(source), source);
     }
+}
+
+void TestAppLanguage::settingsDialogInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("modeLabel");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("english") << "english" << QByteArray("en") << "Color Mode : "
+                             << "24-bit Color"
+                             << QStringList{"Basic Settings", "Image Processing", "Paper Feed"}
+                             << QStringList{"About...", "Help", "Restore Defaults", "OK", "Cancel"};
+    QTest::newRow("chinese") << "chinese" << QByteArray("zh_CN") << "颜色模式 : "
+                             << "24位彩色" << QStringList{"基本设置", "图像处理", "送纸方式设置"}
+                             << QStringList{"关于...", "帮助", "恢复默认设置", "确定", "取消"};
+    QTest::newRow("chinese-trad") << "chinese-trad" << QByteArray("zh_TW") << "色彩模式 : "
+                                  << "24位元彩色"
+                                  << QStringList{"基本設定", "影像處理", "送紙方式設定"}
+                                  << QStringList{"關於...", "說明", "恢復預設設定", "確定", "取消"};
+}
+
+// Started in a language, the program tells the backends that language
+// before it opens a device: the settings dialog of the simulated scanner
+// reads wholly in it, the device's titles as well as the dialog's own.
+void TestAppLanguage::settingsDialogInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, modeLabel);
+    QFETCH(QString, colour);
+    QFETCH(QStringList, tabs);
+    QFETCH(QStringList, buttons);
+
+    // LANGUAGE as it was comes back afterwards.
+    const nytest::ScopedEnvironment environment{{"LANGUAGE", nullptr}};
+    Translations translations;
+    QVERIFY(translations.install(language));
+    const LanguageResources resources = languageResources(language);
+    applyProcessLanguage(resources);
+    QCOMPARE(qgetenv("LANGUAGE"), locale);
+    QCOMPARE(lang_get_cur_code_page(), resources.codePage);
+
+    ModalAnswerer answerer;
+    {
+        MainWindow window(language);
+        MainWindowProbe probe(window);
+        window.show();
+        probe.action("act_scannerSettings")->trigger();
+        QDialog* settings = nullptr;
+        QTRY_VERIFY((settings = qobject_cast<QDialog*>(QApplication::activeModalWidget())) !=
+                    nullptr);
+
+        const auto labels = settings->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const QLabel* label) { return label->text() == modeLabel; }));
+        const auto combos = settings->findChildren<QComboBox*>();
+        QVERIFY(std::any_of(combos.begin(), combos.end(), [&](const QComboBox* combo) {
+            return combo->currentText() == colour;
+        }));
+        const auto* tabWidget = settings->findChild<QTabWidget*>();
+        QStringList shownTabs;
+        for (int i = 0; i < tabWidget->count(); ++i)
+            shownTabs << tabWidget->tabText(i);
+        QCOMPARE(shownTabs, tabs);
+        QStringList shownButtons;
+        for (const QPushButton* button : settings->findChildren<QPushButton*>())
+            if (button->isVisible())
+                shownButtons << button->text();
+        for (const QString& text : buttons)
+            QVERIFY2(shownButtons.contains(text), qPrintable(shownButtons.join(", ")));
+
+        settings->close();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+    QVERIFY(answerer.seenBoxes().isEmpty());
+    // The device library takes its translations once a process; letting go
+    // of its UI starts the next language afresh, as a new program start.
+    close_ui(-1);
+    lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
 }
 
 QTEST_MAIN(TestAppLanguage)

@@ -2,6 +2,8 @@
 
 #include "cfg_value.h"
 
+#include "langkit.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -46,14 +48,23 @@ QString settleStartupLanguage(const QStringList& arguments)
 LanguageResources languageResources(const QString& language)
 {
     if (language == kEnglish) {
-        return {QString(), QStringLiteral(":translation/Scanner_zh_EN.qm"), 20127};
+        return {QString(), QStringLiteral(":translation/Scanner_zh_EN.qm"), LANG_CODE_PAGE_US_ASCII,
+                QByteArrayLiteral("en")};
     }
     if (language == kTraditional) {
         return {QStringLiteral(":translation/qt_zh_TW.qm"),
-                QStringLiteral(":translation/Scanner_zh_TW.qm"), 950};
+                QStringLiteral(":translation/Scanner_zh_TW.qm"), LANG_CODE_PAGE_TRADITIONAL_CHINESE,
+                QByteArrayLiteral("zh_TW")};
     }
     return {QStringLiteral(":translation/qt_zh_CN.qm"),
-            QStringLiteral(":translation/Scanner_zh_CN.qm"), 936};
+            QStringLiteral(":translation/Scanner_zh_CN.qm"), LANG_CODE_PAGE_SIMPLIFIED_CHINESE,
+            QByteArrayLiteral("zh_CN")};
+}
+
+void applyProcessLanguage(const LanguageResources& resources)
+{
+    lang_set_code_page(resources.codePage);
+    qputenv("LANGUAGE", resources.locale);
 }
 
 InstalledTranslations installTranslations(const LanguageResources& resources,

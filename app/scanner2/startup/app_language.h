@@ -4,6 +4,7 @@
 #ifndef NY_APP_LANGUAGE_H
 #define NY_APP_LANGUAGE_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct LanguageResources
     QString qtTranslation; // empty: no Qt translation for this language
     QString appTranslation;
     unsigned codePage = 0;
+    QByteArray locale; // what LANGUAGE names for the process
 };
 
 // The stored language replaced by every later "-language=" argument (the
@@ -26,6 +28,11 @@ QString settleLanguage(const QString& storedLanguage, const QStringList& argumen
 QString settleStartupLanguage(const QStringList& arguments);
 
 LanguageResources languageResources(const QString& language);
+
+// Gives the process the language pack's code page and LANGUAGE, so that the
+// SANE backends loaded from now on speak the operator's language. Runs
+// before any backend is loaded.
+void applyProcessLanguage(const LanguageResources& resources);
 
 struct InstalledTranslations
 {
