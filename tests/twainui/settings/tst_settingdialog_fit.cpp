@@ -1,11 +1,12 @@
-// Texts fit their widgets in every language: the scheme panel of the settings
-// dialog and the scan-area tool. With NY_SCREENSHOT_DIR set, each checked
-// window is also saved there as a PNG to be looked at.
+// Texts fit their widgets in every language: the settings dialog with the
+// device speaking the operator's language, and the scan-area tool. With NY_SCREENSHOT_DIR set, each
+// checked window is also saved there as a PNG to be looked at.
 #include "settings_fixture.h"
 
 #include "tools/cutpapertool.h"
 
 #include "langkit.h"
+#include "scoped_environment.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -81,12 +84,25 @@ void saveScreenshot(QWidget* window, const QString& name)
         window->grab().save(QDir(dir).filePath(name + ".png"));
 }
 
+// The tab titles that their tabs cut, or all of them when the bar scrolls.
+QStringList cutTabs(const QTabWidget* tabs)
+{
+    const QTabBar* bar = tabs->tabBar();
+    QStringList cut;
+    for (int i = 0; i < bar->count(); ++i)
+        if (textWidth(bar, bar->tabText(i)) > bar->tabRect(i).width() ||
+            bar->tabRect(i).right() > bar->width())
+            cut << bar->tabText(i);
+    return cut;
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<unsigned>("codePage");
-    QTest::newRow("english") << 20127u;
-    QTest::newRow("simplified") << 936u;
-    QTest::newRow("traditional") << 950u;
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("english") << 20127u << QByteArray("en");
+    QTest::newRow("simplified") << 936u << QByteArray("zh_CN");
+    QTest::newRow("traditional") << 950u << QByteArray("zh_TW");
 }
 
 } // namespace
@@ -115,6 +131,40 @@ private slots:
         saveScreenshot(dialog, QStringLiteral("settings_%1").arg(codePage));
         const QStringList cut = cutTexts(panel);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    void wholeDialogFits_data() { addLanguageRows(); }
+
+    // Every tab with all its rows shown, the device's buttons and the
+    // dialog's own, in the operator's language throughout.
+    void wholeDialogFits()
+    {
+        QFETCH(unsigned, codePage);
+        QFETCH(QByteArray, locale);
+        const LibraryLanguage language(codePage);
+        QVERIFY(language.loaded());
+        const nytest::ScopedEnvironment environment{{"LANGUAGE", locale.constData()}};
+        SimulatedScanner scanner;
+        StoreFile store;
+        QPointer<ny_settingdialog> dialog =
+            openDialog(scanner, store.store(), nullptr, /*withScan=*/true);
+        const auto dialogOwner = nytest::owned(dialog.data());
+        // The rows that hide behind other choices are shown too.
+        QVERIFY(scanner.setWord("is-multiout", SANE_TRUE) == SANE_STATUS_GOOD);
+        dialog->updateUIStatus();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        const QStringList cutTitles = cutTabs(tabs);
+        QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            auto* page = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            QTRY_VERIFY(page->isVisible());
+            saveScreenshot(dialog, QStringLiteral("settings_%1_tab%2").arg(codePage).arg(i));
+            const QStringList cut = cutTexts(dialog);
+            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + ": " + cut.join("; ")));
+            QVERIFY2(!page->horizontalScrollBar()->isVisible(), qPrintable(tabs->tabText(i)));
+        }
     }
 
     void scanAreaToolFits_data() { addLanguageRows(); }

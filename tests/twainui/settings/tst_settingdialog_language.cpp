@@ -1,16 +1,21 @@
 // What the operator reads in the settings library in each language: the
-// device's value texts in the operator's language while the device and the
-// schemes keep the backend's, and the library's own name-input box.
+// device's titles in the language the process's locale gives the backend,
+// its value texts in the operator's language while the device and the
+// schemes keep the backend's, and the library's own texts.
 #include "settings_fixture.h"
 
 #include "scheme/scheme_apply.h"
 
 #include "dialog_input.h"
 #include "gb/sane_config_schm.h"
+#include "scoped_environment.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +30,28 @@ QStringList items(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts;
+}
+
+// The texts of the visible buttons below the tabs, left to right.
+QStringList buttonRow(const ny_settingdialog* dialog)
+{
+    QStringList texts;
+    const QLayout* row = dialog->findChild<QPushButton*>("pushButton_ok")->parentWidget()->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        const auto* button = qobject_cast<const QPushButton*>(row->itemAt(i)->widget());
+        if (button != nullptr && button->isVisible())
+            texts << button->text();
+    }
+    return texts;
+}
+
+QStringList tabTitles(const ny_settingdialog* dialog)
+{
+    const auto* tabs = dialog->findChild<QTabWidget*>();
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
 }
 
 std::string storedText(gb::sane_config_schm* scheme, const char* name)
@@ -100,6 +127,79 @@ private slots:
         QCOMPARE(scanner.text("mode"), QString::fromUtf8("黑白"));
         dialog->updateUIStatus();
         QCOMPARE(controlOf<QComboBox>(dialog, scanner, "mode")->currentText(), lineArt);
+    }
+
+    void deviceTextsInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<unsigned>("codePage");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("modeLabel");
+        QTest::addColumn<QString>("modeTip");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("schemePanel");
+        QTest::newRow("english") << 20127u << QByteArray("en") << "Color Mode : "
+                                 << "Color mode of the scan"
+                                 << QStringList{"Basic Settings", "Image Processing", "Paper Feed"}
+                                 << QStringList{"About...", "Help", "Restore Defaults",
+                                                "Scan",     "OK",   "Cancel"}
+                                 << "Configuration scheme management";
+        QTest::newRow("traditional")
+            << 950u << QByteArray("zh_TW") << "色彩模式 : "
+            << "掃描的色彩模式" << QStringList{"基本設定", "影像處理", "送紙方式設定"}
+            << QStringList{"關於...", "說明", "恢復預設設定", "掃描", "確定", "取消"}
+            << "配置方案管理";
+        QTest::newRow("simplified")
+            << 936u << QByteArray("zh_CN") << "颜色模式 : "
+            << "扫描的颜色模式" << QStringList{"基本设置", "图像处理", "送纸方式设置"}
+            << QStringList{"关于...", "帮助", "恢复默认设置", "扫描", "确定", "取消"}
+            << "配置方案管理";
+    }
+
+    // The device opened under the operator's LANGUAGE gives its titles,
+    // descriptions, groups and buttons in that language; the dialog's own
+    // texts come from the library's translation.
+    void deviceTextsInTheOperatorsLanguage()
+    {
+        QFETCH(unsigned, codePage);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, modeLabel);
+        QFETCH(QString, modeTip);
+        QFETCH(QStringList, tabs);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, schemePanel);
+        const LibraryLanguage language(codePage);
+        QVERIFY(language.loaded());
+        const nytest::ScopedEnvironment environment{{"LANGUAGE", locale.constData()}};
+
+        SimulatedScanner scanner;
+        StoreFile store;
+        QPointer<ny_settingdialog> dialog =
+            openDialog(scanner, store.store(), nullptr, /*withScan=*/true);
+        const auto dialogOwner = nytest::owned(dialog.data());
+        auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
+        QVERIFY(mode != nullptr);
+        const auto labels = dialog->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const QLabel* label) { return label->text() == modeLabel; }));
+        QCOMPARE(mode->toolTip(), modeTip);
+        QCOMPARE(mode->currentText(), shownText("24位彩色"));
+        QCOMPARE(tabTitles(dialog), tabs);
+        QCOMPARE(buttonRow(dialog), buttons);
+        QCOMPARE(dialog->findChild<QGroupBox*>("groupBox_scheme")->title(), schemePanel);
+
+        // The backend's buttons work whatever their title.
+        mode->setCurrentText(shownText("黑白"));
+        QCOMPARE(scanner.text("mode"), QString::fromUtf8("黑白"));
+        scanner.clearLog();
+        QPushButton* restore = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == buttons[2])
+                restore = button;
+        QVERIFY(restore != nullptr);
+        restore->click();
+        QVERIFY2(scanner.sets().contains("PRESS restore"), qPrintable(scanner.sets().join(", ")));
+        QCOMPARE(scanner.text("mode"), QString::fromUtf8("24位彩色"));
     }
 
     void libraryNameInput_data()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr int kDialogWidth = 740;
 // The form's scheme panel; a language whose panel needs more widens the
 // dialog by as much, so that the option rows keep their room.
 constexpr int kSchemePanelWidth = 195;
+// The tool button and its row; a language whose button text needs more
+// widens both by as much.
 constexpr int kToolRowMaxWidth = 200;
 constexpr int kToolButtonWidth = 150;
 
@@ -185,6 +188,13 @@ ny_settingdialog::Page ny_settingdialog::newPage(const QString& title)
 
 void ny_settingdialog::addPage(const Page& page)
 {
+    // The page scrolls down, never sideways, whichever rows show and however
+    // long the device's language makes its titles.
+    const QMargins margins = page.form->contentsMargins();
+    page.area->setMinimumWidth(margins.left() + page.labelWidth +
+                               std::max(0, page.form->horizontalSpacing()) + page.fieldWidth +
+                               margins.right() + 2 * page.area->frameWidth() +
+                               page.area->verticalScrollBar()->sizeHint().width());
     ui->tabWidget->addTab(page.area, page.area->windowTitle());
 }
 
@@ -230,7 +240,7 @@ void ny_settingdialog::createUI()
         case OptionRowKind::None:
             break;
         default:
-            addOptionRow(n, option, page.form);
+            addOptionRow(n, option, page);
             break;
         }
         rememberNamedOption(n, option);
@@ -242,7 +252,7 @@ void ny_settingdialog::createUI()
     addPage(page);
 }
 
-void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayout* form)
+void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, Page& page)
 {
     const OptionRowKind kind = rowKindFor(option.info);
     std::unique_ptr<OptionRow> row = makeOptionRow(kind, n, option.info);
@@ -269,11 +279,12 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
     if (kind == OptionRowKind::CheckBox &&
         (customArea || option.info.name == optname::kCustomGamma)) {
         auto* tools = new QWidget;
-        tools->setMaximumWidth(kToolRowMaxWidth);
         auto* layout = new QHBoxLayout(tools);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* button = new QPushButton(customArea ? tr("regional crop") : tr("custom tone curve"));
-        button->setFixedWidth(kToolButtonWidth);
+        const int buttonWidth = std::max(kToolButtonWidth, button->sizeHint().width());
+        button->setFixedWidth(buttonWidth);
+        tools->setMaximumWidth(kToolRowMaxWidth + buttonWidth - kToolButtonWidth);
         button->setAutoDefault(false);
         layout->addWidget(field);
         layout->addWidget(button);
@@ -287,7 +298,12 @@ void ny_settingdialog::addOptionRow(int n, const OptionEntry& option, QFormLayou
                     &ny_settingdialog::slot_gammaButtonClicked);
         }
     }
-    form->addRow(label, field);
+    page.form->addRow(label, field);
+    if (!isAreaEdge(option.info.name)) {
+        page.labelWidth = std::max(page.labelWidth, label->sizeHint().width());
+        page.fieldWidth =
+            std::max({page.fieldWidth, field->minimumSizeHint().width(), field->minimumWidth()});
+    }
     OptionRow* edits = row.get();
     connect(edits, &OptionRow::edited, this,
             [this, edits](const OptionValue& value) { applyRowEdit(*edits, value); });

@@ -163,6 +163,9 @@ private:
     {
         QScrollArea* area = nullptr;
         QFormLayout* form = nullptr;
+        // The widest label and field of the rows that can show.
+        int labelWidth = 0;
+        int fieldWidth = 0;
     };
 
     // construction
@@ -174,7 +177,7 @@ private:
     void readTextOption(int n, const nytwainui::OptionInfo& info);
     Page newPage(const QString& title);
     void addPage(const Page& page);
-    void addOptionRow(int n, const OptionEntry& entry, QFormLayout* form);
+    void addOptionRow(int n, const OptionEntry& entry, Page& page);
     void addBackendButton(int n, const nytwainui::OptionInfo& info);
     void rememberNamedOption(int n, const OptionEntry& entry);
     void refreshRow(int n);
