@@ -111,10 +111,10 @@ void OptionSet::build()
         finish(option);
         return &option;
     };
-    auto range = [this](const char* name, SANE_Word min, SANE_Word max, SANE_Word value) {
+    auto range = [this](const char* name, const SANE_Range& limits, SANE_Word value) {
         Option& option = add(SANE_TYPE_INT, name);
         option.desc.constraint_type = SANE_CONSTRAINT_RANGE;
-        option.range = {min, max, 1};
+        option.range = limits;
         option.word = option.defaultWord = value;
         finish(option);
         return &option;
@@ -145,7 +145,7 @@ void OptionSet::build()
     list(optname::kColourMode, {kColourMode, kGrayMode, kLineArtMode, kGrayLineArtMode},
          kColourMode)
         ->reloads = true;
-    range(optname::kThreshold, 0, 255, 128);
+    range(optname::kThreshold, {0, 255, 1}, 128);
     boolean(optname::kMultiOutputDropRed, false);
     Option* paper = list(optname::kPaper, {}, "A4");
     for (const PaperSize& size : paperSizes()) {
@@ -169,8 +169,8 @@ void OptionSet::build()
 
     addGroup(kImageGroup);
     boolean(optname::kCustomGamma, false);
-    range(optname::kAntiNoiseLevel, 1, 20, 8)->defaultWord = 5;
-    range(optname::kMargin, 0, 30, 5)->defaultWord = 0;
+    range(optname::kAntiNoiseLevel, {1, 20, 1}, 8)->defaultWord = 5;
+    range(optname::kMargin, {0, 30, 1}, 5)->defaultWord = 0;
     boolean(optname::kRemoveMoire, false);
     boolean(optname::kRemoveGrid, false);
     list(optname::kDirection, {"0°", "90°", "180°", "-90°", "自动文本方向识别°"}, "0°");

@@ -278,6 +278,26 @@ LibraryLanguage::~LibraryLanguage()
     lang_set_code_page(LANG_CODE_PAGE_US_ASCII);
 }
 
+namespace {
+
+const char* localeOfCodePage(unsigned codePage)
+{
+    switch (codePage) {
+    case LANG_CODE_PAGE_SIMPLIFIED_CHINESE:
+        return "zh_CN";
+    case LANG_CODE_PAGE_TRADITIONAL_CHINESE:
+        return "zh_TW";
+    default:
+        return "en";
+    }
+}
+
+} // namespace
+
+OperatorLanguage::OperatorLanguage(unsigned codePage)
+    : m_library(codePage), m_environment{{"LANGUAGE", localeOfCodePage(codePage)}}
+{}
+
 QString outcome(const char* option, const char* status, const QString& value)
 {
     const QString entry = value.isEmpty()

@@ -8,6 +8,7 @@
 #include "settings/ny_settingdialog.h"
 
 #include "owned_widget.h"
+#include "scoped_environment.h"
 
 #include "sane_ui_types.h"
 
@@ -115,6 +116,21 @@ public:
 private:
     QTranslator m_translator;
     bool m_loaded = false;
+};
+
+// The operator's language as the program gives it: the library's language
+// and LANGUAGE (en, zh_CN, zh_TW), which the simulated scanner reads when it
+// is opened. LANGUAGE is put back afterwards.
+class OperatorLanguage
+{
+public:
+    explicit OperatorLanguage(unsigned codePage);
+
+    bool loaded() const { return m_library.loaded(); }
+
+private:
+    LibraryLanguage m_library;
+    nytest::ScopedEnvironment m_environment;
 };
 
 // A text of the device as the dialog shows it in the running language.

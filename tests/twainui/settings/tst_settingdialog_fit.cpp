@@ -6,7 +6,6 @@
 #include "tools/cutpapertool.h"
 
 #include "langkit.h"
-#include "scoped_environment.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,10 +98,9 @@ QStringList cutTabs(const QTabWidget* tabs)
 void addLanguageRows()
 {
     QTest::addColumn<unsigned>("codePage");
-    QTest::addColumn<QByteArray>("locale");
-    QTest::newRow("english") << 20127u << QByteArray("en");
-    QTest::newRow("simplified") << 936u << QByteArray("zh_CN");
-    QTest::newRow("traditional") << 950u << QByteArray("zh_TW");
+    QTest::newRow("english") << 20127u;
+    QTest::newRow("simplified") << 936u;
+    QTest::newRow("traditional") << 950u;
 }
 
 } // namespace
@@ -140,10 +138,8 @@ private slots:
     void wholeDialogFits()
     {
         QFETCH(unsigned, codePage);
-        QFETCH(QByteArray, locale);
-        const LibraryLanguage language(codePage);
+        const OperatorLanguage language(codePage);
         QVERIFY(language.loaded());
-        const nytest::ScopedEnvironment environment{{"LANGUAGE", locale.constData()}};
         SimulatedScanner scanner;
         StoreFile store;
         QPointer<ny_settingdialog> dialog =

@@ -8,7 +8,6 @@
 
 #include "dialog_input.h"
 #include "gb/sane_config_schm.h"
-#include "scoped_environment.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -132,25 +131,24 @@ private slots:
     void deviceTextsInTheOperatorsLanguage_data()
     {
         QTest::addColumn<unsigned>("codePage");
-        QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("modeLabel");
         QTest::addColumn<QString>("modeTip");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("schemePanel");
-        QTest::newRow("english") << 20127u << QByteArray("en") << "Color Mode : "
+        QTest::newRow("english") << 20127u << "Color Mode : "
                                  << "Color mode of the scan"
                                  << QStringList{"Basic Settings", "Image Processing", "Paper Feed"}
                                  << QStringList{"About...", "Help", "Restore Defaults",
                                                 "Scan",     "OK",   "Cancel"}
                                  << "Configuration scheme management";
         QTest::newRow("traditional")
-            << 950u << QByteArray("zh_TW") << "色彩模式 : "
+            << 950u << "色彩模式 : "
             << "掃描的色彩模式" << QStringList{"基本設定", "影像處理", "送紙方式設定"}
             << QStringList{"關於...", "說明", "恢復預設設定", "掃描", "確定", "取消"}
             << "配置方案管理";
         QTest::newRow("simplified")
-            << 936u << QByteArray("zh_CN") << "颜色模式 : "
+            << 936u << "颜色模式 : "
             << "扫描的颜色模式" << QStringList{"基本设置", "图像处理", "送纸方式设置"}
             << QStringList{"关于...", "帮助", "恢复默认设置", "扫描", "确定", "取消"}
             << "配置方案管理";
@@ -162,15 +160,13 @@ private slots:
     void deviceTextsInTheOperatorsLanguage()
     {
         QFETCH(unsigned, codePage);
-        QFETCH(QByteArray, locale);
         QFETCH(QString, modeLabel);
         QFETCH(QString, modeTip);
         QFETCH(QStringList, tabs);
         QFETCH(QStringList, buttons);
         QFETCH(QString, schemePanel);
-        const LibraryLanguage language(codePage);
+        const OperatorLanguage language(codePage);
         QVERIFY(language.loaded());
-        const nytest::ScopedEnvironment environment{{"LANGUAGE", locale.constData()}};
 
         SimulatedScanner scanner;
         StoreFile store;
