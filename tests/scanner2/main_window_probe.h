@@ -138,6 +138,7 @@ public:
     {
         m_window.m_openThread = opener;
     }
+    void freeBytesWith(qint64 (*reader)(const QString&)) { m_window.m_freeBytesOf = reader; }
 
 private:
     MainWindow& m_window;

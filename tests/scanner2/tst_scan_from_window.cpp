@@ -106,6 +106,22 @@ ModalAnswerer::Handler answerDoubleFeed(const char* button, int* asked)
     };
 }
 
+// Free space of a nearly full or a roomy volume; notes what was asked.
+QString g_spaceAskedFor;
+qint64 nearlyFullVolume(const QString& path)
+{
+    g_spaceAskedFor = path;
+    return Q_INT64_C(1073741823);
+}
+qint64 roomyVolume(const QString& path)
+{
+    g_spaceAskedFor = path;
+    return Q_INT64_C(1073741824);
+}
+
+const QString kLowDiskQuestion =
+    QStringLiteral("Detected that there is less than 1GB of disk space. Do you want to continue?");
+
 } // namespace
 
 class TestScanFromWindow : public QObject
@@ -131,6 +147,8 @@ private slots:
     void deviceThatDoesNotAnswer_data();
     void deviceThatDoesNotAnswer();
     void aSecondCommandBeforeTheRunStartsIsRefused();
+    void lowDiskQuestion_data();
+    void lowDiskQuestion();
     void unwritableCacheFolderStartsNothing();
     void pagesThatCannotBeWrittenAreReported();
     void pagesWrittenLaterJoinTheList();
@@ -526,6 +544,59 @@ void TestScanFromWindow::aSecondCommandBeforeTheRunStartsIsRefused()
     QTest::qWait(300);
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(probe.listedFiles().size(), 6);
+}
+
+void TestScanFromWindow::lowDiskQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("nearlyFull");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("scan, go on") << QStringLiteral("act_acquire") << true << int(QMessageBox::Yes)
+                                 << 1 << 6;
+    QTest::newRow("scan, stop") << QStringLiteral("act_acquire") << true << int(QMessageBox::No)
+                                << 1 << 0;
+    QTest::newRow("scan, 1 GiB free") << QStringLiteral("act_acquire") << false
+                                      << int(QMessageBox::No) << 0 << 6;
+    QTest::newRow("single page asks nothing")
+        << QStringLiteral("act_acquireSingle") << true << int(QMessageBox::No) << 0 << 2;
+}
+
+// Less than 1 GiB free on the cache's volume: "Scan" asks before anything
+// starts, and only Yes goes on.
+void TestScanFromWindow::lowDiskQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, nearlyFull);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(int, listed);
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setChooser([answer](QMessageBox* box) -> QAbstractButton* {
+        return box->text() == kLowDiskQuestion
+                   ? box->button(QMessageBox::StandardButton(answer))
+                   : nullptr;
+    });
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.freeBytesWith(nearlyFull ? &nearlyFullVolume : &roomyVolume);
+    g_spaceAskedFor.clear();
+    probe.action(command.toLatin1().constData())->trigger();
+    QCOMPARE(boxesWithText(answerer, kLowDiskQuestion), asked);
+    if (asked > 0) {
+        QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Warning);
+        QVERIFY2(g_spaceAskedFor.startsWith(m_cache), qPrintable(g_spaceAskedFor));
+    }
+    if (listed == 0) {
+        QVERIFY(!probe.scanning());
+        QTest::qWait(300);
+        QCOMPARE(answerer.seenBoxes().size(), asked);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    }
+    QCOMPARE(probe.listedFiles().size(), listed);
 }
 
 // The cache folder lies below a regular file: no folder can be made there.

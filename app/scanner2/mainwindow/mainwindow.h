@@ -465,6 +465,8 @@ private:
     NyThread m_closeWriterThread = nullptr;
     // Starts the window's own worker threads; tests put a failing one here.
     NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
+    // Reads a volume's free space; tests put a nearly full one here.
+    qint64 (*m_freeBytesOf)(const QString&) = &freeBytesOf;
     NyLineEdit* m_multiPageLineEdit = nullptr;
     QAction* m_multiPageLineEditAction = nullptr;
     Widget_StatusBar* m_wndStatusBar = nullptr;

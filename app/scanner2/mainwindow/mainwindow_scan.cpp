@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStorageInfo>
 
 void MainWindow::on_act_acquire_triggered()
 {
@@ -111,10 +110,7 @@ bool MainWindow::isLimitAccessFolder(int type)
 
 bool MainWindow::judgeDiskSpace(const QString& path)
 {
-    QStorageInfo storage = QStorageInfo::root();
-    storage.refresh();
-    storage.setPath(path);
-    if (hasEnoughDiskSpace(storage.bytesAvailable())) {
+    if (hasEnoughDiskSpace(m_freeBytesOf(path))) {
         return true;
     }
     NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "disk space is unsufficient!");

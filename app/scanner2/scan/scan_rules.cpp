@@ -4,6 +4,7 @@
 
 #include "NyImgProc.h"
 
+#include <QStorageInfo>
 #include <QtGlobal>
 
 namespace {
@@ -112,6 +113,12 @@ const char* colourFolderSource(NyUInt imageType)
 bool hasEnoughDiskSpace(qint64 bytesAvailable)
 {
     return bytesAvailable > Q_INT64_C(1073741823);
+}
+
+qint64 freeBytesOf(const QString& path)
+{
+    const QStorageInfo storage(path);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
 bool Greater(const QString& a, const QString& b)

@@ -71,6 +71,9 @@ const char* colourFolderSource(NyUInt imageType);
 // negative value and so has too little.
 bool hasEnoughDiskSpace(qint64 bytesAvailable);
 
+// Free bytes on the volume that holds `path`; negative when unreadable.
+qint64 freeBytesOf(const QString& path);
+
 // Shorter names first, then UTF-16 order: DOVozu9 before DOVozu10.
 bool Greater(const QString& a, const QString& b);
 
