@@ -243,6 +243,7 @@ private slots:
     void scanToShowsTheDialog();
     void refusedFolderIsNotKeptForLaterScans();
     void insertFromScanRenumbers();
+    void insertScanContinuesAfterItsPages();
     void movedFilesTakeTheNamesInListOrder();
     void cacheRunAfterAScanIntoRunStoresNothing();
     void ocrRunWritesDocuments_data();
@@ -520,6 +521,60 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
     QVERIFY(probe.insertFiles().isEmpty());
     QCOMPARE(probe.scanIntoFiles().size(), 6);
     QCOMPARE(storedStartIndex(), 7);
+}
+
+// Continuing an insert scan inserts the next run's pages after those of
+// the first, without asking the place again; the names follow the list
+// once, when the scanning ends.
+void TestScanIntoFromWindow::insertScanContinuesAfterItsPages()
+{
+    useThreeOneSidedSheetsWithOneDigit();
+
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    const QList<qint64> sizes = fileSizes(probe.listedFiles());
+
+    probe.thumb()->setCurrItem(1);
+    answerer.clear();
+    int placesAsked = 0;
+    answerer.setHandler([&placesAsked, place = insertAt("rbtn_beforeCurr")](QWidget* modal) {
+        if (modal->findChild<QRadioButton*>(QStringLiteral("rbtn_beforeCurr")) != nullptr) {
+            ++placesAsked;
+            place(modal);
+        }
+    });
+    bool continued = false;
+    answerer.setChooser([&continued](QMessageBox* box) -> QAbstractButton* {
+        if (box->text() != kContinueQuestion || continued) {
+            return nullptr;
+        }
+        continued = true;
+        return box->button(QMessageBox::Yes);
+    });
+    probe.action("act_insertFromScanner")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 2, kRunMs);
+    QTRY_VERIFY(!probe.scanning());
+
+    QCOMPARE(placesAsked, 1);
+    const QStringList listed = probe.listedFiles();
+    QStringList expected;
+    for (int number = 1; number <= 9; ++number) {
+        expected << QStringLiteral("DOVozu%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+    }
+    QCOMPARE(baseNames(listed), expected);
+    QCOMPARE(filesIn(m_into), listed);
+    // Both runs' sheets in scan order between the first file and the two
+    // that were after the place.
+    const QList<qint64> after = fileSizes(listed);
+    QCOMPARE(after.mid(1, 3), sizes);
+    QCOMPARE(after.mid(4, 3), sizes);
+    QCOMPARE(after.mid(7), sizes.mid(1));
+    QVERIFY(probe.insertFiles().isEmpty());
+    QCOMPARE(storedStartIndex(), 10);
 }
 
 // Moving the third file to the front gives it the first name; the others
