@@ -10,13 +10,17 @@
 #include "dialog_clrcache.h"
 #include "dialog_driving.h"
 #include "modal_answerer.h"
+#include "myfiledialog.h"
 #include "save_fixture.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +80,8 @@ private slots:
     void exportsTheSelectedPages_data();
     void exportsTheSelectedPages();
     void exportNeedsASelection();
+    void theChoosersOwnCancelClosesTheDialog_data();
+    void theChoosersOwnCancelClosesTheDialog();
     void exportAsksOnceAboutExistingFiles();
     void exportRefusesToWriteOverItsSources();
     void resultMessagesInThreeLanguages_data();
@@ -437,6 +443,54 @@ void TestMainWindowSave::exportNeedsASelection()
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
              QStringLiteral("Please select at least one picture before export"));
+}
+
+void TestMainWindowSave::theChoosersOwnCancelClosesTheDialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("save as, Cancel") << QStringLiteral("act_saveAs") << false;
+    QTest::newRow("save as, Escape") << QStringLiteral("act_saveAs") << true;
+    QTest::newRow("export, Cancel") << QStringLiteral("act_Export") << false;
+    QTest::newRow("export, Escape") << QStringLiteral("act_Export") << true;
+}
+
+// The embedded chooser's Cancel button and the Escape key in its name field
+// close the whole dialog: the command ends, writing and asking nothing.
+void TestMainWindowSave::theChoosersOwnCancelClosesTheDialog()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, escape);
+    scanThreePages(false);
+    probe()->setModified(true);
+    for (int i = 0; i < 3; ++i) {
+        probe()->thumb()->selectItem(i, true);
+    }
+    ModalAnswerer answerer(QMessageBox::Ok);
+    int shown = 0;
+    answerer.setHandler([&](QWidget* modal) {
+        MyFileDialog* chooser = chooserOf(*modal);
+        if (chooser == nullptr) {
+            return;
+        }
+        ++shown;
+        chooser->setDirectory(m_out->path());
+        typeName(*modal, QStringLiteral("kept"));
+        if (escape) {
+            QTest::keyClick(chooser->fileNameEdit(), Qt::Key_Escape);
+            return;
+        }
+        auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    probe()->action(command.toLatin1().constData())->trigger();
+
+    QCOMPARE(shown, 1);
+    QVERIFY(answerer.seenBoxes().isEmpty());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QDir(m_out->path()).isEmpty());
+    QCOMPARE(probe()->listedFiles(), m_pages);
+    QVERIFY(probe()->modified());
 }
 
 void TestMainWindowSave::exportAsksOnceAboutExistingFiles()
