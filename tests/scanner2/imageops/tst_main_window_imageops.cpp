@@ -112,6 +112,8 @@ private slots:
     void autoCropWithNothingChosenChangesNothing();
     void multiRotateOfTwentyFilesStoppedMidway();
     void multiRotateOfOddPages();
+    void multiRotateStopsAtAMissingFile_data();
+    void multiRotateStopsAtAMissingFile();
     void informationOfAFile_data();
     void informationOfAFile();
 
@@ -451,6 +453,48 @@ void TestMainWindowImageOps::multiRotateOfOddPages()
     }
     QCOMPARE(layouts, QStringList({"64x48 bottom-right", "64x48 top-left", "64x48 bottom-right",
                                    "64x48 top-left", "64x48 bottom-right"}));
+}
+
+void TestMainWindowImageOps::multiRotateStopsAtAMissingFile_data()
+{
+    QTest::addColumn<int>("missing");
+    QTest::newRow("first") << 0;
+    QTest::newRow("third") << 2;
+    QTest::newRow("last") << 4;
+}
+
+// A listed file deleted before its turn ends the run there with the open's
+// result: the files before it are turned, the ones after it untouched.
+void TestMainWindowImageOps::multiRotateStopsAtAMissingFile()
+{
+    QFETCH(int, missing);
+    QStringList files;
+    for (int i = 0; i < 5; ++i) {
+        files << writeImage(m_folder->filePath(QStringLiteral("%1.png").arg(i)),
+                            markedPage(64, 48, 200).get());
+    }
+    open(files);
+    QVERIFY(QFile::remove(files.at(missing)));
+    ModalAnswerer answerer;
+    answerer.setHandler([](QWidget* modal) {
+        if (auto* choice = qobject_cast<Dialog_MultiRotate*>(modal)) {
+            child<QRadioButton>(*choice, "rbtn_allPage")->click();
+            clickButton(choice, QDialogButtonBox::Ok);
+        }
+    });
+    probe()->action("act_multiRotate")->trigger();
+
+    QCOMPARE(answerer.seenBoxes().size(), 1);
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QString("Batch rotation failed: File does not exist"));
+    for (int i = 0; i < files.size(); ++i) {
+        if (i != missing) {
+            QCOMPARE(layoutOf(loadFile(files.at(i)).get()),
+                     QString(i < missing ? "48x64 top-right" : "64x48 top-left"));
+        }
+    }
+    QVERIFY(!QFile::exists(files.at(missing)));
+    QCOMPARE(probe()->listedFiles(), files);
 }
 
 void TestMainWindowImageOps::informationOfAFile_data()
