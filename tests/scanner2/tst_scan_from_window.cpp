@@ -147,6 +147,8 @@ private slots:
     void deviceThatDoesNotAnswer_data();
     void deviceThatDoesNotAnswer();
     void aSecondCommandBeforeTheRunStartsIsRefused();
+    void aStartRefusedRunsTheFinish_data();
+    void aStartRefusedRunsTheFinish();
     void lowDiskQuestion_data();
     void lowDiskQuestion();
     void unwritableCacheFolderStartsNothing();
@@ -546,6 +548,45 @@ void TestScanFromWindow::aSecondCommandBeforeTheRunStartsIsRefused()
     QCOMPARE(probe.listedFiles().size(), 6);
 }
 
+void TestScanFromWindow::aStartRefusedRunsTheFinish_data()
+{
+    QTest::addColumn<int>("continued");
+    QTest::newRow("no") << 0;
+    QTest::newRow("yes, then no") << 1;
+}
+
+// The device runs a scan the window did not start, so the window's own
+// start is refused (0x4001): the finish runs as after a run and asks
+// whether to scan on; going on meets the same refusal. The device stays
+// open, and its own run ends normally when cancelled.
+void TestScanFromWindow::aStartRefusedRunsTheFinish()
+{
+    QFETCH(int, continued);
+    useScenario(R"({"sheets": 5, "read_delay_ms": 50})");
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setChooser(continueTimes(continued));
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(probe.deviceUser() != nullptr);
+    QCOMPARE(probe.deviceUser()->StartScan(), NyResult(NYBASE_ERR_OK));
+    QCOMPARE(probe.deviceUser()->StartScan(), NyResult(NYSANE_ERR_FAIL));
+
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1 + continued, kRunMs);
+    QCOMPARE(answerer.seenBoxes().size(), 1 + continued);
+    QVERIFY(probe.deviceUser() != nullptr);
+    QVERIFY(visibleProgressDialog() != nullptr);
+
+    QVERIFY(clickProgressButton("pbtn_cancelScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
+    QVERIFY(clickProgressButton("pbtn_close"));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 2 + continued, kRunMs);
+    QTRY_VERIFY(!probe.scanning());
+    QVERIFY(probe.action("act_acquire")->isEnabled());
+    QCOMPARE(runFiles(probe).size(), probe.listedFiles().size());
+}
+
 void TestScanFromWindow::lowDiskQuestion_data()
 {
     QTest::addColumn<QString>("command");
@@ -557,8 +598,8 @@ void TestScanFromWindow::lowDiskQuestion_data()
                                  << 1 << 6;
     QTest::newRow("scan, stop") << QStringLiteral("act_acquire") << true << int(QMessageBox::No)
                                 << 1 << 0;
-    QTest::newRow("scan, 1 GiB free") << QStringLiteral("act_acquire") << false
-                                      << int(QMessageBox::No) << 0 << 6;
+    QTest::newRow("scan, 1 GiB free")
+        << QStringLiteral("act_acquire") << false << int(QMessageBox::No) << 0 << 6;
     QTest::newRow("single page asks nothing")
         << QStringLiteral("act_acquireSingle") << true << int(QMessageBox::No) << 0 << 2;
 }
@@ -574,9 +615,8 @@ void TestScanFromWindow::lowDiskQuestion()
     QFETCH(int, listed);
     ModalAnswerer answerer(QMessageBox::No);
     answerer.setChooser([answer](QMessageBox* box) -> QAbstractButton* {
-        return box->text() == kLowDiskQuestion
-                   ? box->button(QMessageBox::StandardButton(answer))
-                   : nullptr;
+        return box->text() == kLowDiskQuestion ? box->button(QMessageBox::StandardButton(answer))
+                                               : nullptr;
     });
     MainWindow window(QStringLiteral("english"));
     MainWindowProbe probe(window);
