@@ -49,3 +49,21 @@ int boxesWithText(const ModalAnswerer& answerer, const QString& text)
         std::count_if(boxes.begin(), boxes.end(),
                       [&](const ModalAnswerer::SeenBox& box) { return box.text == text; }));
 }
+
+QString& spaceAskedFor()
+{
+    static QString path;
+    return path;
+}
+
+qint64 nearlyFullVolume(const QString& path)
+{
+    spaceAskedFor() = path;
+    return Q_INT64_C(1073741823);
+}
+
+qint64 roomyVolume(const QString& path)
+{
+    spaceAskedFor() = path;
+    return Q_INT64_C(1073741824);
+}

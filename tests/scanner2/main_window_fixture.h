@@ -57,6 +57,16 @@ private:
 inline const QString kContinueQuestion =
     QStringLiteral("This scan is complete. Do you want to continue scanning?");
 
+// The question before a scan on a volume with less than 1 GiB free.
+inline const QString kLowDiskQuestion =
+    QStringLiteral("Detected that there is less than 1GB of disk space. Do you want to continue?");
+
+// Free-space readers of a volume just under and just at 1 GiB free, for
+// MainWindowProbe::freeBytesWith(); both note the path asked about.
+qint64 nearlyFullVolume(const QString& path);
+qint64 roomyVolume(const QString& path);
+QString& spaceAskedFor();
+
 // How many of the boxes the answerer saw said exactly this.
 int boxesWithText(const ModalAnswerer& answerer, const QString& text);
 

@@ -106,22 +106,6 @@ ModalAnswerer::Handler answerDoubleFeed(const char* button, int* asked)
     };
 }
 
-// Free space of a nearly full or a roomy volume; notes what was asked.
-QString g_spaceAskedFor;
-qint64 nearlyFullVolume(const QString& path)
-{
-    g_spaceAskedFor = path;
-    return Q_INT64_C(1073741823);
-}
-qint64 roomyVolume(const QString& path)
-{
-    g_spaceAskedFor = path;
-    return Q_INT64_C(1073741824);
-}
-
-const QString kLowDiskQuestion =
-    QStringLiteral("Detected that there is less than 1GB of disk space. Do you want to continue?");
-
 } // namespace
 
 class TestScanFromWindow : public QObject
@@ -622,12 +606,12 @@ void TestScanFromWindow::lowDiskQuestion()
     MainWindowProbe probe(window);
     window.show();
     probe.freeBytesWith(nearlyFull ? &nearlyFullVolume : &roomyVolume);
-    g_spaceAskedFor.clear();
+    spaceAskedFor().clear();
     probe.action(command.toLatin1().constData())->trigger();
     QCOMPARE(boxesWithText(answerer, kLowDiskQuestion), asked);
     if (asked > 0) {
         QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Warning);
-        QVERIFY2(g_spaceAskedFor.startsWith(m_cache), qPrintable(g_spaceAskedFor));
+        QVERIFY2(spaceAskedFor().startsWith(m_cache), qPrintable(spaceAskedFor()));
     }
     if (listed == 0) {
         QVERIFY(!probe.scanning());

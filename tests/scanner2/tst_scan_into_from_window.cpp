@@ -244,6 +244,8 @@ private slots:
     void refusedFolderIsNotKeptForLaterScans();
     void insertFromScanRenumbers();
     void insertScanContinuesAfterItsPages();
+    void lowDiskQuestion_data();
+    void lowDiskQuestion();
     void movedFilesTakeTheNamesInListOrder();
     void cacheRunAfterAScanIntoRunStoresNothing();
     void ocrRunWritesDocuments_data();
@@ -575,6 +577,49 @@ void TestScanIntoFromWindow::insertScanContinuesAfterItsPages()
     QCOMPARE(after.mid(7), sizes.mid(1));
     QVERIFY(probe.insertFiles().isEmpty());
     QCOMPARE(storedStartIndex(), 10);
+}
+
+void TestScanIntoFromWindow::lowDiskQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("written");
+    QTest::newRow("go on") << int(QMessageBox::Yes) << 6;
+    QTest::newRow("stop") << int(QMessageBox::No) << 0;
+}
+
+// The tool bar's button asks about the scheme's folder, once it is known
+// to be writable; "Insert from scan..." asks nothing.
+void TestScanIntoFromWindow::lowDiskQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(int, written);
+    storeScheme(Scheme{m_into});
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setChooser([answer](QMessageBox* box) -> QAbstractButton* {
+        return box->text() == kLowDiskQuestion ? box->button(QMessageBox::StandardButton(answer))
+                                               : nullptr;
+    });
+    answerer.setHandler(insertAt("rbtn_last"));
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.freeBytesWith(&nearlyFullVolume);
+    spaceAskedFor().clear();
+    probe.acquireInto2()->trigger();
+    QCOMPARE(boxesWithText(answerer, kLowDiskQuestion), 1);
+    QVERIFY2(spaceAskedFor().startsWith(m_into), qPrintable(spaceAskedFor()));
+    if (written > 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    } else {
+        QVERIFY(!probe.scanning());
+    }
+    QCOMPARE(probe.listedFiles().size(), written);
+
+    answerer.clear();
+    probe.action("act_insertFromScanner")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QCOMPARE(boxesWithText(answerer, kLowDiskQuestion), 0);
+    QCOMPARE(probe.listedFiles().size(), written + 6);
 }
 
 // Moving the third file to the front gives it the first name; the others
