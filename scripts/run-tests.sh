@@ -1,13 +1,15 @@
 #!/bin/bash
-# Installs what is missing, builds everything and runs every test; then the
-# library tests (those of the Qt libraries too, without the program) again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test; then every
+# test again, the program's offscreen too, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (all but the installed layout, which the first run checks).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmorscan-ccache}
+# Objects are shared between clones of the tree: paths below it are hashed relative.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 NY_BUILD_DIR=$root/build "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 # The Debian packages, where the tools to make them are.
@@ -16,5 +18,5 @@ if command -v dpkg-deb >/dev/null; then
 fi
 
 NY_BUILD_DIR=$root/build-sanitize "$root/scripts/build.sh" \
-    -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_APP=OFF -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -L library)
+    -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_APP=ON -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -LE install)
