@@ -195,7 +195,7 @@ bool NySaneDeviceImpl::scanPage(SANE_Int startStatus, PageBuffer& buffer, ThreeP
             NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
                              "NySaneDeviceImpl::scanPage: frame refused, format=%d depth=%d "
                              "pixels=%d lines=%d bytes_per_line=%d",
-                             static_cast<int>(params.format), params.depth, params.pixels_per_line,
+                             formatValue(params), params.depth, params.pixels_per_line,
                              params.lines, params.bytes_per_line);
             finishWithStatus(refusal);
             return false;

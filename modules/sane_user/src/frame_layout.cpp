@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-// The format as the backend wrote it: a value outside SANE's frames must not
-// be read through the enumeration.
 int formatValue(const SANE_Parameters& params)
 {
     int value = 0;
@@ -14,6 +10,8 @@ int formatValue(const SANE_Parameters& params)
     std::memcpy(&value, &params.format, sizeof(value));
     return value;
 }
+
+namespace {
 
 bool isSaneFrame(int format)
 {
@@ -127,7 +125,7 @@ void toPageSamples(NyByte* data, const SANE_Parameters& params, SampleForm form)
         }
     } else if (form == SampleForm::HighByte) {
         const size_t samples =
-            static_cast<size_t>(params.pixels_per_line) * (params.format == SANE_FRAME_RGB ? 3 : 1);
+            static_cast<size_t>(params.pixels_per_line) * samplesPerPixel(formatValue(params));
         for (size_t y = 0; y < lines; ++y) {
             NyByte* line = data + y * lineBytes;
             // Sample i moves to byte i, never past a sample still to be read.

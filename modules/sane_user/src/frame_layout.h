@@ -37,6 +37,10 @@ struct FrameLayout
     int plane = -1;
 };
 
+// The format as the backend wrote it: a value outside SANE's frames must not
+// be read through the enumeration.
+int formatValue(const SANE_Parameters& params);
+
 FrameLayout layoutOfFrame(const SANE_Parameters& params);
 
 // The page a whole-page frame's buffer makes once in the page's form.

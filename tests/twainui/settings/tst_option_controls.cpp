@@ -74,7 +74,7 @@ private slots:
                                 << OptionRowKind::BackendButton;
         QTest::newRow("group") << int(SANE_TYPE_GROUP) << int(SANE_CONSTRAINT_NONE)
                                << OptionRowKind::Group;
-        QTest::newRow("unknown type") << 9 << int(SANE_CONSTRAINT_NONE) << OptionRowKind::None;
+        QTest::newRow("unknown type") << 7 << int(SANE_CONSTRAINT_NONE) << OptionRowKind::None;
     }
 
     void rowKindByTypeAndConstraint()

@@ -46,7 +46,9 @@ int optionCount(ScannerUnderTest& scanner)
 std::vector<SANE_Word> words(ScannerUnderTest& scanner, const char* name)
 {
     const OptionInfo info = describe(scanner, scanner.option(name));
-    std::vector<SANE_Word> value(info.wordBufferSize() / sizeof(SANE_Word));
+    // Whole words that hold the option's bytes: a text's size need not be a multiple of one.
+    std::vector<SANE_Word> value((info.wordBufferSize() + sizeof(SANE_Word) - 1) /
+                                 sizeof(SANE_Word));
     scanner.api()->control_option(scanner.handle(), scanner.option(name), SANE_ACTION_GET_VALUE,
                                   value.data(), nullptr);
     return value;
