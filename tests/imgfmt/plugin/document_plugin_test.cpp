@@ -63,7 +63,9 @@ ProbeRun runProbe(const std::filesystem::path& libraryFolder, const std::string&
     const std::string probe =
         (std::filesystem::canonical("/proc/self/exe").parent_path() / "imgfmt_plugin_probe")
             .string();
-    const std::string errorFile = (libraryFolder / "probe-errors.txt").string();
+    // In the test's own temporary folder: the library folder may be the build's.
+    const std::string errorFile =
+        (std::filesystem::temp_directory_path() / "probe-errors.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
