@@ -19,7 +19,4 @@ fi
 
 NY_BUILD_DIR=$root/build-sanitize "$root/scripts/build.sh" \
     -DNY_SANITIZE=ON -DNY_BUILD_GUI=ON -DNY_BUILD_APP=ON -DNY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-# The page-list window test reorders differently in this build only; it is
-# looked into, and runs in the build above meanwhile.
-(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -LE install \
-    -E '^scanner2_pages_from_window$')
+(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -LE install)

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +66,12 @@ ModalAnswerer::Handler pickFiles(const QStringList& files, QString* caption = nu
         for (const QString& file : files) {
             quoted << QLatin1Char('"') + file + QLatin1Char('"');
         }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(' '));
+        // Typed without completion: once the dialog's folder has loaded, its
+        // completion selects the names in the list's order instead of the
+        // typed one, and whether it has loaded is a matter of timing.
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QSignalBlocker noCompletion(nameEdit);
+        nameEdit->setText(quoted.join(' '));
         static_cast<QDialog*>(dialog)->accept();
     };
 }
