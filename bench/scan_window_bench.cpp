@@ -120,7 +120,6 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
         if (box != nullptr && !done) {
             done = true;
             figures.seconds = clock.elapsed() / 1000.0;
-            figures.rssAtEndKiB = residentKiB();
             probe.thumb()->getItemCount(&figures.listed);
             QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
         }
@@ -128,10 +127,12 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
     watch.start();
     clock.start();
     command->trigger();
-    while (!done || probe.scanning()) {
+    // The finish ends when the current page has come to the view.
+    while (!done || probe.scanning() || probe.pageLoading()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     watch.stop();
+    figures.rssAtEndKiB = residentKiB();
     QObject::disconnect(counting);
     if (figures.listed != expectedItems) {
         std::fprintf(stderr, "listed %d items, expected %d\n", figures.listed, expectedItems);

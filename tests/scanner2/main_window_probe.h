@@ -9,10 +9,13 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "nylineedit.h"
+#include "page_loader.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSize>
+#include <QTest>
 
 class DeviceUser;
 class Dialog_FullScreen;
@@ -44,6 +47,7 @@ public:
     {
         QString name;
         m_window.m_thumb->getItemFileName(index, name);
+        m_window.m_pageLoader->cancel();
         m_window.m_currIndex = index;
         m_window.m_currFilePath = name;
         m_window.m_pageCount = export_plan::pageCountOf(name);
@@ -56,6 +60,31 @@ public:
         }
         m_window.m_modified = false;
         m_window.updateActionStatus();
+    }
+    // The view's page is read off the GUI thread; until it comes the view
+    // is empty.
+    bool pageLoading() const { return m_window.m_pageLoader->isLoading(); }
+    // False when the page did not come in time.
+    bool waitForShownPage(int timeoutMs = 20000) const
+    {
+        return QTest::qWaitFor([this] { return !pageLoading(); }, timeoutMs);
+    }
+    // The shown page's size; empty for an empty view.
+    QSize shownSize() const
+    {
+        NyImage shown = nullptr;
+        m_window.m_view->getImage(&shown);
+        NyImageInfo info{};
+        if (shown == nullptr || NyBase_GetImageInfo(shown, &info) != NYBASE_ERR_OK) {
+            return {};
+        }
+        return {static_cast<int>(info.width), static_cast<int>(info.height)};
+    }
+    // Triggers a command and waits for the page it brings to the view.
+    bool triggerAndWait(const char* name) const
+    {
+        action(name)->trigger();
+        return waitForShownPage();
     }
     bool modified() const { return m_window.m_modified; }
     bool autoSave() const { return m_window.m_autoSave; }

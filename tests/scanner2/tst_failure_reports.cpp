@@ -179,6 +179,7 @@ void TestFailureReports::unreadableFilesStayOutAndAreNamed()
              QStringLiteral("These files cannot be read and were not added:\n%1\n%2")
                  .arg(QDir::toNativeSeparators(m_cut), QDir::toNativeSeparators(m_text)));
     QCOMPARE(probe()->currFilePath(), m_good);
+    QVERIFY(probe()->waitForShownPage());
     NyImage shown = nullptr;
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
@@ -244,6 +245,7 @@ void TestFailureReports::deletingTheLastItemShowsTheNewLast()
     QCOMPARE(probe()->currIndex(), 1);
     QCOMPARE(probe()->currFilePath(), files.at(1));
     QCOMPARE(pageField(*window()), QStringLiteral("2/2"));
+    QVERIFY(probe()->waitForShownPage());
     NyImage shown = nullptr;
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);

@@ -67,13 +67,6 @@ QSize sizeOf(NyImage image)
     return {static_cast<int>(info.width), static_cast<int>(info.height)};
 }
 
-QSize shownSize(const MainWindowProbe& probe)
-{
-    NyImage shown = nullptr;
-    probe.view()->getImage(&shown);
-    return sizeOf(shown);
-}
-
 QSize fileSize(const QString& fileName)
 {
     NyImage page = nullptr;
@@ -218,7 +211,7 @@ void TestPageCommandsDuringScan::commandsChangeOnlyThePageTheyShow()
                              kRunMs);
     const QStringList listed = probe()->listedFiles();
     const Digests digests = digestsOf(listed);
-    QVERIFY(shownSize(*probe()) != QSize(120, 80));
+    QVERIFY(probe()->shownSize() != QSize(120, 80));
     tryEveryPageCommand();
 
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), continued + 1, kRunMs);
@@ -234,11 +227,12 @@ void TestPageCommandsDuringScan::commandsChangeOnlyThePageTheyShow()
     QCOMPARE(after.size(), listedBefore + kPagesPerRun);
     QCOMPARE(probe()->currFilePath(), after.last());
     const QSize scanned = fileSize(after.last());
-    QCOMPARE(shownSize(*probe()), scanned);
+    QVERIFY(probe()->waitForShownPage());
+    QCOMPARE(probe()->shownSize(), scanned);
     QVERIFY(probe()->action("act_90Right")->isEnabled());
     Digests untouched = digestsOf(after);
     probe()->action("act_90Right")->trigger();
-    QCOMPARE(shownSize(*probe()), scanned.transposed());
+    QCOMPARE(probe()->shownSize(), scanned.transposed());
     Digests now = digestsOf(after);
     if (autoSave) {
         QVERIFY(now.take(after.last()) != untouched.take(after.last()));

@@ -220,6 +220,7 @@ void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
     QCOMPARE(probe.scanLastIndex(), 5);
     QCOMPARE(probe.currIndex(), 5);
     QCOMPARE(probe.currFilePath(), listed.last());
+    QVERIFY(probe.waitForShownPage());
     NyImage shown = nullptr;
     probe.view()->getImage(&shown);
     QVERIFY(shown != nullptr);

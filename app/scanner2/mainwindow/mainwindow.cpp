@@ -11,6 +11,7 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "nylineedit.h"
+#include "page_loader.h"
 #include "upgrade_package.h"
 #include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
@@ -202,6 +203,7 @@ void MainWindow::fillToolBar()
 void MainWindow::placeViewAndList()
 {
     m_view = new NyImgView(ui->centralwidget);
+    m_pageLoader = new PageLoader([this](const LoadedPage& page) { showLoadedPage(page); }, this);
     ui->verticalLayout->addWidget(m_view);
     ui->centralwidget->setMinimumWidth(160);
 

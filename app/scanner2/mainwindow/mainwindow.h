@@ -28,6 +28,7 @@ class Dialog_WaitingOcr;
 class NyImgThumb;
 class NyImgView;
 class NyLineEdit;
+class PageLoader;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -37,6 +38,7 @@ class VersionDll;
 class Widget_Imgproc_SideBar;
 class Widget_StatusBar;
 struct ActionStates;
+struct LoadedPage;
 
 namespace Ui {
 class MainWindow;
@@ -327,10 +329,9 @@ private:
 
     // The current item's pages (mainwindow_pages.cpp,
     // mainwindow_navigation.cpp)
-    NyImage createImage();
-    int getMultiPageCount();
     void loadPage();
     void loadFirstPageOfNewFile();
+    void showLoadedPage(const LoadedPage& page);
     void showPageImage(NyImage image);
     // Makes the list item current unless it already is.
     void goToItem(int index);
@@ -403,6 +404,8 @@ private:
     QString m_password;
     bool m_isAdmin = false;
     NyImgView* m_view = nullptr;
+    // Reads the view's page off this thread.
+    PageLoader* m_pageLoader = nullptr;
     NyImgThumb* m_thumb = nullptr;
     QMenu* m_thumbMenu = nullptr;
     QMenu* m_insertMenu = nullptr;

@@ -6,90 +6,55 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "nylineedit.h"
-#include "std_string.h"
+#include "page_loader.h"
 #include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-
-// An open reader of one file, closed when it goes; empty when the file
-// cannot be opened.
-class FileReader
-{
-public:
-    explicit FileReader(const QString& path)
-    {
-        if (NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &m_reader) != NYBASE_ERR_OK) {
-            m_reader = nullptr;
-        }
-    }
-    ~FileReader()
-    {
-        if (m_reader != nullptr) {
-            NyImgFmt_CloseImageReader(m_reader);
-        }
-    }
-    FileReader(const FileReader&) = delete;
-    FileReader& operator=(const FileReader&) = delete;
-
-    NyImage page(int index) const
-    {
-        NyImage image = nullptr;
-        if (m_reader != nullptr) {
-            NyImgFmt_LoadImageFromReader(m_reader, static_cast<NyUInt>(index), nullptr, 0,
-                                         NYBASE_IMGORIGIN_TOP, &image);
-        }
-        return image;
-    }
-
-    int pageCount() const
-    {
-        NyUInt count = 0;
-        if (m_reader != nullptr) {
-            NyImgFmt_GetImagePageCount(m_reader, &count);
-        }
-        return static_cast<int>(count);
-    }
-
-private:
-    NyImgFmtReader m_reader = nullptr;
-};
-
-} // namespace
-
-NyImage MainWindow::createImage()
-{
-    Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty() && m_multiIndex != -1);
-    return FileReader(m_currFilePath).page(m_multiIndex);
-}
-
-int MainWindow::getMultiPageCount()
-{
-    Q_ASSERT(m_currIndex != -1 && !m_currFilePath.isEmpty());
-    return FileReader(m_currFilePath).pageCount();
-}
-
-// Reads the page count and the first page of a newly current file through
-// one reader, so that a long document is parsed once, not twice.
-void MainWindow::loadFirstPageOfNewFile()
-{
-    const FileReader reader(m_currFilePath);
-    m_pageCount = reader.pageCount();
-    m_multiIndex = 0;
-    showPageImage(reader.page(m_multiIndex));
-}
-
-// Shows page m_multiIndex of the current file; the side bar gets its own
-// copy to adjust.
+// Asks for page m_multiIndex of the current file; until it arrives the view
+// is empty and no command can change what it shows.
 void MainWindow::loadPage()
 {
-    showPageImage(createImage());
+    showPageImage(nullptr);
+    m_pageLoader->request(m_currFilePath, m_multiIndex);
 }
 
-// Takes the image, which may be null for a page that did not load.
+// A newly current file: its page count comes with its first page.
+void MainWindow::loadFirstPageOfNewFile()
+{
+    m_pageCount = 0;
+    m_multiIndex = 0;
+    loadPage();
+}
+
+void MainWindow::showLoadedPage(const LoadedPage& page)
+{
+    if (page.path != m_currFilePath) {
+        return;
+    }
+    m_pageCount = page.pageCount;
+    if (m_viewShowsIntake) {
+        // A run's page took the view since; the finish shows this one again.
+        updateActionStatus();
+        return;
+    }
+    showPageImage(page.image.get());
+    if (page.image == nullptr && !QFileInfo(page.path).isFile() &&
+        QMessageBox::question(this, tr("Question"), tr("file lost, remove it?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        page.path == m_currFilePath) {
+        m_thumb->removeItem(m_currIndex, NyImgThumb::ThumbRemoveFlag_Default);
+        m_scanIntoFiles.removeOne(page.path);
+    }
+    updatePageInfo();
+    updateStatusBarPixelInfo();
+    updateActionStatus();
+}
+
+// Shows a copy of the image, or an empty view for null; the side bar gets
+// its own copy to adjust.
 void MainWindow::showPageImage(NyImage image)
 {
     if (image != nullptr) {
@@ -97,7 +62,6 @@ void MainWindow::showPageImage(NyImage image)
         m_sideBar->setImage(image);
         m_sideBar->enableUI(false);
         m_sideBarAdjusting = false;
-        NyBase_DestroyImage(image);
     } else {
         m_view->clearImage();
         m_wndStatusBar->setMousePosInfo(0, 0);
@@ -117,6 +81,7 @@ void MainWindow::on_currItemChanged(int index)
         m_currIndex = -1;
         m_pageCount = 0;
         m_multiIndex = -1;
+        m_pageLoader->cancel();
         showPageImage(nullptr);
     } else {
         const QString oldFilePath = m_currFilePath;
@@ -124,15 +89,6 @@ void MainWindow::on_currItemChanged(int index)
         m_thumb->getItemFileName(index, m_currFilePath);
         if (m_currFilePath != oldFilePath) {
             loadFirstPageOfNewFile();
-            NyImage shown = nullptr;
-            m_view->getImage(&shown);
-            if (shown == nullptr && !QFileInfo(m_currFilePath).isFile() &&
-                QMessageBox::question(this, tr("Question"), tr("file lost, remove it?"),
-                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-                const QString lost = m_currFilePath;
-                m_thumb->removeItem(index, NyImgThumb::ThumbRemoveFlag_Default);
-                m_scanIntoFiles.removeOne(lost);
-            }
         }
     }
     updatePageInfo();

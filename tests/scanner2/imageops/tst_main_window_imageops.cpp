@@ -151,6 +151,7 @@ void TestMainWindowImageOps::open(const QStringList& files)
     QCOMPARE(probe()->thumb()->addItems(files, true), NyResult(NYBASE_ERR_OK));
     QCOMPARE(probe()->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
     QCOMPARE(probe()->currFilePath(), files.first());
+    QVERIFY(probe()->waitForShownPage());
     QVERIFY(shown() != nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -213,6 +214,7 @@ private slots:
     void offersToDropALostFile();
     void aDamagedFileLeavesTheListUsable();
     void aNewlyCurrentDocumentIsReadOnce();
+    void pagesArriveWithoutHoldingTheWindow();
     void leavingAnEditedPageAsks_data();
     void leavingAnEditedPageAsks();
     void aCancelledSaveKeepsTheEditedPage();
@@ -296,8 +298,9 @@ void TestPagesFromWindow::cleanup()
 void TestPagesFromWindow::openFiles(const QStringList& files)
 {
     m_answerer->setHandler(pickFiles(files));
-    probe()->action("act_open")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_open"));
     m_answerer->setHandler(nullptr);
+    QVERIFY(probe()->waitForShownPage());
 }
 
 // Page files of this run in the page cache, as a scan leaves them.
@@ -326,6 +329,7 @@ void TestPagesFromWindow::makeCurrent(int index)
 {
     probe()->thumb()->setCurrItem(index);
     QCOMPARE(probe()->currIndex(), index);
+    QVERIFY(probe()->waitForShownPage());
 }
 
 void TestPagesFromWindow::opensEveryKindOfFile_data()
@@ -343,7 +347,7 @@ void TestPagesFromWindow::opensEveryKindOfFile()
     QFETCH(int, file);
     QString caption;
     m_answerer->setHandler(pickFiles({m_files[file]}, &caption));
-    probe()->action("act_open")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_open"));
     QCOMPARE(caption, QString("Open image"));
     QCOMPARE(probe()->listedFiles(), QStringList{m_files[file]});
     QCOMPARE(probe()->currIndex(), 0);
@@ -354,7 +358,7 @@ void TestPagesFromWindow::opensEveryKindOfFile()
     QVERIFY(shown != nullptr);
     // Every page of the file can be shown.
     for (int page = 1; page < m_pages[file]; ++page) {
-        probe()->action("act_nextPage")->trigger();
+        QVERIFY(probe()->triggerAndWait("act_nextPage"));
         QCOMPARE(probe()->multiIndex(), page);
         probe()->view()->getImage(&shown);
         QVERIFY(shown != nullptr);
@@ -386,7 +390,7 @@ void TestPagesFromWindow::walksTheFiles()
                           {"act_next", 1},    {"act_next", 2},           {"act_previous", 1},
                           {"act_last", last}, {"act_previous", last - 1}};
     for (const Step& step : steps) {
-        probe()->action(step.action)->trigger();
+        QVERIFY(probe()->triggerAndWait(step.action));
         QVERIFY2(probe()->currIndex() == step.expected, step.action);
         QCOMPARE(probe()->currFilePath(), m_files[step.expected]);
         QCOMPARE(probe()->pageCount(), m_pages[step.expected]);
@@ -395,7 +399,7 @@ void TestPagesFromWindow::walksTheFiles()
     for (const char* action : {"act_previous", "act_next"}) {
         probe()->thumb()->resetCurrItem();
         QCOMPARE(probe()->currIndex(), -1);
-        probe()->action(action)->trigger();
+        QVERIFY(probe()->triggerAndWait(action));
         QVERIFY2(probe()->currIndex() == 0, action);
     }
 }
@@ -407,25 +411,25 @@ void TestPagesFromWindow::walksThePagesOfATiff()
     QCOMPARE(probe()->pageEditor()->text(), QString("1/5"));
     QVERIFY(!probe()->action("act_previousPage")->isEnabled());
     for (int page = 1; page <= 4; ++page) {
-        probe()->action("act_nextPage")->trigger();
+        QVERIFY(probe()->triggerAndWait("act_nextPage"));
         QCOMPARE(probe()->multiIndex(), page);
     }
     QCOMPARE(probe()->pageEditor()->text(), QString("5/5"));
     QVERIFY(!probe()->action("act_nextPage")->isEnabled());
-    probe()->action("act_nextPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_nextPage"));
     QCOMPARE(probe()->multiIndex(), 4);
-    probe()->action("act_firstPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_firstPage"));
     QCOMPARE(probe()->multiIndex(), 0);
-    probe()->action("act_lastPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_lastPage"));
     QCOMPARE(probe()->multiIndex(), 4);
-    probe()->action("act_previousPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_previousPage"));
     QCOMPARE(probe()->multiIndex(), 3);
     QCOMPARE(probe()->pageEditor()->text(), QString("4/5"));
 
     // Pages of a one-page file go nowhere.
     openFiles({m_files[0]});
     for (const char* action : {"act_nextPage", "act_lastPage", "act_previousPage"}) {
-        probe()->action(action)->trigger();
+        QVERIFY(probe()->triggerAndWait(action));
         QCOMPARE(probe()->multiIndex(), 0);
     }
 }
@@ -446,7 +450,7 @@ void TestPagesFromWindow::thePageFieldShowsATypedPage()
     QFETCH(QString, typed);
     QFETCH(int, shown);
     openFiles({m_files[2]});
-    probe()->action("act_nextPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_nextPage"));
     QLineEdit* field = probe()->pageEditor();
     field->setFocus();
     field->selectAll();
@@ -478,7 +482,7 @@ void TestPagesFromWindow::insertsBeforeTheCurrentItem()
     makeCurrent(2);
     QString caption;
     m_answerer->setHandler(pickFiles(m_files.mid(5, 2), &caption));
-    probe()->action("act_insert")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_insert"));
     QCOMPARE(caption, QString("Insert image"));
     const QStringList expected = QStringList{m_files[0], m_files[1]} + m_files.mid(5, 2) +
                                  QStringList{m_files[2], m_files[3]};
@@ -488,7 +492,7 @@ void TestPagesFromWindow::insertsBeforeTheCurrentItem()
 
     // A listed file offered again may move before the current item.
     m_answerer->setHandler(pickFiles({m_files[0]}));
-    probe()->action("act_insert")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_insert"));
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().text,
              QString("File loaded; move it to the specified location?"));
@@ -499,7 +503,7 @@ void TestPagesFromWindow::insertsAtTheEndWithoutACurrentItem()
     openFiles(m_files.mid(0, 2));
     probe()->thumb()->resetCurrItem();
     m_answerer->setHandler(pickFiles({m_files[4]}));
-    probe()->action("act_insert")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_insert"));
     QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], m_files[1], m_files[4]}));
     QCOMPARE(probe()->currIndex(), 2);
 }
@@ -569,11 +573,13 @@ void TestPagesFromWindow::dropsFromOutside()
     dropFiles(probe()->thumb(), QPoint(20, 5), {m_files[3]});
     QCOMPARE(probe()->listedFiles(), (QStringList{m_files[3], m_files[0], m_files[1]}));
     QCOMPARE(probe()->currIndex(), 0);
+    QVERIFY(probe()->waitForShownPage());
     QCOMPARE(probe()->pageCount(), m_pages[3]);
     // Onto the view: appended, the last one current.
     dropFiles(probe()->view(), QPoint(50, 50), {m_files[4], m_files[8]});
     QCOMPARE(probe()->listedFiles().mid(3), (QStringList{m_files[4], m_files[8]}));
     QCOMPARE(probe()->currFilePath(), m_files[8]);
+    QVERIFY(probe()->waitForShownPage());
     QCOMPARE(probe()->pageCount(), 2);
 }
 
@@ -765,7 +771,7 @@ void TestPagesFromWindow::offersToDropALostFile()
     makeCurrent(0);
     QVERIFY(QFile::remove(lost));
     m_answerer->setAnswer(remove ? QMessageBox::Yes : QMessageBox::No);
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().text, QString("File lost; delete?"));
     NyImage shown = nullptr;
@@ -782,7 +788,7 @@ void TestPagesFromWindow::offersToDropALostFile()
         QCOMPARE(probe()->pageCount(), 0);
     }
     // The list stays usable.
-    probe()->action("act_first")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_first"));
     QCOMPARE(probe()->currFilePath(), m_files[1]);
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
@@ -805,9 +811,9 @@ void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
     probe()->view()->getImage(&shown);
     QVERIFY(shown == nullptr);
     for (const char* action : {"act_nextPage", "act_lastPage"}) {
-        probe()->action(action)->trigger();
+        QVERIFY(probe()->triggerAndWait(action));
     }
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(probe()->pageCount(), 5);
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
@@ -835,9 +841,52 @@ void TestPagesFromWindow::aNewlyCurrentDocumentIsReadOnce()
     QVERIFY(shown != nullptr);
     QCOMPARE(opens.take(), 1);
     // Pages after the first are read when they are asked for.
-    probe()->action("act_nextPage")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_nextPage"));
     QCOMPARE(probe()->multiIndex(), 1);
     QCOMPARE(opens.take(), 1);
+}
+
+// The page is read off the GUI thread: the list and the page field move at
+// once, the view stays empty and its commands off until the page comes, and
+// of pages asked for in quick succession only the last one is shown.
+void TestPagesFromWindow::pagesArriveWithoutHoldingTheWindow()
+{
+    const auto pageField = [this] {
+        return window()->findChild<QLabel*>(QStringLiteral("lbl_page"))->text();
+    };
+    openFiles({m_files[0], m_files[1], m_files[7]});
+    makeCurrent(0);
+
+    probe()->thumb()->setCurrItem(2);
+    QCOMPARE(probe()->currIndex(), 2);
+    QCOMPARE(pageField(), QStringLiteral("3/3"));
+    QVERIFY(probe()->pageLoading());
+    QVERIFY(probe()->shownSize().isEmpty());
+    QVERIFY(!probe()->action("act_zoomIn")->isEnabled());
+    QVERIFY(!probe()->action("act_saveAs")->isEnabled());
+    QVERIFY(probe()->waitForShownPage());
+    QCOMPARE(probe()->pageCount(), 3);
+    QCOMPARE(probe()->shownSize(), QSize(80, 60));
+    QVERIFY(probe()->action("act_zoomIn")->isEnabled());
+    QVERIFY(probe()->action("act_saveAs")->isEnabled());
+
+    // Page 2 (60 x 80) is passed on the way to page 3 (80 x 60).
+    probe()->action("act_nextPage")->trigger();
+    probe()->action("act_nextPage")->trigger();
+    QCOMPARE(probe()->multiIndex(), 2);
+    QVERIFY(probe()->waitForShownPage());
+    QTest::qWait(300);
+    QCOMPARE(probe()->shownSize(), QSize(80, 60));
+
+    // The photo is passed on the way to the gray page.
+    probe()->thumb()->setCurrItem(0);
+    probe()->thumb()->setCurrItem(1);
+    QVERIFY(probe()->waitForShownPage());
+    QTest::qWait(300);
+    QCOMPARE(probe()->currFilePath(), m_files[1]);
+    QCOMPARE(probe()->pageCount(), 1);
+    QCOMPARE(probe()->shownSize(), QSize(120, 160));
+    QVERIFY(probe()->action("act_90Right")->isEnabled());
 }
 
 void TestPagesFromWindow::leavingAnEditedPageAsks_data()
@@ -878,7 +927,7 @@ void TestPagesFromWindow::leavingAnEditedPageAsks()
             box->findChild<QPushButton*>(QLatin1String(buttons[answer]))->click();
         }
     });
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(questions, 1);
     QCOMPARE(probe()->currFilePath(), m_files[0]);
     QVERIFY(!probe()->modified());
@@ -934,7 +983,7 @@ void TestPagesFromWindow::aCancelledSaveKeepsTheEditedPage()
             box->findChild<QPushButton*>(QStringLiteral("pbtn_No"))->click();
         }
     });
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(questions, 2);
     QCOMPARE(probe()->currFilePath(), pages[1]);
     QVERIFY(!probe()->modified());
@@ -952,7 +1001,7 @@ void TestPagesFromWindow::aFailedSaveKeepsTheEditedPage()
     probe()->setModified(true);
     QVERIFY(QDir(folder).removeRecursively());
     m_answerer->setAnswer(QMessageBox::Ok);
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(m_answerer->seenBoxes().size(), 1);
     QCOMPARE(m_answerer->seenBoxes().first().icon, QMessageBox::Critical);
     QCOMPARE(probe()->currFilePath(), edited);
@@ -962,7 +1011,7 @@ void TestPagesFromWindow::aFailedSaveKeepsTheEditedPage()
 
     // Once the folder is back, the next switch saves and moves on.
     QVERIFY(QDir().mkpath(folder));
-    probe()->action("act_next")->trigger();
+    QVERIFY(probe()->triggerAndWait("act_next"));
     QCOMPARE(probe()->currFilePath(), m_files[1]);
     QVERIFY(QFileInfo(edited).isFile());
     QVERIFY(!probe()->modified());
@@ -978,7 +1027,7 @@ void TestPagesFromWindow::closingAfterAFailedSaveClosesNothing()
     QVERIFY(QDir(folder).removeRecursively());
     for (const char* action : {"act_closeFile", "act_closeAll", "act_deleteFile"}) {
         m_answerer->clear();
-        probe()->action(action)->trigger();
+        QVERIFY(probe()->triggerAndWait(action));
         QVERIFY2(m_answerer->seenBoxes().size() == 2, action); // the question, the failure
         QCOMPARE(m_answerer->seenBoxes().first().text, QString("Image modified, save changes?"));
         QCOMPARE(probe()->listedFiles(), (QStringList{m_files[0], edited}));

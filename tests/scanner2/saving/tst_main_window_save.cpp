@@ -332,6 +332,7 @@ void TestMainWindowSave::aDocumentBecomesAnImageOnlyWhenAgreed()
     QCOMPARE(probe()->thumb()->addItems({path, other}, false), NyResult(NYBASE_ERR_OK));
     QCOMPARE(probe()->thumb()->setCurrItem(0), NyResult(NYBASE_ERR_OK));
     QCOMPARE(probe()->currFilePath(), path);
+    QVERIFY(probe()->waitForShownPage());
     probe()->setAutoSave(autoSave);
     const QByteArray before = bytesOf(path);
 

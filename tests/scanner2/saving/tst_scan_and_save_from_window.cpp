@@ -110,6 +110,7 @@ void TestScanAndSaveFromWindow::scan(const QByteArray& scenario, int pages)
     QCOMPARE(m_pages.size(), pages);
     QCOMPARE(probe()->currIndex(), pages - 1);
     QCOMPARE(probe()->currFilePath(), m_pages.back());
+    QVERIFY(probe()->waitForShownPage());
     m_answerer->clear();
     m_answerer->setAnswer(QMessageBox::Ok);
 }
@@ -159,6 +160,7 @@ void TestScanAndSaveFromWindow::savesTheCurrentPage()
     switchAutoSaveOff();
     probe()->thumb()->setCurrItem(page);
     QCOMPARE(probe()->currFilePath(), m_pages[page]);
+    QVERIFY(probe()->waitForShownPage());
 
     Choice choice{m_out, format, QStringLiteral("page")};
     m_answerer->setHandler(answerWith(&choice));
@@ -282,6 +284,7 @@ void TestScanAndSaveFromWindow::whatTheOperatorReads()
     m_answerer->setHandler(answerWith(&choice));
     probe()->action("act_save")->trigger();
     probe()->thumb()->setCurrItem(1);
+    QVERIFY(probe()->waitForShownPage());
     QVERIFY(QDir(m_out).removeRecursively());
     probe()->action("act_autoSave")->trigger();
     QCOMPARE(probe()->currFilePath(), m_pages[1]);

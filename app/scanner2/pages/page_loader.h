@@ -1,0 +1,72 @@
+// Reads the page the view is to show on a thread of its own, so that a long
+// document or a large image never holds up the window. Only the newest
+// request counts: one made while another is read supersedes it, and a
+// superseded page is dropped when it arrives.
+#ifndef NY_PAGE_LOADER_H
+#define NY_PAGE_LOADER_H
+
+#include "NyBase.h"
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+struct LoadedPage
+{
+    QString path;
+    int index = 0;
+    // 0 when the file cannot be opened.
+    int pageCount = 0;
+    // Null when the page did not load.
+    std::shared_ptr<std::remove_pointer_t<NyImage>> image;
+};
+
+class PageLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // onLoaded runs on the thread that owns the loader, for the newest
+    // request only.
+    explicit PageLoader(std::function<void(const LoadedPage&)> onLoaded, QObject* parent = nullptr);
+    ~PageLoader() override;
+    PageLoader(const PageLoader&) = delete;
+    PageLoader& operator=(const PageLoader&) = delete;
+
+    // Reads the file's page count and its page `index`.
+    void request(const QString& path, int index);
+    // Drops whatever was asked for and not yet delivered.
+    void cancel();
+    bool isLoading() const { return m_awaiting; }
+
+private:
+    struct Request
+    {
+        QString path;
+        int index = 0;
+        quint64 generation = 0;
+    };
+
+    void run();
+    void deliver(const LoadedPage& page, quint64 generation);
+
+    std::function<void(const LoadedPage&)> m_onLoaded;
+    // Touched on the owner's thread only.
+    quint64 m_generation = 0;
+    bool m_awaiting = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<Request> m_pending;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+#endif
