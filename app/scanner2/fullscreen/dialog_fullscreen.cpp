@@ -1,11 +1,8 @@
 #include "dialog_fullscreen.h"
 #include "ui_dialog_fullscreen.h"
 
-#include "export_plan.h"
 #include "fullscreen_navigation.h"
-#include "std_string.h"
-
-#include "NyImgFmt.h"
+#include "page_loader.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -16,21 +13,6 @@ namespace {
 constexpr double kShownOpacity = 0.7;
 constexpr int kRestMs = 1000;
 constexpr int kFadeMs = 4000;
-
-// Page `page` of the file, top-down in the file's own type; null when the
-// file or the page cannot be read.
-NyImage loadPage(const QString& fileName, int page)
-{
-    NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(getStdString(fileName).c_str(), 0, &reader) != NYBASE_ERR_OK) {
-        return nullptr;
-    }
-    NyImage image = nullptr;
-    NyImgFmt_LoadImageFromReader(reader, static_cast<NyUInt>(page), nullptr, 0,
-                                 NYBASE_IMGORIGIN_TOP, &image);
-    NyImgFmt_CloseImageReader(reader);
-    return image;
-}
 
 QPropertyAnimation* fadeOut(QGraphicsOpacityEffect* effect, QObject* parent)
 {
@@ -46,7 +28,8 @@ QPropertyAnimation* fadeOut(QGraphicsOpacityEffect* effect, QObject* parent)
 Dialog_FullScreen::Dialog_FullScreen(const QStringList& fileNames, int currIndex, int multiIndex)
     : QDialog(nullptr), ui(new Ui::Dialog_FullScreen), m_fileNames(fileNames),
       m_currIndex(currIndex), m_multiIndex(multiIndex), m_hideTimer(new QTimer(this)),
-      m_ctrlEffect(new QGraphicsOpacityEffect), m_exitEffect(new QGraphicsOpacityEffect)
+      m_ctrlEffect(new QGraphicsOpacityEffect), m_exitEffect(new QGraphicsOpacityEffect),
+      m_pageLoader(new PageLoader([this](const LoadedPage& page) { showLoadedPage(page); }, this))
 {
     ui->setupUi(this);
     // While it is open the main window is hidden: closing the viewer must
@@ -77,7 +60,6 @@ Dialog_FullScreen::Dialog_FullScreen(const QStringList& fileNames, int currIndex
 
     if (!m_fileNames.isEmpty() && m_currIndex != -1) {
         m_currFilePath = m_fileNames.value(m_currIndex);
-        m_pageCount = getMultiPageCount();
     }
     showImage();
 }
@@ -89,22 +71,25 @@ Dialog_FullScreen::~Dialog_FullScreen()
     delete ui;
 }
 
-int Dialog_FullScreen::getMultiPageCount()
-{
-    return export_plan::pageCountOf(m_currFilePath);
-}
-
+// The page is read off this thread; the view stays black until it comes.
 void Dialog_FullScreen::showImage()
 {
-    NyImage image =
-        m_currIndex != -1 && m_multiIndex != -1 ? loadPage(m_currFilePath, m_multiIndex) : nullptr;
-    if (image != nullptr) {
-        ui->view->addImage(image);
-        NyBase_DestroyImage(image);
+    ui->view->clearImage();
+    if (m_currIndex != -1 && m_multiIndex != -1) {
+        m_pageLoader->request(m_currFilePath, m_multiIndex);
     } else {
-        ui->view->clearImage();
+        m_pageLoader->cancel();
     }
     setBtnOpacity(kShownOpacity);
+    setBtnEnable();
+}
+
+void Dialog_FullScreen::showLoadedPage(const LoadedPage& page)
+{
+    m_pageCount = page.pageCount;
+    if (page.image != nullptr) {
+        ui->view->addImage(page.image.get());
+    }
     setBtnEnable();
 }
 
@@ -136,7 +121,8 @@ void Dialog_FullScreen::showFile(int index)
     }
     m_currIndex = index;
     m_currFilePath = m_fileNames.value(m_currIndex);
-    m_pageCount = getMultiPageCount();
+    // Known again when the file's first page comes.
+    m_pageCount = 0;
     m_multiIndex = 0;
     showImage();
 }

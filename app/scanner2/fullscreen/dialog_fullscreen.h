@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QStringList>
 
+class PageLoader;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QTimer;
+struct LoadedPage;
 
 namespace Ui {
 class Dialog_FullScreen;
@@ -49,9 +51,9 @@ private:
     void on_mousePos(int x, int y);
 
     void showImage();
+    void showLoadedPage(const LoadedPage& page);
     void setBtnOpacity(double opacity);
     void setBtnEnable();
-    int getMultiPageCount();
     void showFile(int index);
 
     Ui::Dialog_FullScreen* ui;
@@ -65,6 +67,7 @@ private:
     QGraphicsOpacityEffect* m_exitEffect;
     QPropertyAnimation* m_ctrlAnimation;
     QPropertyAnimation* m_exitAnimation;
+    PageLoader* m_pageLoader;
 };
 
 #endif

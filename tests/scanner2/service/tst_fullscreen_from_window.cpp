@@ -10,6 +10,7 @@
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "page_loader.h"
 
 #include "NyImgFmt.h"
 
@@ -68,6 +69,19 @@ int shownWidth(Dialog_FullScreen* viewer)
 QPushButton* button(Dialog_FullScreen* viewer, const char* name)
 {
     return viewer->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// The viewer reads its pages off the GUI thread; false when one did not come.
+bool pageCame(Dialog_FullScreen* viewer)
+{
+    const auto* loader = viewer->findChild<PageLoader*>();
+    return loader != nullptr && QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000);
+}
+
+bool clickAndWait(Dialog_FullScreen* viewer, const char* name)
+{
+    QTest::mouseClick(button(viewer, name), Qt::LeftButton);
+    return pageCame(viewer);
 }
 
 // Enabled state of previous file, previous page, next page, next file.
@@ -146,6 +160,9 @@ Dialog_FullScreen* TestFullScreenFromWindow::openViewer(int currIndex, int multi
     probe()->setShownPage(multiIndex);
     probe()->action("act_fullscreen")->trigger();
     Dialog_FullScreen* viewer = probe()->fullScreen();
+    if (viewer != nullptr && !pageCame(viewer)) {
+        qWarning("the full-screen viewer's page did not come");
+    }
     // The keys reach the buttons' shortcuts only in the active window.
     if (viewer != nullptr) {
         viewer->activateWindow();
@@ -162,6 +179,7 @@ void TestFullScreenFromWindow::pressKey(Dialog_FullScreen* viewer, Qt::Key key,
     QTest::keyClick(viewer->findChild<NyImgView*>(QStringLiteral("view")), key, modifiers);
     // A button's shortcut clicks it after a short animation.
     QTest::qWait(200);
+    QVERIFY(pageCame(viewer));
 }
 
 void TestFullScreenFromWindow::walksFilesAndPagesWithKeys()
@@ -206,14 +224,14 @@ void TestFullScreenFromWindow::walksWithTheButtons()
 {
     Dialog_FullScreen* viewer = openViewer(0, 0);
     QVERIFY(viewer != nullptr);
-    QTest::mouseClick(button(viewer, "btn_nextPage"), Qt::LeftButton);
-    QTest::mouseClick(button(viewer, "btn_nextPage"), Qt::LeftButton);
+    QVERIFY(clickAndWait(viewer, "btn_nextPage"));
+    QVERIFY(clickAndWait(viewer, "btn_nextPage"));
     QCOMPARE(shownWidth(viewer), 120);
-    QTest::mouseClick(button(viewer, "btn_next"), Qt::LeftButton);
+    QVERIFY(clickAndWait(viewer, "btn_next"));
     QCOMPARE(shownWidth(viewer), 121);
-    QTest::mouseClick(button(viewer, "btn_pre"), Qt::LeftButton);
+    QVERIFY(clickAndWait(viewer, "btn_pre"));
     QCOMPARE(shownWidth(viewer), 120);
-    QTest::mouseClick(button(viewer, "btn_prePage"), Qt::LeftButton);
+    QVERIFY(clickAndWait(viewer, "btn_prePage"));
     QCOMPARE(shownWidth(viewer), 110);
     // The viewer reads the files itself; the window's page stays.
     QCOMPARE(probe()->currIndex(), 0);
@@ -274,7 +292,7 @@ void TestFullScreenFromWindow::controlsFadeWhileTheMouseRests()
     QCOMPARE(opacityOf(exit), 0.7);
     // Faded, they stay clickable.
     QTRY_COMPARE_WITH_TIMEOUT(opacityOf(panel), 0.0, 6000);
-    QTest::mouseClick(button(viewer, "btn_nextPage"), Qt::LeftButton);
+    QVERIFY(clickAndWait(viewer, "btn_nextPage"));
     QCOMPARE(shownWidth(viewer), 110);
 }
 
