@@ -3,7 +3,8 @@
 // `scanimage --batch` of the same pages. Reports pages a minute, the GUI
 // thread's longest and 99th-percentile stalls (gaps between two turns of its
 // event loop) while the window scans and at the finish, and the resident
-// memory after 10, 100 and, with --pages 1000, 1000 pages and at the end.
+// memory after 10, 100 and, with --pages 1000, 1000 pages and at the end;
+// --only cache or --only pdf makes one of the two runs alone.
 // The PDF's page count is checked with pdfinfo.
 //
 // Run it through tests/run_with_private_home.sh, which gives it a home of its
@@ -207,21 +208,29 @@ int pdfinfoPages(const QString& folder)
     return pages;
 }
 
-int pagesFromArguments(int argc, char** argv)
+// The value after `option`, or null.
+const char* argumentOf(int argc, char** argv, const char* option)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--pages") == 0) {
-            return std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], option) == 0) {
+            return argv[i + 1];
         }
     }
-    return 100;
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int pages = pagesFromArguments(argc, argv);
+    const char* pagesArgument = argumentOf(argc, argv, "--pages");
+    const int pages = pagesArgument != nullptr ? std::max(1, std::atoi(pagesArgument)) : 100;
+    // "cache" or "pdf": that run alone, in a process that has not scanned
+    // before, for memory figures of one run.
+    const char* onlyArgument = argumentOf(argc, argv, "--only");
+    const std::string only = onlyArgument != nullptr ? onlyArgument : "";
+    const bool runCache = only != "pdf";
+    const bool runPdf = only != "cache";
     QTemporaryDir work;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SANE_CONFIG_DIR", NY_BUILD_SANE_DIR, 0);
@@ -255,17 +264,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the simulated scanner did not open\n");
         return 1;
     }
-    const RunFigures cache = runScan(window, probe.action("act_acquire"), pages);
-    probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
-    QDir(work.filePath(QStringLiteral("Cache/"))).removeRecursively();
-    const RunFigures pdf = runScan(window, probe.acquireInto2(), 1);
-    const int pdfPages = pdfinfoPages(into);
+    RunFigures cache;
+    if (runCache) {
+        cache = runScan(window, probe.action("act_acquire"), pages);
+        probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
+        QDir(work.filePath(QStringLiteral("Cache/"))).removeRecursively();
+    }
+    RunFigures pdf;
+    int pdfPages = 0;
+    if (runPdf) {
+        pdf = runScan(window, probe.acquireInto2(), 1);
+        pdfPages = pdfinfoPages(into);
+    }
 
     const double seconds =
         scanimageSeconds(work.filePath(QStringLiteral("batch")).toStdString(), pages, scenario);
     const double scanimagePerMin = 60.0 * pages / seconds;
     std::printf("%d A4 colour pages at 300 dpi\n", pages);
-    print("into the cache", cache, pages, scanimagePerMin);
+    if (runCache) {
+        print("into the cache", cache, pages, scanimagePerMin);
+    }
+    if (!runPdf) {
+        return 0;
+    }
     print("into one PDF", pdf, pages, scanimagePerMin);
     std::printf("  pdfinfo counts %d pages in the PDF\n", pdfPages);
     return pdfPages == pages ? 0 : 1;
