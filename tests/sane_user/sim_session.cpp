@@ -89,6 +89,13 @@ DeviceOptions SimSession::options() const
     return reinterpret_cast<NySaneDeviceImpl*>(device)->options();
 }
 
+NyResult startRun(const SimSession& session, ScanRecorder& recorder, bool singleSheet)
+{
+    auto start = singleSheet ? NySane_StartDeviceWithSingleScan : NySane_StartDevice;
+    return start(session.device, nullptr, &ScanRecorder::onEvent, &recorder, &ScanRecorder::onImage,
+                 &recorder);
+}
+
 std::vector<NyByte> packedPixels(NyImage image)
 {
     NyImageInfo info{};

@@ -101,6 +101,10 @@ private:
     bool m_released = false;
 };
 
+// Starts a run of the session's device whose events and pages go to the
+// recorder; singleSheet scans one sheet.
+NyResult startRun(const SimSession& session, ScanRecorder& recorder, bool singleSheet = false);
+
 // Copies an image's rows without their padding.
 std::vector<NyByte> packedPixels(NyImage image);
 

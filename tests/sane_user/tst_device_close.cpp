@@ -19,13 +19,6 @@ namespace {
 constexpr int kRunTimeoutMs = 20000;
 constexpr char kRunningScenario[] = R"({"sheets": 3, "read_delay_ms": 5})";
 
-NyResult startRun(const SimSession& session, ScanRecorder& recorder, bool singleSheet = false)
-{
-    auto start = singleSheet ? NySane_StartDeviceWithSingleScan : NySane_StartDevice;
-    return start(session.device, nullptr, &ScanRecorder::onEvent, &recorder, &ScanRecorder::onImage,
-                 &recorder);
-}
-
 // Sends the dialog's close report from a thread of its own when the progress
 // dialog is shown, that is while the run is starting, and gives it time to
 // be handled before the start goes on.

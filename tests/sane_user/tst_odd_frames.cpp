@@ -110,9 +110,7 @@ void OddFramesTest::frameEndsTheRunWithAnError()
     SimSession session;
     QCOMPARE(session.openDevice(), NYBASE_ERR_OK);
     ScanRecorder recorder;
-    QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
-                                &ScanRecorder::onImage, &recorder),
-             NYBASE_ERR_OK);
+    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
     // The dialog stays open with the status until the operator closes it.
     QTRY_COMPARE_WITH_TIMEOUT(progressStatusText(), finishText, kRunTimeoutMs);
     QVERIFY(imageCountText().endsWith(" 0"));
@@ -146,9 +144,7 @@ void OddFramesTest::framesBecomeEightBitPages()
     SimSession session;
     QCOMPARE(session.openDevice(), NYBASE_ERR_OK);
     ScanRecorder recorder;
-    QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
-                                &ScanRecorder::onImage, &recorder),
-             NYBASE_ERR_OK);
+    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
     // A normal end: the dialog closes by itself after "Scan completed".
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
     const std::vector<RecordedPage> pages = recorder.pages();

@@ -38,13 +38,6 @@ QString statusText(const SimSession& session, SANE_Int status)
         reinterpret_cast<NySaneSourceImpl*>(session.source)->api()->strstatus(status));
 }
 
-NyResult startRun(const SimSession& session, ScanRecorder& recorder, bool singleSheet = false)
-{
-    auto start = singleSheet ? NySane_StartDeviceWithSingleScan : NySane_StartDevice;
-    return start(session.device, nullptr, &ScanRecorder::onEvent, &recorder, &ScanRecorder::onImage,
-                 &recorder);
-}
-
 bool anyLineAfter(const std::vector<std::string>& lines, const std::string& marker,
                   const std::string& prefix)
 {

@@ -70,9 +70,7 @@ void ScanimageMatchTest::pagesEqualScanimagesFrames()
         QVERIFY(session.options().setNamedText("mode", mode.toStdString()));
     }
     ScanRecorder recorder;
-    QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
-                                &ScanRecorder::onImage, &recorder),
-             NYBASE_ERR_OK);
+    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
 
     const std::vector<RecordedPage> pages = recorder.pages();

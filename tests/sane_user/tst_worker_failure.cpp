@@ -49,9 +49,7 @@ void WorkerFailureTest::startFailsAndUndoesItself()
     ScanRecorder recorder;
 
     g_refuseThreads = true;
-    const NyResult refused =
-        NySane_StartDeviceWithSingleScan(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
-                                         &ScanRecorder::onImage, &recorder);
+    const NyResult refused = startRun(session, recorder, /*singleSheet=*/true);
     g_refuseThreads = false;
     QCOMPARE(refused, NYSANE_ERR_FAIL);
     QTRY_VERIFY(visibleProgressDialog() == nullptr);
@@ -65,9 +63,7 @@ void WorkerFailureTest::startFailsAndUndoesItself()
     QVERIFY(recorder.events().empty());
 
     // The device is idle again: the next start runs to its end.
-    QCOMPARE(NySane_StartDevice(session.device, nullptr, &ScanRecorder::onEvent, &recorder,
-                                &ScanRecorder::onImage, &recorder),
-             NYBASE_ERR_OK);
+    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, 20000);
     QCOMPARE(recorder.pages().size(), size_t{2});
 }
