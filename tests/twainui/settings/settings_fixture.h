@@ -101,6 +101,23 @@ ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
                              ui_result_func result = nullptr, bool withScan = false,
                              ui_notify_func* notify = nullptr);
 
+// The settings dialog on the simulated scanner with a scheme store of its
+// own, for one test; the dialog is deleted with it unless it closed itself
+// first. A test takes the parts by name:
+// auto& [scanner, store, dialog, owner] = opened;
+struct DialogOnScanner
+{
+    explicit DialogOnScanner(const QString& scenarioBody = QString(), bool withScan = false)
+        : scanner(scenarioBody), dialog(openDialog(scanner, store.store(), nullptr, withScan)),
+          owner(nytest::owned(dialog.data()))
+    {}
+
+    SimulatedScanner scanner;
+    StoreFile store;
+    QPointer<ny_settingdialog> dialog;
+    nytest::Owned<ny_settingdialog> owner;
+};
+
 // The library's translations and the language pack's code page of a
 // language, for one test; English again afterwards.
 class LibraryLanguage

@@ -105,10 +105,8 @@ private slots:
     {
         QFETCH(bool, withScan);
         QFETCH(QStringList, row);
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), nullptr, withScan);
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), withScan);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         QCOMPARE(buttonRow(dialog), row);
         QVERIFY(dialog->findChild<QPushButton*>("pushButton_ok")->isDefault());
         QCOMPARE(dialog->findChild<QPushButton*>("pushButton_cancel")->shortcut(),
@@ -142,10 +140,8 @@ private slots:
 
     void everyControlCarriesItsOption()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         for (const char* name : {"is-multiout", "mode", "threshold", "resolution", "margin",
                                  "direction", "scan-count", "device-status"}) {
             const std::vector<QWidget*> controls = dialog->find_control(scanner.option(name));
@@ -176,10 +172,8 @@ private slots:
     // and button go with "is-custom-area".
     void hiddenRows()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         for (const char* edge : {"tl-x", "tl-y", "br-x", "br-y"}) {
             QVERIFY2(scanner.isActive(edge), edge);
             QWidget* control = dialog->find_control(scanner.option(edge)).front();
@@ -237,10 +231,8 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(bool, moves);
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         const QByteArray name = option.toUtf8();
         auto* slider = controlOf<QSlider>(dialog, scanner, name.constData());
         const int before = slider->value();
@@ -254,10 +246,8 @@ private slots:
     // hide by the new activity, values are refreshed, nothing more is SET.
     void reloadRefreshesWithoutSetting()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* multiType = controlOf<QComboBox>(dialog, scanner, "multiout-type");
         QVERIFY(!multiType->isVisibleTo(dialog));
         auto* threshold = controlOf<QSlider>(dialog, scanner, "threshold");

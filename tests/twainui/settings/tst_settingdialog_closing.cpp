@@ -161,10 +161,8 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, saved);
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         QTest::keyClick(dialog, static_cast<Qt::Key>(key));
         QTRY_VERIFY(dialog.isNull());

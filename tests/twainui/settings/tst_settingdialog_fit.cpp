@@ -118,10 +118,8 @@ private slots:
         QFETCH(unsigned, codePage);
         const LibraryLanguage language(codePage);
         QVERIFY(language.loaded());
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(12);
         auto* panel = dialog->findChild<QGroupBox*>("groupBox_scheme");
         QVERIFY(dialog->findChild<QLabel*>("label_mismatch")->isVisibleTo(panel));
@@ -140,11 +138,8 @@ private slots:
         QFETCH(unsigned, codePage);
         const OperatorLanguage language(codePage);
         QVERIFY(language.loaded());
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog =
-            openDialog(scanner, store.store(), nullptr, /*withScan=*/true);
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), /*withScan=*/true);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         // The rows that hide behind other choices are shown too.
         QVERIFY(scanner.setWord("is-multiout", SANE_TRUE) == SANE_STATUS_GOOD);
         dialog->updateUIStatus();

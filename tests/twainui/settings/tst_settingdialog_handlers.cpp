@@ -141,11 +141,9 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(SANE_Word, device);
         QFETCH(QStringList, messages);
-        SimulatedScanner scanner(scenario);
-        StoreFile store;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(scenario);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         scanner.clearLog();
         auto* box = controlOf<QCheckBox>(dialog, scanner, "is-split");
         box->click();
@@ -158,11 +156,9 @@ private slots:
     // The speed warning comes with switching a slow filter on, not off.
     void speedWarning()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* grid = controlOf<QCheckBox>(dialog, scanner, "is-rid-grid");
         grid->click();
         QCOMPARE(texts(answerer), QStringList({kSpeedWarning}));
@@ -177,10 +173,8 @@ private slots:
     // A slider and its spin box SET once per change, whichever moves.
     void sliderPairSetsOncePerChange()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "margin", 1);
         scanner.clearLog();
@@ -199,10 +193,8 @@ private slots:
     // SET once more on the same path.
     void sliderAfterInexact()
     {
-        SimulatedScanner scanner(outcome("margin", "INEXACT", "7"));
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(outcome("margin", "INEXACT", "7"));
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "margin", 1);
         scanner.clearLog();
@@ -215,11 +207,9 @@ private slots:
 
     void sliderRefused()
     {
-        SimulatedScanner scanner(outcome("margin", "UNSUPPORTED"));
-        StoreFile store;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(outcome("margin", "UNSUPPORTED"));
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* slider = controlOf<QSlider>(dialog, scanner, "margin");
         slider->setValue(12);
         QCOMPARE(slider->value(), 5);
@@ -245,11 +235,9 @@ private slots:
         QFETCH(QString, scenario);
         QFETCH(int, shown);
         QFETCH(int, messages);
-        SimulatedScanner scanner(scenario);
-        StoreFile store;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(scenario);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* spin = controlOf<QSpinBox>(dialog, scanner, "scan-count");
         scanner.clearLog();
         spin->setValue(40);
@@ -287,11 +275,9 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         QFETCH(int, setCount);
-        SimulatedScanner scanner(scenario);
-        StoreFile store;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(scenario);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         const QByteArray name = option.toUtf8();
         auto* combo = controlOf<QComboBox>(dialog, scanner, name.constData());
         QVERIFY(combo != nullptr);
@@ -337,10 +323,8 @@ private slots:
     // reset to defaults; every control then shows the driver defaults.
     void backendRestoreButton()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* margin = controlOf<QSlider>(dialog, scanner, "margin");
         margin->setValue(25);
         scanner.clearLog();

@@ -99,10 +99,8 @@ private slots:
         QFETCH(QString, landscape);
         const LibraryLanguage language(codePage);
 
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         QVERIFY(mode != nullptr);
         QCOMPARE(mode->currentText(), colour);
@@ -168,11 +166,8 @@ private slots:
         const OperatorLanguage language(codePage);
         QVERIFY(language.loaded());
 
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog =
-            openDialog(scanner, store.store(), nullptr, /*withScan=*/true);
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), /*withScan=*/true);
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         QVERIFY(mode != nullptr);
         const auto labels = dialog->findChildren<QLabel*>();

@@ -98,10 +98,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, reason);
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         if (!button.isEmpty())
             dialog->findChild<QPushButton*>(button)->click();
         QVERIFY(!dialog.isNull());
@@ -189,10 +187,8 @@ private slots:
 
     void saveSchemeWithItemZeroDoesNothing()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         gb::sane_config_schm* before = dialog->getCurScheme();
         scanner.setWord("margin", 12);
         dialog->save_scheme();
@@ -279,10 +275,8 @@ private slots:
     // Cancel puts back the values of the last re-read, not those of opening.
     void cancelAfterRereadPutsBackTheRereadValues()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         const QString rereadMode = mode->itemText((mode->currentIndex() + 1) % mode->count());
         scanner.setWord("margin", 12);

@@ -412,10 +412,8 @@ private slots:
 
     void addNewTakesTheDeviceState()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(22);
         QVERIFY(panel.mismatchShown());
