@@ -12,6 +12,7 @@
 #include "modal_answerer.h"
 #include "myfiledialog.h"
 #include "save_fixture.h"
+#include "saved_by_window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,6 +29,7 @@
 
 using namespace dialog_driving;
 using namespace save_fixture;
+using namespace saved_by_window;
 
 namespace {
 
@@ -181,17 +183,7 @@ void TestMainWindowSave::savesAScannedPage()
     const QString target = m_out->filePath(file);
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Saved successfully"));
-    if (file.endsWith(".tif")) {
-        QCOMPARE(tiffCompressions(target), QStringList{check});
-    } else if (file.endsWith(".pdf")) {
-        QCOMPARE(pdfPageCount(target), 1);
-    } else {
-        QCOMPARE(identifyFrames(target), QStringList{check});
-    }
-    QStringList expected = m_pages;
-    expected[page] = target;
-    QCOMPARE(probe()->listedFiles(), expected);
-    QCOMPARE(probe()->currFilePath(), target);
+    compareSavedPage(*probe(), m_pages, page, target, {check});
     QVERIFY(!probe()->modified());
     // The cache file stays until the window closes.
     QVERIFY(QFileInfo::exists(m_pages[page]));
@@ -393,14 +385,7 @@ void TestMainWindowSave::saveAsLeavesTheListAlone()
 
 void TestMainWindowSave::exportsTheSelectedPages_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<bool>("multiPage");
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<int>("frames");
-    QTest::newRow("one pdf") << 7 << true << QStringList{"doc.pdf"} << 3;
-    QTest::newRow("numbered jpegs")
-        << 0 << false << QStringList{"doc001.jpg", "doc002.jpg", "doc003.jpg"} << 1;
-    QTest::newRow("animated gif") << 9 << true << QStringList{"doc.gif"} << 3;
+    addExportRows();
 }
 
 void TestMainWindowSave::exportsTheSelectedPages()
@@ -421,11 +406,7 @@ void TestMainWindowSave::exportsTheSelectedPages()
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text, QStringLiteral("Export completed"));
-    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files, QDir::Name), files);
-    for (const QString& file : files) {
-        const QString path = m_out->filePath(file);
-        QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
-    }
+    compareExportedFiles(m_out->path(), files, frames);
     QCOMPARE(probe()->listedFiles(), m_pages);
 }
 

@@ -13,6 +13,7 @@
 #include "dialog_exportimagefile.h"
 #include "modal_answerer.h"
 #include "save_fixture.h"
+#include "saved_by_window.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 
 using namespace dialog_driving;
 using namespace save_fixture;
+using namespace saved_by_window;
 
 namespace {
 
@@ -169,17 +171,10 @@ void TestScanAndSaveFromWindow::savesTheCurrentPage()
 
     const QString target = m_out + file;
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Saved successfully")), 1);
-    if (file.endsWith(".tif")) {
-        QCOMPARE(tiffCompressions(target), QStringList{compressionSeen});
-    } else if (file.endsWith(".pdf")) {
-        QCOMPARE(pdfPageCount(target), 1);
-    } else {
-        QCOMPARE(identifyFrames(target), identifyFrames(m_pages[page]));
-    }
-    QStringList expected = m_pages;
-    expected[page] = target;
-    QCOMPARE(probe()->listedFiles(), expected);
-    QCOMPARE(probe()->currFilePath(), target);
+    // An image keeps the scanned page's size.
+    const QStringList seen =
+        file.endsWith(".tif") ? QStringList{compressionSeen} : identifyFrames(m_pages[page]);
+    compareSavedPage(*probe(), m_pages, page, target, seen);
     QVERIFY(QFileInfo::exists(m_pages[page]));
 }
 
@@ -201,14 +196,7 @@ void TestScanAndSaveFromWindow::saveAsLeavesTheListAlone()
 
 void TestScanAndSaveFromWindow::exportsTheThreePages_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<bool>("multiPage");
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<int>("frames");
-    QTest::newRow("one pdf") << 7 << true << QStringList{"doc.pdf"} << 3;
-    QTest::newRow("numbered jpegs")
-        << 0 << false << QStringList{"doc001.jpg", "doc002.jpg", "doc003.jpg"} << 1;
-    QTest::newRow("animated gif") << 9 << true << QStringList{"doc.gif"} << 3;
+    addExportRows();
 }
 
 void TestScanAndSaveFromWindow::exportsTheThreePages()
@@ -226,11 +214,7 @@ void TestScanAndSaveFromWindow::exportsTheThreePages()
     probe()->action("act_Export")->trigger();
 
     QCOMPARE(boxesWithText(*m_answerer, QStringLiteral("Export completed")), 1);
-    QCOMPARE(QDir(m_out).entryList(QDir::Files, QDir::Name), files);
-    for (const QString& file : files) {
-        const QString path = m_out + file;
-        QCOMPARE(file.endsWith(".pdf") ? pdfPageCount(path) : identifyFrames(path).size(), frames);
-    }
+    compareExportedFiles(m_out, files, frames);
     QCOMPARE(probe()->listedFiles(), m_pages);
 }
 
