@@ -5,13 +5,12 @@
 #define NY_TEST_MAIN_WINDOW_FIXTURE_H
 
 #include "main_window_probe.h"
+#include "modal_answerer.h"
 
 #include <QString>
 #include <QTranslator>
 
 #include <memory>
-
-class ModalAnswerer;
 
 // The translations stay installed while the object lives.
 class Translations
@@ -51,6 +50,19 @@ public:
 private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainWindowProbe> m_probe;
+};
+
+// A test's own English window, shown, with its probe. The answerer says No
+// to every box unless the test chooses otherwise; it is made before the
+// window and outlives it, so that no box of the window goes unanswered.
+// A test takes the parts by name: auto& [answerer, window, probe] = shown;
+struct ShownWindow
+{
+    ModalAnswerer answerer{QMessageBox::No};
+    MainWindow window{QStringLiteral("english")};
+    MainWindowProbe probe{window};
+
+    ShownWindow() { window.show(); }
 };
 
 // The question that ends every scan run of the window.

@@ -196,10 +196,8 @@ QStringList TestScanFromWindow::runFiles(const MainWindowProbe& probe) const
 // current and shown, and a cache run stores no scheme number.
 void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
 {
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     QAction* scan = probe.action("act_acquire");
     QVERIFY(scan->isEnabled());
     scan->trigger();
@@ -221,9 +219,9 @@ void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
     QCOMPARE(probe.currIndex(), 5);
     QCOMPARE(probe.currFilePath(), listed.last());
     QVERIFY(probe.waitForShownPage());
-    NyImage shown = nullptr;
-    probe.view()->getImage(&shown);
-    QVERIFY(shown != nullptr);
+    NyImage viewed = nullptr;
+    probe.view()->getImage(&viewed);
+    QVERIFY(viewed != nullptr);
     QVERIFY(!probe.scanning());
     QVERIFY(scan->isEnabled());
     QVERIFY(probe.scanIntoFiles().isEmpty());
@@ -235,11 +233,9 @@ void TestScanFromWindow::scanFillsTheCacheTheListAndTheView()
 // any question of the command, and the pages follow each other.
 void TestScanFromWindow::singlePageScanAndContinuing()
 {
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setChooser(continueTimes(1));
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.action("act_acquireSingle")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 2, kRunMs);
     QTRY_VERIFY(!probe.scanning());
@@ -267,10 +263,8 @@ void TestScanFromWindow::clearQuestion()
     QFETCH(int, listedAfter);
     QFETCH(bool, scanned);
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.action("act_acquire")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList first = probe.listedFiles();
@@ -312,10 +306,8 @@ void TestScanFromWindow::pageTypesChooseTheCacheFormat()
                     .arg(mode)
                     .toUtf8());
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.action("act_acquire")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList listed = probe.listedFiles();
@@ -343,13 +335,11 @@ void TestScanFromWindow::doubleFeedAnswers()
     QFETCH(int, listed);
     useScenario(R"({"sheets": 3, "double_feed_sheets": [2]})");
 
-    ModalAnswerer answerer(QMessageBox::No);
     int asked = 0;
     const QByteArray name = button.toLatin1();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setHandler(answerDoubleFeed(button.isEmpty() ? nullptr : name.constData(), &asked));
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(asked == 1, kRunMs);
     QVERIFY(closeProgressWhenDone(answerer));
@@ -364,10 +354,8 @@ void TestScanFromWindow::doubleFeedAnswers()
 void TestScanFromWindow::cancelMidRunKeepsTheWrittenPages()
 {
     useScenario(R"({"sheets": 5, "read_delay_ms": 20})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(probe.listedFiles().size() >= 2, kRunMs);
     QVERIFY(clickProgressButton("pbtn_cancelScan"));
@@ -397,10 +385,8 @@ void TestScanFromWindow::jammedFeederEndsTheRun()
 {
     useScenario(R"({"sheets": 3,
         "read_statuses": [{"frame": 3, "after_bytes": 1000, "status": "JAMMED"}]})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
     QCOMPARE(progressStatusText(), QStringLiteral("Document feeder jammed"));
@@ -445,8 +431,9 @@ void TestScanFromWindow::jammedFeederEndsTheRun()
 void TestScanFromWindow::deviceVanishingMidPage()
 {
     useScenario(R"({"sheets": 3, "vanish": {"frame": 4, "after_rows": 200}})");
-    ModalAnswerer answerer(QMessageBox::No);
     int choices = 0;
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setHandler([&choices](QWidget* modal) {
         if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("pbtn_cancel"))) {
             if (modal->findChild<QListWidget*>(QStringLiteral("listWidget")) != nullptr) {
@@ -455,9 +442,6 @@ void TestScanFromWindow::deviceVanishingMidPage()
             }
         }
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
     QVERIFY(clickProgressButton("pbtn_close"));
@@ -521,10 +505,8 @@ void TestScanFromWindow::deviceThatDoesNotAnswer()
 // the device again; it is refused as during the run.
 void TestScanFromWindow::aSecondCommandBeforeTheRunStartsIsRefused()
 {
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
     QMetaObject::invokeMethod(&window, "on_act_acquire_triggered");
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
@@ -548,11 +530,9 @@ void TestScanFromWindow::aStartRefusedRunsTheFinish()
 {
     QFETCH(int, continued);
     useScenario(R"({"sheets": 5, "read_delay_ms": 50})");
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setChooser(continueTimes(continued));
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     QVERIFY(probe.deviceUser() != nullptr);
     QCOMPARE(probe.deviceUser()->StartScan(), NyResult(NYBASE_ERR_OK));
     QCOMPARE(probe.deviceUser()->StartScan(), NyResult(NYSANE_ERR_FAIL));
@@ -598,14 +578,12 @@ void TestScanFromWindow::lowDiskQuestion()
     QFETCH(int, answer);
     QFETCH(int, asked);
     QFETCH(int, listed);
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setChooser([answer](QMessageBox* box) -> QAbstractButton* {
         return box->text() == kLowDiskQuestion ? box->button(QMessageBox::StandardButton(answer))
                                                : nullptr;
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.freeBytesWith(nearlyFull ? &nearlyFullVolume : &roomyVolume);
     spaceAskedFor().clear();
     probe.action(command.toLatin1().constData())->trigger();
@@ -653,10 +631,8 @@ void TestScanFromWindow::unwritableCacheFolderStartsNothing()
 // on, and the finish says how many pages were lost, in red and in a box.
 void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
 {
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     QVERIFY(QDir().mkpath(m_cache));
     QFile blocker(runFolder(probe).chopped(1));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -676,10 +652,8 @@ void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
 void TestScanFromWindow::pagesWrittenLaterJoinTheList()
 {
     useScenario(R"({"sheets": 3, "read_delay_ms": 10})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     QVERIFY(QDir().mkpath(m_cache));
     const QString blockerName = runFolder(probe).chopped(1);
     QFile blocker(blockerName);
@@ -712,10 +686,8 @@ void TestScanFromWindow::pagesWrittenLaterJoinTheList()
 // the window answers a call queued to it.
 void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
 {
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     std::atomic<int> workerPages{0};
     std::atomic<int> answeredDuringIntake{0};
     std::atomic<bool> onGuiThread{false};
@@ -753,10 +725,8 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
 void TestScanFromWindow::deleteKeyDeletesTheSelectedPage()
 {
     useScenario(R"({"sheets": 1})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.action("act_acquire")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList scanned = probe.listedFiles();
@@ -778,17 +748,15 @@ void TestScanFromWindow::deleteKeyDeletesTheSelectedPage()
 // A double click on the list or the view runs "Open...".
 void TestScanFromWindow::doubleClicksOpenFiles()
 {
-    ModalAnswerer answerer(QMessageBox::No);
     int asked = 0;
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setHandler([&asked](QWidget* modal) {
         if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
             ++asked;
             chooser->reject();
         }
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     emit probe.thumb()->itemDoubleClicked(0);
     QCOMPARE(asked, 1);
     emit probe.view()->doubleClicked();

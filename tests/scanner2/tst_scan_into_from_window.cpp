@@ -117,6 +117,16 @@ void storeScheme(const Scheme& scheme)
     saveCfgValue(section.constData(), "multiCustom", !scheme.multiAll);
 }
 
+// A scheme whose run goes into one file of this format, written out when
+// the run ends.
+void storeOneFileOfTheRun(const QString& folder, int format)
+{
+    Scheme scheme{folder};
+    scheme.format = format;
+    scheme.multiFile = true;
+    storeScheme(scheme);
+}
+
 int storedStartIndex()
 {
     return getCfgValue(kScheme.toUtf8().constData(), "startIndex", -7);
@@ -313,10 +323,8 @@ void TestScanIntoFromWindow::toolBarButtonWritesNumberedFiles()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     QVERIFY(probe.acquireInto2()->isEnabled());
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
@@ -342,10 +350,8 @@ void TestScanIntoFromWindow::dateAndColourFoldersWithOddPages()
     scheme.evenOdd = 1;
     storeScheme(scheme);
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
@@ -366,10 +372,8 @@ void TestScanIntoFromWindow::blankPagesOpenBatches()
     scheme.byBlank = true;
     storeScheme(scheme);
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
@@ -409,10 +413,8 @@ void TestScanIntoFromWindow::multiPageFiles()
     scheme.multiPages = perFile;
     storeScheme(scheme);
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
@@ -435,21 +437,19 @@ void TestScanIntoFromWindow::multiPageFiles()
 void TestScanIntoFromWindow::scanToShowsTheDialog()
 {
     storeScheme(Scheme{m_into});
-    ModalAnswerer answerer(QMessageBox::No);
-    int shown = 0;
-    answerer.setHandler([&shown](QWidget* modal) {
+    int dialogs = 0;
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
+    answerer.setHandler([&dialogs](QWidget* modal) {
         auto* ok = modal->findChild<QPushButton*>(QStringLiteral("pushButton_okAndScan"));
         if (ok != nullptr) {
-            ++shown;
+            ++dialogs;
             ok->click();
         }
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.action("act_acquireInto")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
-    QCOMPARE(shown, 1);
+    QCOMPARE(dialogs, 1);
     QCOMPARE(baseNames(probe.listedFiles()).first(), QStringLiteral("DOVozu001.jpg"));
     QCOMPARE(probe.listedFiles().size(), 6);
     QCOMPARE(storedStartIndex(), 7);
@@ -461,7 +461,8 @@ void TestScanIntoFromWindow::scanToShowsTheDialog()
 void TestScanIntoFromWindow::refusedFolderIsNotKeptForLaterScans()
 {
     storeScheme(Scheme{m_into});
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setHandler([](QWidget* modal) {
         auto* ok = modal->findChild<QPushButton*>(QStringLiteral("pushButton_okAndScan"));
         if (ok == nullptr) {
@@ -472,9 +473,6 @@ void TestScanIntoFromWindow::refusedFolderIsNotKeptForLaterScans()
         ok->click();
         modal->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel"))->click();
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.action("act_acquireInto")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().first().text,
@@ -495,10 +493,8 @@ void TestScanIntoFromWindow::insertFromScanRenumbers()
 {
     useThreeOneSidedSheetsWithOneDigit();
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList first = probe.listedFiles();
@@ -532,10 +528,8 @@ void TestScanIntoFromWindow::insertScanContinuesAfterItsPages()
 {
     useThreeOneSidedSheetsWithOneDigit();
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QList<qint64> sizes = fileSizes(probe.listedFiles());
@@ -594,15 +588,13 @@ void TestScanIntoFromWindow::lowDiskQuestion()
     QFETCH(int, answer);
     QFETCH(int, written);
     storeScheme(Scheme{m_into});
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setChooser([answer](QMessageBox* box) -> QAbstractButton* {
         return box->text() == kLowDiskQuestion ? box->button(QMessageBox::StandardButton(answer))
                                                : nullptr;
     });
     answerer.setHandler(insertAt("rbtn_last"));
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.freeBytesWith(&nearlyFullVolume);
     spaceAskedFor().clear();
     probe.acquireInto2()->trigger();
@@ -628,10 +620,8 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
 {
     useThreeOneSidedSheetsWithOneDigit();
 
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     const QStringList first = probe.listedFiles();
@@ -657,7 +647,8 @@ void TestScanIntoFromWindow::movedFilesTakeTheNamesInListOrder()
 void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
 {
     storeScheme(Scheme{m_into});
-    ModalAnswerer answerer(QMessageBox::No);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     answerer.setChooser([](QMessageBox* box) -> QAbstractButton* {
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == QLatin1String("Do not clear and start scan")) {
@@ -666,9 +657,6 @@ void TestScanIntoFromWindow::cacheRunAfterAScanIntoRunStoresNothing()
         }
         return nullptr;
     });
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
     QCOMPARE(storedStartIndex(), 7);
@@ -694,10 +682,8 @@ void TestScanIntoFromWindow::ocrRunWritesDocuments()
     QFETCH(bool, onePerRun);
     QFETCH(QList<int>, pages);
     useScenario(R"({"sheets": 3, "start_values": {"page": "单面"}})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.scanIntoWith(ocrRecord(m_into, onePerRun));
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kOcrRunMs);
 
@@ -720,10 +706,8 @@ void TestScanIntoFromWindow::ocrRunWritesDocuments()
 void TestScanIntoFromWindow::ocrRunWithoutPagesWritesNothing()
 {
     useScenario(R"({"sheets": 1, "start_values": {"page": "单面"}})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     AquireIntoSaveParam record = ocrRecord(m_into, true);
     record.evenOdd = 2;
     probe.scanIntoWith(record);
@@ -741,10 +725,8 @@ void TestScanIntoFromWindow::ocrRunWithoutPagesWritesNothing()
 void TestScanIntoFromWindow::ocrThreadThatCannotStartIsReported()
 {
     useScenario(R"({"sheets": 2, "start_values": {"page": "单面"}})");
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.openThreadsWith(refuseThread);
     probe.scanIntoWith(ocrRecord(m_into, false));
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
@@ -792,14 +774,9 @@ void TestScanIntoFromWindow::windowDestroyedDuringAnOcrRunCompletesItsDocument()
 // listed the file nor asked to go on.
 void TestScanIntoFromWindow::theFinishDoesNotWaitForTheMultiPageFile()
 {
-    Scheme scheme{m_into};
-    scheme.format = 7;
-    scheme.multiFile = true;
-    storeScheme(scheme);
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    storeOneFileOfTheRun(m_into, 7);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.openThreadsWith(openGatedThread);
     probe.acquireInto2()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(g_gate.asked, kRunMs);
@@ -823,14 +800,9 @@ void TestScanIntoFromWindow::theFinishDoesNotWaitForTheMultiPageFile()
 // No thread for the close: the finish closes the file itself, as before.
 void TestScanIntoFromWindow::aFinishWithoutThreadsCompletesTheFileItself()
 {
-    Scheme scheme{m_into};
-    scheme.format = 7;
-    scheme.multiFile = true;
-    storeScheme(scheme);
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    storeOneFileOfTheRun(m_into, 7);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     probe.openThreadsWith(refuseThread);
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
@@ -891,14 +863,9 @@ void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages_data()
 void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages()
 {
     QFETCH(int, format);
-    Scheme scheme{m_into};
-    scheme.format = format;
-    scheme.multiFile = true;
-    storeScheme(scheme);
-    ModalAnswerer answerer(QMessageBox::No);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    window.show();
+    storeOneFileOfTheRun(m_into, format);
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
     closeTheGate();
     probe.openThreadsWith(openGatedThread);
     probe.acquireInto2()->trigger();
