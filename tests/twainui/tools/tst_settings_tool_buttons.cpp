@@ -51,10 +51,8 @@ class SettingsToolButtonsTest : public QObject
 private slots:
     void acceptedAreaIsSetInFixedPointWithTheUnit()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         switchOn(dialog, scanner, "is-custom-area");
         scanner.clearLog();
 
@@ -78,10 +76,8 @@ private slots:
 
     void cancelledAreaChangesNothing()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         switchOn(dialog, scanner, "is-custom-area");
         scanner.clearLog();
         m_customCutAreaUnit = 2;
@@ -95,10 +91,8 @@ private slots:
 
     void acceptedColourCurveReachesTheDevice()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         switchOn(dialog, scanner, "is-custom-gamma");
         const auto before = toneCurveOf(scanner);
 
@@ -125,10 +119,8 @@ private slots:
 
     void aboutBoxShowsTheDevicesInformation()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         ModalAnswerer answerer;
         dialog->findChild<QPushButton*>("pushButton_about")->click();
         QCOMPARE(answerer.seenBoxes().size(), 1);
