@@ -42,6 +42,15 @@ std::vector<NyByte> expectedPixels(int channels)
     return pixels;
 }
 
+// Opens the device of the backend that delivers frames of this kind and
+// starts a run into the recorder; the first error on the way.
+NyResult startOddRun(SimSession& session, ScanRecorder& recorder, const QByteArray& kind)
+{
+    qputenv("TAVSANEODD_FRAME", kind);
+    const NyResult opened = session.openDevice();
+    return opened == NYBASE_ERR_OK ? startRun(session, recorder) : opened;
+}
+
 } // namespace
 
 class OddFramesTest : public QObject
@@ -105,12 +114,9 @@ void OddFramesTest::frameEndsTheRunWithAnError()
 {
     QFETCH(QByteArray, kind);
     QFETCH(QString, finishText);
-    qputenv("TAVSANEODD_FRAME", kind);
-
     SimSession session;
-    QCOMPARE(session.openDevice(), NYBASE_ERR_OK);
     ScanRecorder recorder;
-    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
+    QCOMPARE(startOddRun(session, recorder, kind), NYBASE_ERR_OK);
     // The dialog stays open with the status until the operator closes it.
     QTRY_COMPARE_WITH_TIMEOUT(progressStatusText(), finishText, kRunTimeoutMs);
     QVERIFY(imageCountText().endsWith(" 0"));
@@ -139,12 +145,9 @@ void OddFramesTest::framesBecomeEightBitPages()
     QFETCH(QByteArray, kind);
     QFETCH(NyUInt, type);
     QFETCH(bool, scanimageReads);
-    qputenv("TAVSANEODD_FRAME", kind);
-
     SimSession session;
-    QCOMPARE(session.openDevice(), NYBASE_ERR_OK);
     ScanRecorder recorder;
-    QCOMPARE(startRun(session, recorder), NYBASE_ERR_OK);
+    QCOMPARE(startOddRun(session, recorder, kind), NYBASE_ERR_OK);
     // A normal end: the dialog closes by itself after "Scan completed".
     QTRY_COMPARE_WITH_TIMEOUT(recorder.finishCount(), 1, kRunTimeoutMs);
     const std::vector<RecordedPage> pages = recorder.pages();
