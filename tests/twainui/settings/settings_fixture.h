@@ -107,8 +107,9 @@ ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
 // auto& [scanner, store, dialog, owner] = opened;
 struct DialogOnScanner
 {
-    explicit DialogOnScanner(const QString& scenarioBody = QString(), bool withScan = false)
-        : scanner(scenarioBody), dialog(openDialog(scanner, store.store(), nullptr, withScan)),
+    explicit DialogOnScanner(const QString& scenarioBody = QString(), bool withScan = false,
+                             ui_result_func result = nullptr)
+        : scanner(scenarioBody), dialog(openDialog(scanner, store.store(), result, withScan)),
           owner(nytest::owned(dialog.data()))
     {}
 

@@ -91,11 +91,9 @@ class SettingDialogClosingTest : public QObject
 private slots:
     void okOnTheDefaultItemStoresAndSaves()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
         Results results;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), false, results.callable());
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         dialog->findChild<QPushButton*>("pushButton_ok")->click();
         QTRY_VERIFY(dialog.isNull());
@@ -173,11 +171,9 @@ private slots:
     // The window's own close button is no OK: the opening values go back.
     void windowCloseCancels()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
         Results results;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), false, results.callable());
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
@@ -190,13 +186,10 @@ private slots:
     // scan shows its message and closes it, restoring the opening values.
     void scanKeepsTheDialogOpen()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
         Results results;
         ModalAnswerer answerer;
-        QPointer<ny_settingdialog> dialog =
-            openDialog(scanner, store.store(), results.callable(), true);
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(QString(), /*withScan=*/true, results.callable());
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         dialog->findChild<QPushButton*>("pushButton_scan")->click();
         QCOMPARE(*results.seen, QList<int>({UI_RESULT_START_SCAN}));
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
