@@ -1,6 +1,9 @@
 // Scanning through the main window: A4 colour pages at 300 dpi from the
 // simulated scanner into the page cache and into one multi-page PDF, beside
-// `scanimage --batch` of the same pages. Reports pages a minute, the GUI
+// `scanimage --batch` of the same pages. Reports pages a minute up to the
+// last page taken in (written, or in the open PDF) and up to the question
+// at the finish, which comes after the progress window has shown the end
+// for its second and reported its close half a second later; the GUI
 // thread's longest and 99th-percentile stalls (gaps between two turns of its
 // event loop) while the window scans and at the finish, and the resident
 // memory after 10, 100 and, with --pages 1000, 1000 pages and at the end;
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -40,6 +44,9 @@
 namespace {
 
 constexpr std::array<int, 3> kRssMarks{10, 100, 1000};
+// How often the GUI thread's turns are looked at; a finer watch costs the
+// window a good part of a processor in wake-ups.
+constexpr int kWatchMs = 4;
 // scanimage writes raw pages; a long batch runs in parts so that they
 // never fill the disk.
 constexpr int kScanimagePart = 100;
@@ -80,6 +87,7 @@ struct Stalls
 struct RunFigures
 {
     double seconds = 0;
+    double intakeSeconds = 0;
     // While the window scans (pages arriving, the run's file being
     // completed), and at the finish (the last page shown as the current
     // one, the continue question).
@@ -101,15 +109,28 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
     const QMetaObject::Connection counting = QObject::connect(
         probe.deviceUser(), &DeviceUser::newImage, [&received](void*) { ++received; });
     QElapsedTimer clock;
+    // The last page's file name or preview signalled by the intake; the
+    // finish names the completed PDF on the GUI thread.
+    std::atomic<qint64> lastIntakeMs{0};
+    const auto noteIntake = [&clock, &lastIntakeMs] {
+        if (QThread::currentThread() != qApp->thread()) {
+            lastIntakeMs = clock.elapsed();
+        }
+    };
+    const QMetaObject::Connection written = QObject::connect(
+        &window, &MainWindow::post_new_image, &window, noteIntake, Qt::DirectConnection);
+    const QMetaObject::Connection previewed = QObject::connect(
+        &window, &MainWindow::preview_image, &window, noteIntake, Qt::DirectConnection);
     QElapsedTimer sinceTurn;
     bool done = false;
     QTimer watch;
-    watch.setInterval(1);
+    watch.setTimerType(Qt::PreciseTimer);
+    watch.setInterval(kWatchMs);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (sinceTurn.isValid()) {
             // The timer's own interval is no stall.
             Stalls& stalls = probe.scanning() ? figures.whileScanning : figures.atFinish;
-            stalls.gapsMs.push_back(qMax<qint64>(0, sinceTurn.elapsed() - 1));
+            stalls.gapsMs.push_back(qMax<qint64>(0, sinceTurn.elapsed() - kWatchMs));
         }
         sinceTurn.restart();
         for (size_t mark = 0; mark < kRssMarks.size(); ++mark) {
@@ -121,6 +142,7 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
         if (box != nullptr && !done) {
             done = true;
             figures.seconds = clock.elapsed() / 1000.0;
+            figures.intakeSeconds = lastIntakeMs / 1000.0;
             probe.thumb()->getItemCount(&figures.listed);
             QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
         }
@@ -135,6 +157,8 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
     watch.stop();
     figures.rssAtEndKiB = residentKiB();
     QObject::disconnect(counting);
+    QObject::disconnect(written);
+    QObject::disconnect(previewed);
     if (figures.listed != expectedItems) {
         std::fprintf(stderr, "listed %d items, expected %d\n", figures.listed, expectedItems);
     }
@@ -143,10 +167,14 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
 
 void print(const char* name, const RunFigures& figures, int pages, double scanimagePerMin)
 {
+    const double intakePerMin = 60.0 * pages / figures.intakeSeconds;
     const double perMin = 60.0 * pages / figures.seconds;
     std::printf("%s\n", name);
-    std::printf("  %8.1f pages/min, %5.1f%% of scanimage --batch (%.1f pages/min)\n", perMin,
-                100.0 * perMin / scanimagePerMin, scanimagePerMin);
+    std::printf("  %8.1f pages/min to the last page taken in, %5.1f%% of scanimage --batch "
+                "(%.1f pages/min)\n",
+                intakePerMin, 100.0 * intakePerMin / scanimagePerMin, scanimagePerMin);
+    std::printf("  %8.1f pages/min to the question at the finish, %5.1f%%\n", perMin,
+                100.0 * perMin / scanimagePerMin);
     std::printf("  GUI stall while scanning: longest %5lld ms, 99th percentile %4lld ms\n",
                 static_cast<long long>(figures.whileScanning.longest()),
                 static_cast<long long>(figures.whileScanning.percentile99()));

@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
@@ -139,6 +140,7 @@ private slots:
     void pagesThatCannotBeWrittenAreReported();
     void pagesWrittenLaterJoinTheList();
     void slowPageIntakeDoesNotStallTheWindow();
+    void pagesJoinTheListInScanOrder();
     void deleteKeyDeletesTheSelectedPage();
     void doubleClicksOpenFiles();
 
@@ -390,7 +392,9 @@ void TestScanFromWindow::jammedFeederEndsTheRun()
     probe.action("act_acquire")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(progressButtonVisible("pbtn_close"), kRunMs);
     QCOMPARE(progressStatusText(), QStringLiteral("Document feeder jammed"));
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl_page"))->text(), QStringLiteral("2/2"));
+    // The last page may still be being written when the jam is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel*>(QStringLiteral("lbl_page"))->text(),
+                              QStringLiteral("2/2"), kRunMs);
     QVERIFY(clickProgressButton("pbtn_close"));
 
     const QString report =
@@ -660,8 +664,9 @@ void TestScanFromWindow::pagesWrittenLaterJoinTheList()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    // The folder becomes free on the worker, right after the window's own
-    // handler has refused the second page: two pages wait for the finish.
+    // The folder becomes free on the worker once the second page has been
+    // taken in: the pages whose writes it refused meanwhile wait for the
+    // finish.
     std::atomic<int> pages{0};
     std::atomic<bool> freed{false};
     connect(
@@ -681,9 +686,10 @@ void TestScanFromWindow::pagesWrittenLaterJoinTheList()
     QCOMPARE(answerer.seenBoxes().size(), 1);
 }
 
-// Every page is encoded and written on the scan worker, and the window
+// Pages are copied on the scan worker and written beside it, and the window
 // keeps turning meanwhile: while the worker is still inside a page's intake,
-// the window answers a call queued to it.
+// the window answers a call queued to it. A page's file is complete on disk
+// before its name is handed on to the list.
 void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
 {
     ShownWindow shown;
@@ -697,10 +703,6 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
         [&](void*) {
             onGuiThread = onGuiThread || QThread::currentThread() == qApp->thread();
             ++workerPages;
-            // The window's own handler has run: the page is on disk already.
-            fileBeforeName =
-                fileBeforeName &&
-                QDir(runFolder(probe)).entryList(QDir::Files).size() == workerPages.load();
             auto answered = std::make_shared<std::atomic<bool>>(false);
             QMetaObject::invokeMethod(
                 &window, [answered] { *answered = true; }, Qt::QueuedConnection);
@@ -708,6 +710,12 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             answeredDuringIntake += *answered ? 1 : 0;
+        },
+        Qt::DirectConnection);
+    connect(
+        &window, &MainWindow::post_new_image, &window,
+        [&](const QString& fileName) {
+            fileBeforeName = fileBeforeName && formatOnDisk(fileName) == NYIMGFMT_TYPE_JPEG;
         },
         Qt::DirectConnection);
 
@@ -718,6 +726,32 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
     QVERIFY(fileBeforeName);
     QCOMPARE(answeredDuringIntake.load(), 6);
     QCOMPARE(probe.listedFiles().size(), 6);
+}
+
+// Pages are encoded side by side, and a line-art page is written much
+// sooner than the colour page before it: still the list holds them in the
+// order scanned, colour, grey and line art for every sheet.
+void TestScanFromWindow::pagesJoinTheListInScanOrder()
+{
+    useScenario(R"({"sheets": 4, "start_values": {"page": "单面", "is-multiout": 1}})");
+    ModalAnswerer answerer(QMessageBox::No);
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    probe.action("act_acquire")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+
+    QStringList kinds;
+    for (const QString& name : probe.listedFiles()) {
+        const QImage::Format format = QImageReader(name).imageFormat();
+        kinds << (format == QImage::Format_Grayscale8    ? QStringLiteral("grey")
+                  : name.endsWith(QLatin1String(".bmp")) ? QStringLiteral("line art")
+                                                         : QStringLiteral("colour"));
+    }
+    const QStringList sheet{QStringLiteral("colour"), QStringLiteral("grey"),
+                            QStringLiteral("line art")};
+    QCOMPARE(kinds, sheet + sheet + sheet + sheet);
+    QCOMPARE(probe.currFilePath(), probe.listedFiles().last());
 }
 
 // The list's Delete key deletes the selected page from disk, after the

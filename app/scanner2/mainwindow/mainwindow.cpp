@@ -12,6 +12,7 @@
 #include "nyimgview.h"
 #include "nylineedit.h"
 #include "page_loader.h"
+#include "page_write_queue.h"
 #include "upgrade_package.h"
 #include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr NyUInt kUuidCapacity = 256;
 constexpr NyUInt kPathCapacity = 512;
+// Pages a run encodes at once, and pages it holds: a page of A4 colour at
+// 300 dpi takes about 26 MB.
+constexpr int kIntakeWriters = 3;
+constexpr size_t kIntakePagesHeld = 3;
 const QString kScrollSkin = QStringLiteral(":images/image_rsc/scroll/");
 
 QImage skinImage(const QString& name)
@@ -90,6 +95,7 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     NyBase_GetUuid(uuid, kUuidCapacity);
     m_runId = QString::fromUtf8(uuid);
     NyBase_CreateLock(&m_imageLock);
+    m_pageWrites = std::make_unique<PageWriteQueue>(kIntakeWriters, kIntakePagesHeld);
     m_saveParam.startIndex = -1;
     qRegisterMetaType<NyUInt*>("NyUInt*");
 

@@ -18,6 +18,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 class DeviceUser;
@@ -29,6 +31,7 @@ class NyImgThumb;
 class NyImgView;
 class NyLineEdit;
 class PageLoader;
+class PageWriteQueue;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -285,9 +288,12 @@ private:
     void takeScheme(const AquireIntoSaveParam& param);
 
     // Page intake (mainwindow_intake.cpp)
+    // A page copy of the intake; the device's own page is not destroyed.
+    using IntakePage = std::shared_ptr<std::remove_pointer_t<NyImage>>;
     QString getCacheFileName(NyImage image);
+    static bool writeCachePage(NyImage image, const QString& fileName);
     void keepLatestPage(NyImage image);
-    void takeIntoCache(NyImage image);
+    void queueIntake(const IntakePage& page);
     void keepUnwritten(NyImage image);
     void showLatestPage();
     void showCurrentPageAgain();
@@ -436,6 +442,8 @@ private:
     NyImgFmtWriter m_scanImgFmtWriter = nullptr;
     NyLock m_imageLock = nullptr;
     NyImage m_scanImage = nullptr;
+    // Writes the run's pages off the scan worker and hands them on in order.
+    std::unique_ptr<PageWriteQueue> m_pageWrites;
     // The scheme of the run; its number is -1 until the first scan-into
     // command.
     AquireIntoSaveParam m_saveParam;

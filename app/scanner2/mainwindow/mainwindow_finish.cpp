@@ -6,6 +6,7 @@
 #include "device_user.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "page_write_queue.h"
 #include "scan_rules.h"
 #include "std_string.h"
 #include "widget_statusbar.h"
@@ -14,6 +15,12 @@
 
 void MainWindow::on_scanFinishEvent()
 {
+    // Pages still being written join the list before the run is finished.
+    if (m_pageWrites->whenIdle([this] {
+            QMetaObject::invokeMethod(this, &MainWindow::on_scanFinishEvent, Qt::QueuedConnection);
+        })) {
+        return;
+    }
     if (m_devUser != nullptr) {
         m_devUser->Clear();
     }
@@ -121,10 +128,9 @@ void MainWindow::showCurrentPageAgain()
 void MainWindow::saveUnwrittenPages()
 {
     int lost = m_lostPages;
-    const NyImgFmtSaveInfo record{100, 5, 0};
     for (NyImage page : m_unwrittenPages) {
         const QString fileName = getCacheFileName(page);
-        if (NyImgFmt_SaveImage(page, 0, &record, getStdString(fileName).c_str()) == NYBASE_ERR_OK) {
+        if (writeCachePage(page, fileName)) {
             m_thumb->addItem(fileName, false);
         } else {
             ++lost;
@@ -166,10 +172,12 @@ bool MainWindow::reportDeviceFault()
 }
 
 // A window destroyed with a run open (its device already closed, so the
-// worker has ended): the open file is completed, and the OCR thread ends
+// worker has ended): the pages given to the write queue are written, the
+// open file is completed, and the OCR thread ends
 // after the files it was given, that one included.
 void MainWindow::releaseRun()
 {
+    m_pageWrites->waitUntilIdle();
     if (m_closeWriterThread != nullptr) {
         NyBase_CloseThread(m_closeWriterThread);
         m_closeWriterThread = nullptr;

@@ -1,5 +1,6 @@
-// Pages of a running scan: written to their files on the scan worker, then
-// handed to the GUI thread by name, where they join the list and the view.
+// Pages of a running scan: copied on the scan worker, written to their files
+// by the page write queue, then handed to the GUI thread by name in the
+// order scanned, where they join the list and the view.
 #include "mainwindow.h"
 
 #include "NySane.h"
@@ -8,11 +9,13 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "page_cache_path.h"
+#include "page_write_queue.h"
 #include "scan_rules.h"
 #include "std_string.h"
 
 #include <QDebug>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -63,10 +66,14 @@ void MainWindow::on_newImage(void* image)
     NyBase_GetTickCount(&start);
     qDebug("on_newImage start, m_currScanCount=%d", m_currScanCount.load());
     keepLatestPage(page);
-    if (isScanIntoRun(m_scanType)) {
-        takeIntoScanInto(page);
+    NyImage copy = nullptr;
+    if (NyBase_CloneImage(page, 0, 0, &copy) == NYBASE_ERR_OK) {
+        queueIntake(IntakePage(copy, [](NyImage owned) { NyBase_DestroyImage(owned); }));
     } else {
-        takeIntoCache(page);
+        // No memory for a copy: the device's own page is taken in before the
+        // worker goes on, which frees it.
+        queueIntake(IntakePage(page, [](NyImage) {}));
+        m_pageWrites->waitUntilIdle();
     }
     qDebug("on_newImage end, m_currScanCount=%d, seconds=%f", m_currScanCount.load(),
            secondsSince(start));
@@ -89,17 +96,31 @@ QString MainWindow::getCacheFileName(NyImage image)
     return getStdFileName(folder + newUuidText() + suffix);
 }
 
-void MainWindow::takeIntoCache(NyImage image)
+bool MainWindow::writeCachePage(NyImage image, const QString& fileName)
 {
-    m_scanFileName = getCacheFileName(image);
     const NyImgFmtSaveInfo record{100, 5, 0};
-    if (NyImgFmt_SaveImage(image, 0, &record, getStdString(m_scanFileName).c_str()) ==
-        NYBASE_ERR_OK) {
-        emit post_new_image(m_scanFileName);
-    } else {
-        keepUnwritten(image);
+    return NyImgFmt_SaveImage(image, 0, &record, getStdString(fileName).c_str()) == NYBASE_ERR_OK;
+}
+
+// Cache pages are encoded side by side; a scan-into page's name, number and
+// file depend on the pages before it, so its whole intake runs in order.
+void MainWindow::queueIntake(const IntakePage& page)
+{
+    if (isScanIntoRun(m_scanType)) {
+        m_pageWrites->submit(nullptr, [this, page] { takeIntoScanInto(page.get()); });
+        return;
     }
-    m_scanFileName.clear();
+    const QString fileName = getCacheFileName(page.get());
+    auto written = std::make_shared<bool>(false);
+    m_pageWrites->submit(
+        [page, fileName, written] { *written = writeCachePage(page.get(), fileName); },
+        [this, page, fileName, written] {
+            if (*written) {
+                emit post_new_image(fileName);
+            } else {
+                keepUnwritten(page.get());
+            }
+        });
 }
 
 // The run goes on; the finish writes the page to the page cache or tells
