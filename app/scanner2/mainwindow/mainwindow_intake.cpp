@@ -79,12 +79,17 @@ void MainWindow::on_newImage(void* image)
            secondsSince(start));
 }
 
+// The copy is made and the page it replaces freed outside the lock, which
+// the GUI thread takes to show the latest page.
 void MainWindow::keepLatestPage(NyImage image)
 {
-    ImageLockGuard guard(m_imageLock);
-    NyBase_DestroyImage(m_scanImage);
-    m_scanImage = nullptr;
-    NyBase_CloneImage(image, 0, 0, &m_scanImage);
+    NyImage copy = nullptr;
+    NyBase_CloneImage(image, 0, 0, &copy);
+    {
+        ImageLockGuard guard(m_imageLock);
+        std::swap(copy, m_scanImage);
+    }
+    NyBase_DestroyImage(copy);
 }
 
 QString MainWindow::getCacheFileName(NyImage image)
