@@ -8,6 +8,7 @@
 #include "progress/dialog_progress_ui.h"
 
 #include "result_recorder.h"
+#include "scan_thread.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,17 +18,6 @@
 #include <thread>
 
 using namespace nytwainui;
-
-namespace {
-
-// Calls the notify function the way the scan thread does.
-void notifyFromScanThread(const ui_notify_func& notify, int event, const char* data, int code)
-{
-    std::thread scan([&] { notify(event, const_cast<char*>(data), code); });
-    scan.join();
-}
-
-} // namespace
 
 class ProgressDialogTest : public QObject
 {

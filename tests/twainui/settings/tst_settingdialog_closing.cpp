@@ -4,6 +4,7 @@
 #include "settings_fixture.h"
 
 #include "modal_answerer.h"
+#include "scan_thread.h"
 
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
@@ -234,8 +235,7 @@ private slots:
             openDialog(scanner, store.store(), nullptr, true, &notify);
         const auto dialogOwner = nytest::owned(dialog.data());
         QVERIFY(static_cast<bool>(notify));
-        std::thread scan([&notify] { notify(NOTIFY_SCAN_WORKING, nullptr, 0); });
-        scan.join();
+        notifyFromScanThread(notify, NOTIFY_SCAN_WORKING, nullptr, 0);
         QTest::qWait(20);
         QVERIFY(dialog->isEnabled());
     }

@@ -7,6 +7,7 @@
 #include "entry/manager_thread.h"
 #include "manager/manager.h"
 #include "modal_answerer.h"
+#include "scan_thread.h"
 #include "scheme/scheme_store.h"
 
 #include <QComboBox>
@@ -14,19 +15,8 @@
 #include <QtTest>
 
 #include <memory>
-#include <thread>
 
 using namespace nytwainui;
-
-namespace {
-
-void notifyFromScanThread(const ui_notify_func& notify, int event, const char* data, int code)
-{
-    std::thread scan([&] { notify(event, const_cast<char*>(data), code); });
-    scan.join();
-}
-
-} // namespace
 
 class SettingDialogHostTest : public QObject
 {
