@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include <string>
+#include <utility>
 
 namespace gb {
 class scanner_cfg;
@@ -109,7 +110,8 @@ struct DialogOnScanner
 {
     explicit DialogOnScanner(const QString& scenarioBody = QString(), bool withScan = false,
                              ui_result_func result = nullptr)
-        : scanner(scenarioBody), dialog(openDialog(scanner, store.store(), result, withScan)),
+        : scanner(scenarioBody),
+          dialog(openDialog(scanner, store.store(), std::move(result), withScan)),
           owner(nytest::owned(dialog.data()))
     {}
 
