@@ -45,6 +45,7 @@ private slots:
     void rotate180KeepsZoom();
     void resizeRefits();
     void skinAndScrollSettersRefusedWithImage();
+    void highQualityChoosesSmoothScaling();
     void destructionEmitsNothing();
 
 private:
@@ -420,6 +421,32 @@ void ViewImageTest::skinAndScrollSettersRefusedWithImage()
     QCOMPARE(m_view->setHScrollImage(&skin, nullptr), NYBASE_ERR_FAIL);
     QCOMPARE(m_view->enableScroll(true), NYBASE_ERR_FAIL);
     QCOMPARE(m_view->enableHighQuality(false), NYBASE_ERR_OK);
+}
+
+// A page of one-pixel checks fitted at half size: smooth scaling averages
+// them to grey, the fast scaling of a running scan keeps black and white.
+void ViewImageTest::highQualityChoosesSmoothScaling()
+{
+    nytest::Image page = makeImage(800, 600, NYBASE_IMGTYPE_GRAY, [](int x, int y) {
+        return (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    });
+    m_view->addImage(page.get());
+    const auto greysAtCentre = [this] {
+        const QImage shot = m_view->grab().toImage();
+        int greys = 0;
+        for (int y = 140; y < 160; ++y) {
+            for (int x = 190; x < 210; ++x) {
+                const int level = qGray(shot.pixel(x, y));
+                greys += level > 32 && level < 224 ? 1 : 0;
+            }
+        }
+        return greys;
+    };
+    QCOMPARE(greysAtCentre(), 400);
+    QCOMPARE(m_view->enableHighQuality(false), NYBASE_ERR_OK);
+    QCOMPARE(greysAtCentre(), 0);
+    QCOMPARE(m_view->enableHighQuality(true), NYBASE_ERR_OK);
+    QCOMPARE(greysAtCentre(), 400);
 }
 
 void ViewImageTest::destructionEmitsNothing()

@@ -419,7 +419,10 @@ NyResult NyImgView::enableScroll(bool enable)
 
 NyResult NyImgView::enableHighQuality(bool enable)
 {
-    m_highQuality = enable;
+    if (enable != m_highQuality) {
+        m_highQuality = enable;
+        update();
+    }
     return NYBASE_ERR_OK;
 }
 
@@ -459,7 +462,9 @@ void NyImgView::paintEvent(QPaintEvent* /*event*/)
     if (m_qImage == nullptr || !m_showImage) {
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pages shown while a scan runs are replaced many times a second: they
+    // are drawn without the smooth scaling that a page under study gets.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_highQuality);
     painter.drawImage(QRectF(m_showRect.left, m_showRect.top, m_showRect.right - m_showRect.left,
                              m_showRect.bottom - m_showRect.top),
                       *m_qImage);
