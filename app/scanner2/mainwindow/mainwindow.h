@@ -19,7 +19,6 @@
 
 #include <atomic>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 class DeviceUser;
@@ -288,12 +287,23 @@ private:
     void takeScheme(const AquireIntoSaveParam& param);
 
     // Page intake (mainwindow_intake.cpp)
-    // A page copy of the intake; the device's own page is not destroyed.
-    using IntakePage = std::shared_ptr<std::remove_pointer_t<NyImage>>;
+    // A page of the intake: a copy it owns, or (without memory for one) the
+    // device's own page.
+    struct IntakePage
+    {
+        NyImage image = nullptr;
+        bool owned = false;
+        IntakePage() = default;
+        ~IntakePage();
+        IntakePage(const IntakePage&) = delete;
+        IntakePage& operator=(const IntakePage&) = delete;
+    };
     QString getCacheFileName(NyImage image);
     static bool writeCachePage(NyImage image, const QString& fileName);
     void keepLatestPage(NyImage image);
-    void queueIntake(const IntakePage& page);
+    void replaceLatestPage(NyImage page);
+    void showWrittenPage(IntakePage& page);
+    void queueIntake(const std::shared_ptr<IntakePage>& page);
     void keepUnwritten(NyImage image);
     void showLatestPage();
     void showCurrentPageAgain();

@@ -65,31 +65,57 @@ void MainWindow::on_newImage(void* image)
     uint64_t start = 0;
     NyBase_GetTickCount(&start);
     qDebug("on_newImage start, m_currScanCount=%d", m_currScanCount.load());
-    keepLatestPage(page);
-    NyImage copy = nullptr;
-    if (NyBase_CloneImage(page, 0, 0, &copy) == NYBASE_ERR_OK) {
-        queueIntake(IntakePage(copy, [](NyImage owned) { NyBase_DestroyImage(owned); }));
-    } else {
+    auto intake = std::make_shared<IntakePage>();
+    intake->owned = NyBase_CloneImage(page, 0, 0, &intake->image) == NYBASE_ERR_OK;
+    if (!intake->owned) {
+        intake->image = page;
+    }
+    if (isScanIntoRun(m_scanType)) {
+        keepLatestPage(page);
+    }
+    queueIntake(intake);
+    if (!intake->owned) {
         // No memory for a copy: the device's own page is taken in before the
         // worker goes on, which frees it.
-        queueIntake(IntakePage(page, [](NyImage) {}));
         m_pageWrites->waitUntilIdle();
     }
     qDebug("on_newImage end, m_currScanCount=%d, seconds=%f", m_currScanCount.load(),
            secondsSince(start));
 }
 
-// The copy is made and the page it replaces freed outside the lock, which
-// the GUI thread takes to show the latest page.
+MainWindow::IntakePage::~IntakePage()
+{
+    if (owned) {
+        NyBase_DestroyImage(image);
+    }
+}
+
 void MainWindow::keepLatestPage(NyImage image)
 {
     NyImage copy = nullptr;
     NyBase_CloneImage(image, 0, 0, &copy);
+    replaceLatestPage(copy);
+}
+
+// The page it replaces is freed outside the lock, which the GUI thread takes
+// to show the latest page.
+void MainWindow::replaceLatestPage(NyImage page)
+{
     {
         ImageLockGuard guard(m_imageLock);
-        std::swap(copy, m_scanImage);
+        std::swap(page, m_scanImage);
     }
-    NyBase_DestroyImage(copy);
+    NyBase_DestroyImage(page);
+}
+
+// A written copy goes on to the view instead of being copied once more.
+void MainWindow::showWrittenPage(IntakePage& page)
+{
+    if (page.owned) {
+        replaceLatestPage(std::exchange(page.image, nullptr));
+    } else {
+        keepLatestPage(page.image);
+    }
 }
 
 QString MainWindow::getCacheFileName(NyImage image)
@@ -109,21 +135,23 @@ bool MainWindow::writeCachePage(NyImage image, const QString& fileName)
 
 // Cache pages are encoded side by side; a scan-into page's name, number and
 // file depend on the pages before it, so its whole intake runs in order.
-void MainWindow::queueIntake(const IntakePage& page)
+void MainWindow::queueIntake(const std::shared_ptr<IntakePage>& page)
 {
     if (isScanIntoRun(m_scanType)) {
-        m_pageWrites->submit(nullptr, [this, page] { takeIntoScanInto(page.get()); });
+        m_pageWrites->submit(nullptr, [this, page] { takeIntoScanInto(page->image); });
         return;
     }
-    const QString fileName = getCacheFileName(page.get());
+    const QString fileName = getCacheFileName(page->image);
     auto written = std::make_shared<bool>(false);
     m_pageWrites->submit(
-        [page, fileName, written] { *written = writeCachePage(page.get(), fileName); },
+        [page, fileName, written] { *written = writeCachePage(page->image, fileName); },
         [this, page, fileName, written] {
+            if (!*written) {
+                keepUnwritten(page->image);
+            }
+            showWrittenPage(*page);
             if (*written) {
                 emit post_new_image(fileName);
-            } else {
-                keepUnwritten(page.get());
             }
         });
 }
