@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class ResultRecorder
@@ -30,7 +31,7 @@ public:
     ui_result_func callable(std::function<void(ui_result)> onReport = nullptr)
     {
         auto state = m_state;
-        return [state, onReport](ui_result result) {
+        return [state, onReport = std::move(onReport)](ui_result result) {
             {
                 std::lock_guard<std::mutex> guard(state->lock);
                 state->reports.push_back(

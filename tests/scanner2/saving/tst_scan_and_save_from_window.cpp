@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #include <memory>
 
 using namespace dialog_driving;
@@ -37,7 +39,7 @@ const QByteArray kThreeKinds =
 ModalAnswerer::Handler answerChooserAndWriter(Choice* choice, ModalAnswerer::Handler writer)
 {
     ModalAnswerer::Handler chooser = answerWith(choice);
-    return [chooser, writer](QWidget* modal) {
+    return [chooser, writer = std::move(writer)](QWidget* modal) {
         if (qobject_cast<Dialog_ExportImageFile*>(modal) != nullptr) {
             writer(modal);
         } else {
