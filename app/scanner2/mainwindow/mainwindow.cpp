@@ -24,14 +24,18 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QScreen>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
 constexpr NyUInt kUuidCapacity = 256;
 constexpr NyUInt kPathCapacity = 512;
 // Pages a run encodes at once, and pages it holds: a page of A4 colour at
-// 300 dpi takes about 26 MB.
-constexpr int kIntakeWriters = 3;
+// 300 dpi takes about 26 MB. One processor is left to the window and the
+// scan worker.
+constexpr int kMostIntakeWriters = 3;
 constexpr size_t kIntakePagesHeld = 3;
 const QString kScrollSkin = QStringLiteral(":images/image_rsc/scroll/");
 
@@ -95,7 +99,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     NyBase_GetUuid(uuid, kUuidCapacity);
     m_runId = QString::fromUtf8(uuid);
     NyBase_CreateLock(&m_imageLock);
-    m_pageWrites = std::make_unique<PageWriteQueue>(kIntakeWriters, kIntakePagesHeld);
+    m_pageWrites = std::make_unique<PageWriteQueue>(
+        std::clamp(QThread::idealThreadCount() - 1, 1, kMostIntakeWriters), kIntakePagesHeld);
     m_saveParam.startIndex = -1;
     qRegisterMetaType<NyUInt*>("NyUInt*");
 
