@@ -293,6 +293,8 @@ private:
     {
         NyImage image = nullptr;
         bool owned = false;
+        // Set by the write, read by the in-order step after it.
+        bool written = false;
         IntakePage() = default;
         ~IntakePage();
         IntakePage(const IntakePage&) = delete;

@@ -142,15 +142,14 @@ void MainWindow::queueIntake(const std::shared_ptr<IntakePage>& page)
         return;
     }
     const QString fileName = getCacheFileName(page->image);
-    auto written = std::make_shared<bool>(false);
     m_pageWrites->submit(
-        [page, fileName, written] { *written = writeCachePage(page->image, fileName); },
-        [this, page, fileName, written] {
-            if (!*written) {
+        [page, fileName] { page->written = writeCachePage(page->image, fileName); },
+        [this, page, fileName] {
+            if (!page->written) {
                 keepUnwritten(page->image);
             }
             showWrittenPage(*page);
-            if (*written) {
+            if (page->written) {
                 emit post_new_image(fileName);
             }
         });

@@ -1,8 +1,7 @@
 #include "page_loader.h"
 
 #include "NyImgFmt.h"
-
-#include <QFile>
+#include "std_string.h"
 
 namespace {
 
@@ -12,8 +11,7 @@ LoadedPage read(const QString& path, int index)
     page.path = path;
     page.index = index;
     NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(QFile::encodeName(path).constData(), 0, &reader) !=
-        NYBASE_ERR_OK) {
+    if (NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &reader) != NYBASE_ERR_OK) {
         return page;
     }
     NyUInt count = 0;
