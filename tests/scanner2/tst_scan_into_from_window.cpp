@@ -12,6 +12,7 @@
 #include "dialog_waitingocr.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
+#include "nyimgview.h"
 #include "scan_rules.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 
 #include <atomic>
@@ -80,6 +82,29 @@ int ofdPages(const QString& file)
     }
     return run(QStringLiteral("unzip"), {QStringLiteral("-l"), file})
         .count(QRegularExpression(QStringLiteral("Pages/Page_\\d+/Content.xml")));
+}
+
+// Printed pages of the simulated scanner have dark text; its empty pages
+// have none. The dark backing around the paper is left out.
+bool viewShowsPrint(NyImgView* view)
+{
+    NyImage image = nullptr;
+    NyImageInfo info{};
+    NyByte* data = nullptr;
+    if (view->getImage(&image) != NYBASE_ERR_OK || image == nullptr ||
+        NyBase_GetImageInfo(image, &info) != NYBASE_ERR_OK ||
+        NyBase_GetImageData(image, &data) != NYBASE_ERR_OK) {
+        return false;
+    }
+    const NyUInt step = info.type == NYBASE_IMGTYPE_GRAY ? 1 : 3;
+    size_t dark = 0;
+    for (NyUInt y = info.height / 4; y < info.height * 3 / 4; ++y) {
+        const NyByte* row = data + static_cast<size_t>(y) * info.widthStep;
+        for (NyUInt x = info.width / 4; x < info.width * 3 / 4; ++x) {
+            dark += row[x * step] < 96 ? 1 : 0;
+        }
+    }
+    return dark > static_cast<size_t>(info.width) * info.height / 1000;
 }
 
 // The current scheme, as the scan-into dialog stores it.
@@ -264,6 +289,8 @@ private slots:
     void ocrThreadThatCannotStartIsReported();
     void windowDestroyedDuringAnOcrRunCompletesItsDocument();
     void theFinishDoesNotWaitForTheMultiPageFile();
+    void theViewShowsEachPageAsItIsTaken_data();
+    void theViewShowsEachPageAsItIsTaken();
     void aFinishWithoutThreadsCompletesTheFileItself();
     void toolBarSchemeListFollowsTheStore();
     void aFileThatCannotBeCompletedReportsItsPages_data();
@@ -795,6 +822,46 @@ void TestScanIntoFromWindow::theFinishDoesNotWaitForTheMultiPageFile()
     QCOMPARE(pdfPages(listed[0]), 6);
     QVERIFY(!probe.scanning());
     QCOMPARE(storedStartIndex(), 2);
+}
+
+void TestScanIntoFromWindow::theViewShowsEachPageAsItIsTaken_data()
+{
+    QTest::addColumn<bool>("oneFile");
+    QTest::newRow("numbered files") << false;
+    QTest::newRow("one PDF") << true;
+}
+
+// Printed and empty pages take turns, slowly enough for the window to keep
+// up: when the window hears of a page, the view shows that page, not the
+// one before it.
+void TestScanIntoFromWindow::theViewShowsEachPageAsItIsTaken()
+{
+    QFETCH(bool, oneFile);
+    useScenario(R"({"sheets": 4, "start_values": {"page": "单面"}, "blank_frames": [1, 3],
+                    "start_delay_ms": 300})");
+    Scheme scheme{m_into};
+    scheme.format = oneFile ? 7 : 0;
+    scheme.multiFile = oneFile;
+    storeScheme(scheme);
+
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
+    QList<bool> printed;
+    // Only what the intake says counts: the finish names the PDF itself.
+    const auto notePage = [&window, &printed, view = probe.view()] {
+        if (QThread::currentThread() != window.thread()) {
+            QMetaObject::invokeMethod(
+                &window, [&printed, view] { printed << viewShowsPrint(view); },
+                Qt::QueuedConnection);
+        }
+    };
+    connect(&window, &MainWindow::post_new_image, &window, notePage, Qt::DirectConnection);
+    connect(&window, &MainWindow::preview_image, &window, notePage, Qt::DirectConnection);
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+
+    QCOMPARE(printed, (QList<bool>{false, true, false, true}));
+    QCOMPARE(probe.listedFiles().size(), oneFile ? 1 : 4);
 }
 
 // No thread for the close: the finish closes the file itself, as before.

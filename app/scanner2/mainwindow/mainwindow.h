@@ -312,10 +312,10 @@ private:
     void updatePageInfo();
 
     // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
-    void takeIntoScanInto(NyImage image);
+    void takeIntoScanInto(IntakePage& page);
     QString scanIntoFileName(const QString& folder);
-    void writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInfo& record);
-    void writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& record);
+    void writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSaveInfo& record);
+    void writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& record);
     void completeMultiPageFile();
     void takeCompletedMultiPageFile(bool written);
 

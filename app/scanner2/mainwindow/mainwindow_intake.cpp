@@ -70,9 +70,6 @@ void MainWindow::on_newImage(void* image)
     if (!intake->owned) {
         intake->image = page;
     }
-    if (isScanIntoRun(m_scanType)) {
-        keepLatestPage(page);
-    }
     queueIntake(intake);
     if (!intake->owned) {
         // No memory for a copy: the device's own page is taken in before the
@@ -138,7 +135,7 @@ bool MainWindow::writeCachePage(NyImage image, const QString& fileName)
 void MainWindow::queueIntake(const std::shared_ptr<IntakePage>& page)
 {
     if (isScanIntoRun(m_scanType)) {
-        m_pageWrites->submit(nullptr, [this, page] { takeIntoScanInto(page->image); });
+        m_pageWrites->submit(nullptr, [this, page] { takeIntoScanInto(*page); });
         return;
     }
     const QString fileName = getCacheFileName(page->image);

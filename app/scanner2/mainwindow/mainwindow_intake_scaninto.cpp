@@ -1,6 +1,7 @@
-// Pages of a scan-into run, on the scan worker: the odd/even filter, the
-// destination file (numbered, or temporary for an insert scan) in its date,
-// blank-page and colour folders, or the open multi-page file.
+// Pages of a scan-into run, in scan order on a thread of the page write
+// queue: the odd/even filter, the destination file (numbered, or temporary
+// for an insert scan) in its date, blank-page and colour folders, or the
+// open multi-page file.
 #include "mainwindow.h"
 
 #include "scan_rules.h"
@@ -8,13 +9,13 @@
 
 #include <QFileInfo>
 
-void MainWindow::takeIntoScanInto(NyImage image)
+void MainWindow::takeIntoScanInto(IntakePage& page)
 {
     ++m_scanPageCounter;
     if (!evenOddKeeps(m_saveParam.evenOdd, m_scanPageCounter)) {
         return;
     }
-    const NyUInt type = imageTypeOf(image);
+    const NyUInt type = imageTypeOf(page.image);
     // OCR runs write TIFF, which the OCR thread reads back.
     const NyImgFmtSaveInfo record =
         m_saveParam.isOcr ? NyImgFmtSaveInfo{100, 1, 100}
@@ -23,9 +24,9 @@ void MainWindow::takeIntoScanInto(NyImage image)
                                                                 m_saveParam.tiffCompression),
                                              static_cast<NyUInt>(m_saveParam.tiffQuality)};
     if (m_saveParam.isSaveAsMultiPage) {
-        writeToMultiPageFile(image, record);
+        writeToMultiPageFile(page, record);
     } else {
-        writePageFile(image, type, record);
+        writePageFile(page, type, record);
     }
 }
 
@@ -48,8 +49,10 @@ QString MainWindow::scanIntoFileName(const QString& folder)
     }
 }
 
-void MainWindow::writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInfo& record)
+// A written page goes on to the view before the GUI thread hears of it.
+void MainWindow::writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSaveInfo& record)
 {
+    const NyImage image = page.image;
     QString folder = m_saveParam.savePath;
     if (m_saveParam.subFolderByBlank) {
         folder = getStdFileName(
@@ -63,6 +66,7 @@ void MainWindow::writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInf
     const NyUInt format = m_saveParam.isOcr ? NYIMGFMT_TYPE_TIFF : 0;
     if (NyImgFmt_SaveImage(image, format, &record, getStdString(m_scanFileName).c_str()) ==
         NYBASE_ERR_OK) {
+        showWrittenPage(page);
         emit post_new_image(m_scanFileName);
         if (m_scanInsertPos == -1) {
             ++m_saveParam.startIndex;
@@ -73,8 +77,9 @@ void MainWindow::writePageFile(NyImage image, NyUInt type, const NyImgFmtSaveInf
     m_scanFileName.clear();
 }
 
-void MainWindow::writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& record)
+void MainWindow::writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& record)
 {
+    const NyImage image = page.image;
     if (m_scanImgFmtWriter == nullptr) {
         NyBase_CreateDir(getStdString(m_saveParam.savePath).c_str());
         const QString name = scanIntoFileName(m_saveParam.savePath);
@@ -92,6 +97,7 @@ void MainWindow::writeToMultiPageFile(NyImage image, const NyImgFmtSaveInfo& rec
         return;
     }
     ++m_scanMultiPageCount;
+    showWrittenPage(page);
     if (m_saveParam.multiPagesType == 1 && m_scanMultiPageCount == m_saveParam.multiPages) {
         completeMultiPageFile();
     } else {
