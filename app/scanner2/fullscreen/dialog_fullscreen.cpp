@@ -29,7 +29,7 @@ Dialog_FullScreen::Dialog_FullScreen(const QStringList& fileNames, int currIndex
     : QDialog(nullptr), ui(new Ui::Dialog_FullScreen), m_fileNames(fileNames),
       m_currIndex(currIndex), m_multiIndex(multiIndex), m_hideTimer(new QTimer(this)),
       m_ctrlEffect(new QGraphicsOpacityEffect), m_exitEffect(new QGraphicsOpacityEffect),
-      m_pageLoader(new PageLoader([this](const LoadedPage& page) { showLoadedPage(page); }, this))
+      m_pageLoader(new PageLoader([this](LoadedPage& page) { showLoadedPage(page); }, this))
 {
     ui->setupUi(this);
     // While it is open the main window is hidden: closing the viewer must
@@ -84,11 +84,11 @@ void Dialog_FullScreen::showImage()
     setBtnEnable();
 }
 
-void Dialog_FullScreen::showLoadedPage(const LoadedPage& page)
+void Dialog_FullScreen::showLoadedPage(LoadedPage& page)
 {
     m_pageCount = page.pageCount;
     if (page.image != nullptr) {
-        ui->view->addImage(page.image.get());
+        ui->view->adoptImage(page.image.release());
     }
     setBtnEnable();
 }

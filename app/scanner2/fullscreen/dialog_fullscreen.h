@@ -51,7 +51,7 @@ private:
     void on_mousePos(int x, int y);
 
     void showImage();
-    void showLoadedPage(const LoadedPage& page);
+    void showLoadedPage(LoadedPage& page);
     void setBtnOpacity(double opacity);
     void setBtnEnable();
     void showFile(int index);

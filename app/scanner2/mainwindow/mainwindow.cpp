@@ -214,7 +214,7 @@ void MainWindow::fillToolBar()
 void MainWindow::placeViewAndList()
 {
     m_view = new NyImgView(ui->centralwidget);
-    m_pageLoader = new PageLoader([this](const LoadedPage& page) { showLoadedPage(page); }, this);
+    m_pageLoader = new PageLoader([this](LoadedPage& page) { showLoadedPage(page); }, this);
     ui->verticalLayout->addWidget(m_view);
     ui->centralwidget->setMinimumWidth(160);
 

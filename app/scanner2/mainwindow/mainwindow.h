@@ -9,6 +9,7 @@
 #include "NyBase.h"
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
+#include "image_ptr.h"
 #include "output_quality.h"
 #include "scan_rules.h"
 
@@ -349,8 +350,8 @@ private:
     // mainwindow_navigation.cpp)
     void loadPage();
     void loadFirstPageOfNewFile();
-    void showLoadedPage(const LoadedPage& page);
-    void showPageImage(NyImage image);
+    void showLoadedPage(LoadedPage& page);
+    void showPageImage(nybase::ImagePtr image);
     // Makes the list item current unless it already is.
     void goToItem(int index);
     bool hasPages() const;

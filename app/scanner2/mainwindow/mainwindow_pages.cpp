@@ -29,7 +29,7 @@ void MainWindow::loadFirstPageOfNewFile()
     loadPage();
 }
 
-void MainWindow::showLoadedPage(const LoadedPage& page)
+void MainWindow::showLoadedPage(LoadedPage& page)
 {
     if (page.path != m_currFilePath) {
         return;
@@ -40,8 +40,9 @@ void MainWindow::showLoadedPage(const LoadedPage& page)
         updateActionStatus();
         return;
     }
-    showPageImage(page.image.get());
-    if (page.image == nullptr && !QFileInfo(page.path).isFile() &&
+    const bool loaded = page.image != nullptr;
+    showPageImage(std::move(page.image));
+    if (!loaded && !QFileInfo(page.path).isFile() &&
         QMessageBox::question(this, tr("Question"), tr("file lost, remove it?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         page.path == m_currFilePath) {
@@ -53,13 +54,13 @@ void MainWindow::showLoadedPage(const LoadedPage& page)
     updateActionStatus();
 }
 
-// Shows a copy of the image, or an empty view for null; the side bar gets
-// its own copy to adjust.
-void MainWindow::showPageImage(NyImage image)
+// The view takes the image over, or shows nothing for null; the side bar
+// gets its own copy to adjust.
+void MainWindow::showPageImage(nybase::ImagePtr image)
 {
     if (image != nullptr) {
-        m_view->addImage(image);
-        m_sideBar->setImage(image);
+        m_view->adoptImage(image.release());
+        m_sideBar->setImage(shownPage());
         m_sideBar->enableUI(false);
         m_sideBarAdjusting = false;
     } else {

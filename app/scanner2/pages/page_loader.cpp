@@ -21,7 +21,7 @@ LoadedPage read(const QString& path, int index)
     if (index >= 0 && index < page.pageCount &&
         NyImgFmt_LoadImageFromReader(reader, static_cast<NyUInt>(index), nullptr, 0,
                                      NYBASE_IMGORIGIN_TOP, &image) == NYBASE_ERR_OK) {
-        page.image.reset(image, &NyBase_DestroyImage);
+        page.image.reset(image);
     }
     NyImgFmt_CloseImageReader(reader);
     return page;
@@ -29,7 +29,7 @@ LoadedPage read(const QString& path, int index)
 
 } // namespace
 
-PageLoader::PageLoader(std::function<void(const LoadedPage&)> onLoaded, QObject* parent)
+PageLoader::PageLoader(std::function<void(LoadedPage&)> onLoaded, QObject* parent)
     : QObject(parent), m_onLoaded(std::move(onLoaded)), m_thread([this] { run(); })
 {}
 
@@ -73,19 +73,16 @@ void PageLoader::run()
         const Request request = *m_pending;
         m_pending.reset();
         lock.unlock();
-        LoadedPage page = read(request.path, request.index);
+        auto page = std::make_shared<LoadedPage>(read(request.path, request.index));
         // A page still queued when the loader goes is freed with the event.
         QMetaObject::invokeMethod(
-            this,
-            [this, page = std::move(page), generation = request.generation] {
-                deliver(page, generation);
-            },
+            this, [this, page, generation = request.generation] { deliver(*page, generation); },
             Qt::QueuedConnection);
         lock.lock();
     }
 }
 
-void PageLoader::deliver(const LoadedPage& page, quint64 generation)
+void PageLoader::deliver(LoadedPage& page, quint64 generation)
 {
     if (generation != m_generation) {
         return;

@@ -6,6 +6,7 @@
 #define NY_PAGE_LOADER_H
 
 #include "NyBase.h"
+#include "image_ptr.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <type_traits>
 
 struct LoadedPage
 {
@@ -24,8 +24,8 @@ struct LoadedPage
     int index = 0;
     // 0 when the file cannot be opened.
     int pageCount = 0;
-    // Null when the page did not load.
-    std::shared_ptr<std::remove_pointer_t<NyImage>> image;
+    // Null when the page did not load. The one it is delivered to may take it.
+    nybase::ImagePtr image;
 };
 
 class PageLoader : public QObject
@@ -35,7 +35,7 @@ class PageLoader : public QObject
 public:
     // onLoaded runs on the thread that owns the loader, for the newest
     // request only.
-    explicit PageLoader(std::function<void(const LoadedPage&)> onLoaded, QObject* parent = nullptr);
+    explicit PageLoader(std::function<void(LoadedPage&)> onLoaded, QObject* parent = nullptr);
     ~PageLoader() override;
     PageLoader(const PageLoader&) = delete;
     PageLoader& operator=(const PageLoader&) = delete;
@@ -55,9 +55,9 @@ private:
     };
 
     void run();
-    void deliver(const LoadedPage& page, quint64 generation);
+    void deliver(LoadedPage& page, quint64 generation);
 
-    std::function<void(const LoadedPage&)> m_onLoaded;
+    std::function<void(LoadedPage&)> m_onLoaded;
     // Touched on the owner's thread only.
     quint64 m_generation = 0;
     bool m_awaiting = false;

@@ -26,8 +26,8 @@ struct Deliveries
 
     std::unique_ptr<PageLoader> makeLoader()
     {
-        return std::make_unique<PageLoader>([this](const LoadedPage& page) {
-            pages.push_back(page);
+        return std::make_unique<PageLoader>([this](LoadedPage& page) {
+            pages.push_back(std::move(page));
             threads.push_back(QThread::currentThread());
         });
     }
