@@ -76,20 +76,25 @@ bool MainWindow::confirmClosingCachedPages(const QStringList& fileNames, const Q
 }
 
 // Files whose first page does not load stay out of the list and are named
-// in one message; the others of the same choice join it as usual.
+// in one message; the others of the same choice join it as usual. A check
+// the operator cancels adds nothing.
 QStringList MainWindow::keepReadableFiles(const QStringList& fileNames)
 {
-    const readable_files::Split split = readable_files::split(fileNames);
-    if (!split.unreadable.isEmpty()) {
+    const std::optional<readable_files::Split> split = readable_files::splitShowingProgress(
+        fileNames, this, tr("Checking the files..."), tr("cancel"));
+    if (!split) {
+        return {};
+    }
+    if (!split->unreadable.isEmpty()) {
         QStringList shown;
-        for (const QString& name : split.unreadable) {
+        for (const QString& name : split->unreadable) {
             shown.append(QDir::toNativeSeparators(name));
         }
         QMessageBox::warning(this, tr("tips"),
                              tr("These files cannot be read and were not added:\n%1")
                                  .arg(shown.join(QLatin1Char('\n'))));
     }
-    return split.kept;
+    return split->kept;
 }
 
 void MainWindow::addChosenFiles(const QStringList& fileNames, int pos)

@@ -6,6 +6,11 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QWidget;
+
 namespace readable_files {
 
 struct Split
@@ -14,10 +19,20 @@ struct Split
     QStringList unreadable; // in the given order
 };
 
+// Told the number of files checked so far after each one; false stops the
+// check.
+using Progress = std::function<bool(int checked)>;
+
 // A file counts as unreadable when it is a regular file of a format the list
 // takes whose first page does not load. Everything else is kept: the list
 // itself reports folders, missing files and foreign formats.
-Split split(const QStringList& fileNames);
+Split split(const QStringList& fileNames, const Progress& progress = {});
+
+// As split, on a thread of its own, so that the window stays painted. A
+// check that takes longer than a moment shows a modal progress dialog with
+// labelText, whose cancelText button stops it. Empty after a cancel.
+std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget* parent,
+                                          const QString& labelText, const QString& cancelText);
 
 } // namespace readable_files
 

@@ -2125,6 +2125,10 @@ Are you sure to close all images?</source>
 %1</translation>
     </message>
     <message>
+        <source>Checking the files...</source>
+        <translation>正在检查文件...</translation>
+    </message>
+    <message>
         <source>These files cannot be read and were not added:
 %1</source>
         <translation>以下文件无法读取，未添加：

@@ -2125,6 +2125,10 @@ Are you sure you want to close all images?</translation>
 %1</translation>
     </message>
     <message>
+        <source>Checking the files...</source>
+        <translation>Checking the files...</translation>
+    </message>
+    <message>
         <source>These files cannot be read and were not added:
 %1</source>
         <translation>These files cannot be read and were not added:

@@ -2125,6 +2125,10 @@ Are you sure to close all images?</source>
 %1</translation>
     </message>
     <message>
+        <source>Checking the files...</source>
+        <translation>正在檢查檔案...</translation>
+    </message>
+    <message>
         <source>These files cannot be read and were not added:
 %1</source>
         <translation>以下檔案無法讀取，未加入：
