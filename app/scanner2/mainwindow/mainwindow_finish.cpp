@@ -13,6 +13,8 @@
 
 #include <QMessageBox>
 
+#include <malloc.h>
+
 void MainWindow::on_scanFinishEvent()
 {
     // Pages still being written join the list before the run is finished.
@@ -55,11 +57,14 @@ bool MainWindow::closeMultiPageFileOnWorker()
     return false;
 }
 
+// The memory a long run's pages and document held goes back to the system
+// once the file is complete, instead of staying with the process.
 void MainWindow::closeWriterThreadFunc(NyThread, NyPointer param)
 {
     auto* window = static_cast<MainWindow*>(param);
-    emit window->multiPageFileClosed(NyImgFmt_CloseImageWriter(window->m_closingWriter) ==
-                                     NYBASE_ERR_OK);
+    const bool written = NyImgFmt_CloseImageWriter(window->m_closingWriter) == NYBASE_ERR_OK;
+    malloc_trim(0);
+    emit window->multiPageFileClosed(written);
 }
 
 void MainWindow::on_multiPageFileClosed(bool written)
