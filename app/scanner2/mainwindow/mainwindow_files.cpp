@@ -21,7 +21,7 @@ namespace {
 
 QStringList chooseImageFiles(const QString& caption, start_folders::Command command)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
+    QStringList files = QFileDialog::getOpenFileNames(
         nullptr, caption, start_folders::folderFor(command),
         QStringLiteral(
             "(*.jpg *.jpeg *.png *.bmp *.ppm *.pgm *.pbm *.pdf *.tif *.tiff *.ofd *.gif)"));

@@ -39,7 +39,7 @@ QString MainWindow::scanIntoFileName(const QString& folder)
                               m_saveParam.extension);
     }
     for (;;) {
-        const QString name =
+        QString name =
             getStdFileName(numberedFileName(folder, m_saveParam.namePrefix, m_saveParam.startIndex,
                                             m_saveParam.digits, m_saveParam.extension));
         if (!QFileInfo(name).isFile()) {
