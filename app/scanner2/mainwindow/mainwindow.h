@@ -303,7 +303,6 @@ private:
     };
     QString getCacheFileName(NyImage image);
     static bool writeCachePage(NyImage image, const QString& fileName);
-    void keepLatestPage(NyImage image);
     void replaceLatestPage(NyImage page);
     void showWrittenPage(IntakePage& page);
     void queueIntake(const std::shared_ptr<IntakePage>& page);

@@ -87,13 +87,6 @@ MainWindow::IntakePage::~IntakePage()
     }
 }
 
-void MainWindow::keepLatestPage(NyImage image)
-{
-    NyImage copy = nullptr;
-    NyBase_CloneImage(image, 0, 0, &copy);
-    replaceLatestPage(copy);
-}
-
 // The page it replaces is freed outside the lock, which the GUI thread takes
 // to show the latest page.
 void MainWindow::replaceLatestPage(NyImage page)
@@ -105,14 +98,17 @@ void MainWindow::replaceLatestPage(NyImage page)
     NyBase_DestroyImage(page);
 }
 
-// A written copy goes on to the view instead of being copied once more.
+// A written copy goes on to the view instead of being copied once more; the
+// device's own page, which goes with the worker, is copied.
 void MainWindow::showWrittenPage(IntakePage& page)
 {
+    NyImage shown = nullptr;
     if (page.owned) {
-        replaceLatestPage(std::exchange(page.image, nullptr));
+        shown = std::exchange(page.image, nullptr);
     } else {
-        keepLatestPage(page.image);
+        NyBase_CloneImage(page.image, 0, 0, &shown);
     }
+    replaceLatestPage(shown);
 }
 
 QString MainWindow::getCacheFileName(NyImage image)

@@ -52,11 +52,11 @@ QString MainWindow::scanIntoFileName(const QString& folder)
 // A written page goes on to the view before the GUI thread hears of it.
 void MainWindow::writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSaveInfo& record)
 {
-    const NyImage image = page.image;
     QString folder = m_saveParam.savePath;
     if (m_saveParam.subFolderByBlank) {
         folder = getStdFileName(
-            folder + QStringLiteral("batch%1/").arg(m_scanBatches.batchOf(pageIsBlank(image))));
+            folder +
+            QStringLiteral("batch%1/").arg(m_scanBatches.batchOf(pageIsBlank(page.image))));
     }
     if (m_saveParam.subFolderByColor) {
         folder = getStdFileName(folder + tr(colourFolderSource(type)) + QStringLiteral("/"));
@@ -64,7 +64,7 @@ void MainWindow::writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSave
     NyBase_CreateDir(getStdString(folder).c_str());
     m_scanFileName = scanIntoFileName(folder);
     const NyUInt format = m_saveParam.isOcr ? NYIMGFMT_TYPE_TIFF : 0;
-    if (NyImgFmt_SaveImage(image, format, &record, getStdString(m_scanFileName).c_str()) ==
+    if (NyImgFmt_SaveImage(page.image, format, &record, getStdString(m_scanFileName).c_str()) ==
         NYBASE_ERR_OK) {
         showWrittenPage(page);
         emit post_new_image(m_scanFileName);
@@ -72,14 +72,13 @@ void MainWindow::writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSave
             ++m_saveParam.startIndex;
         }
     } else {
-        keepUnwritten(image);
+        keepUnwritten(page.image);
     }
     m_scanFileName.clear();
 }
 
 void MainWindow::writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& record)
 {
-    const NyImage image = page.image;
     if (m_scanImgFmtWriter == nullptr) {
         NyBase_CreateDir(getStdString(m_saveParam.savePath).c_str());
         const QString name = scanIntoFileName(m_saveParam.savePath);
@@ -87,13 +86,13 @@ void MainWindow::writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& 
         if (NyImgFmt_OpenImageWriter(getStdString(name).c_str(), format, &m_scanImgFmtWriter) !=
             NYBASE_ERR_OK) {
             m_scanImgFmtWriter = nullptr;
-            keepUnwritten(image);
+            keepUnwritten(page.image);
             return;
         }
         m_scanFileName = name;
     }
-    if (NyImgFmt_SaveImageToWriter(m_scanImgFmtWriter, image, &record) != NYBASE_ERR_OK) {
-        keepUnwritten(image);
+    if (NyImgFmt_SaveImageToWriter(m_scanImgFmtWriter, page.image, &record) != NYBASE_ERR_OK) {
+        keepUnwritten(page.image);
         return;
     }
     ++m_scanMultiPageCount;
