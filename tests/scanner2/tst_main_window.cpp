@@ -1,6 +1,6 @@
 // The main window as it starts on the simulated scanner: its form, tool bar,
 // dock, status, hidden and unbuilt commands, view toggles, side bar and
-// language commands.
+// language menu.
 #include "main_window_fixture.h"
 
 #include "admin_password.h"
@@ -17,6 +17,8 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -47,7 +49,9 @@ private slots:
     void sizeFieldShowsTheBitDepth_data();
     void sizeFieldShowsTheBitDepth();
     void sideBarSlidesAndFollowsResizes();
-    void languageCommandsStoreTheChoice();
+    void languageMenuShowsTheRunningLanguage_data();
+    void languageMenuShowsTheRunningLanguage();
+    void languageMenuStoresTheChoiceForTheNextStart();
 
 private:
     Translations m_translations;
@@ -372,25 +376,105 @@ void TestMainWindow::sideBarSlidesAndFollowsResizes()
     QCOMPARE(push->pos(), QPoint(760 - push->width(), top(push)));
 }
 
-void TestMainWindow::languageCommandsStoreTheChoice()
-{
-    ModalAnswerer answerer;
-    MainWindow window(QStringLiteral("chinese"));
-    MainWindowProbe probe(window);
+namespace {
 
-    window.on_act_simpCN_triggered();
+QMenu* languageMenu(MainWindow& window)
+{
+    return window.findChild<QMenu*>(QStringLiteral("menu_language"));
+}
+
+// The language items in menu order, each as its text and whether it is checked.
+QStringList languageItems(MainWindow& window)
+{
+    QStringList items;
+    const QList<QAction*> actions = languageMenu(window)->actions();
+    for (const QAction* item : actions) {
+        items << (item->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                     item->text();
+    }
+    return items;
+}
+
+// Opens the language menu from the menu bar and clicks the item of the text.
+void clickLanguageItem(MainWindow& window, const QString& text)
+{
+    QMenu* menu = languageMenu(window);
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(),
+                                   [&](const QAction* action) { return action->text() == text; });
+    QVERIFY(item != actions.end());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+} // namespace
+
+// Each language is named in its own script whatever the running one is; the
+// menu's title is translated and the running language is checked.
+void TestMainWindow::languageMenuShowsTheRunningLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("english") << "english"
+                             << "Language"
+                             << QStringList{"[ ] 简体中文", "[ ] 繁體中文", "[x] English"};
+    QTest::newRow("chinese") << "chinese"
+                             << "语言"
+                             << QStringList{"[x] 简体中文", "[ ] 繁體中文", "[ ] English"};
+    QTest::newRow("chinese-trad") << "chinese-trad"
+                                  << "語言"
+                                  << QStringList{"[ ] 简体中文", "[x] 繁體中文", "[ ] English"};
+}
+
+void TestMainWindow::languageMenuShowsTheRunningLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    Translations translations;
+    QVERIFY(translations.install(language));
+    ModalAnswerer answerer;
+    MainWindow window(language);
+    QVERIFY(languageMenu(window) != nullptr);
+    QVERIFY(window.menuBar()->actions().contains(languageMenu(window)->menuAction()));
+    QCOMPARE(languageMenu(window)->title(), title);
+    QCOMPARE(languageItems(window), items);
+}
+
+// A click stores the other language for the next start and says so; the
+// running language's item stores nothing and says nothing.
+void TestMainWindow::languageMenuStoresTheChoiceForTheNextStart()
+{
+    saveCfgValue("global", "language", QStringLiteral("english"));
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    clickLanguageItem(window, QStringLiteral("English"));
     QTest::qWait(50);
     QVERIFY(answerer.seenBoxes().isEmpty());
+    QCOMPARE(languageItems(window), (QStringList{"[ ] 简体中文", "[ ] 繁體中文", "[x] English"}));
 
-    window.on_act_English_triggered();
+    clickLanguageItem(window, QStringLiteral("简体中文"));
     QTRY_COMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
-    QCOMPARE(probe.language(), QStringLiteral("english"));
-    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("english"));
+    QVERIFY(answerer.seenBoxes().at(0).text.contains(QStringLiteral("next time")));
+    QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese"));
+    QCOMPARE(probe.language(), QStringLiteral("chinese"));
+    QCOMPARE(languageItems(window), (QStringList{"[x] 简体中文", "[ ] 繁體中文", "[ ] English"}));
+    // The running texts stay in the language the process started with.
+    QCOMPARE(languageMenu(window)->title(), QStringLiteral("Language"));
 
-    window.on_act_tradCN_triggered();
+    clickLanguageItem(window, QStringLiteral("繁體中文"));
     QTRY_COMPARE(answerer.seenBoxes().size(), 2);
     QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese-trad"));
+    QCOMPARE(languageItems(window), (QStringList{"[ ] 简体中文", "[x] 繁體中文", "[ ] English"}));
 }
 
 QTEST_MAIN(TestMainWindow)

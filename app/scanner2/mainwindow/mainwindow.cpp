@@ -115,6 +115,7 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     setPalette(QPalette(QColor(230, 230, 230)));
     resize(initialWindowSize(screen()->geometry().size(), size()));
 
+    checkLanguageItem(m_language);
     ui->act_clearRoller->setVisible(false);
     // Offered only where the version service is installed.
     ui->actionact_update->setVisible(m_versionDll->IsValid());

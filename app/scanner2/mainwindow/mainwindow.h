@@ -62,12 +62,6 @@ public:
     void updateSideBar();
     void updateStatusBarPixelInfo();
 
-    // The language commands: no menu reaches them; the language is chosen
-    // by "-language=" or the profile and takes effect at the next start.
-    void on_act_simpCN_triggered();
-    void on_act_tradCN_triggered();
-    void on_act_English_triggered();
-
     // The stored form of a new administrator password, and the current
     // password that a stored value stands for.
     static QString passwordEncrypt(const QString& password);
@@ -105,6 +99,13 @@ public:
     // whether the version reaches the range's threshold. Empty and false for
     // any other text.
     static QString GetDevType(const QString& firmware, bool& flag);
+
+public slots:
+    // The language menu: the choice is stored and takes effect at the next
+    // start, as the "-language=" option does.
+    void on_act_simpCN_triggered();
+    void on_act_tradCN_triggered();
+    void on_act_English_triggered();
 
 signals:
     void post_new_image(QString fileName);
@@ -398,6 +399,8 @@ private:
 
     // Language (mainwindow_language.cpp)
     void switchLanguage(const QString& language);
+    // Checks the menu item of the language and unchecks the others.
+    void checkLanguageItem(const QString& language);
 
     // Upgrades (mainwindow_upgrade.cpp)
     bool downloadUpgradePackage(const QString& url, const QString& path);

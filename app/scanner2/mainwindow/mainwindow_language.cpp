@@ -1,5 +1,7 @@
-// The language commands: they store the choice for the next start.
+// The language menu: it stores the choice for the next start; the texts of
+// the running process stay in the language it started with.
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "cfg_value.h"
 
@@ -20,8 +22,16 @@ void MainWindow::on_act_English_triggered()
     switchLanguage(QStringLiteral("english"));
 }
 
+void MainWindow::checkLanguageItem(const QString& language)
+{
+    ui->act_simpCN->setChecked(language == QLatin1String("chinese"));
+    ui->act_tradCN->setChecked(language == QLatin1String("chinese-trad"));
+    ui->act_English->setChecked(language == QLatin1String("english"));
+}
+
 void MainWindow::switchLanguage(const QString& language)
 {
+    checkLanguageItem(language);
     if (m_language == language) {
         return;
     }

@@ -1368,6 +1368,10 @@ Please make sure the two passwords are the same.</source>
         <translation>用户</translation>
     </message>
     <message>
+        <source>menu_language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
         <source>menu_info</source>
         <translation>信息</translation>
     </message>

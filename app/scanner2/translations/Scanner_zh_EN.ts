@@ -1368,6 +1368,10 @@ Please make sure the two passwords are the same.</translation>
         <translation>User</translation>
     </message>
     <message>
+        <source>menu_language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
         <source>menu_info</source>
         <translation>Information</translation>
     </message>

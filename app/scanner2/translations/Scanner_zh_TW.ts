@@ -1368,6 +1368,10 @@ Please make sure the two passwords are the same.</source>
         <translation>使用者</translation>
     </message>
     <message>
+        <source>menu_language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
         <source>menu_info</source>
         <translation>資訊</translation>
     </message>
