@@ -26,6 +26,12 @@ struct OutputFormat
 };
 
 constexpr int kFormatCount = 10;
+// The indexes that the quality dialog and the scan-into settings name.
+constexpr int kJpg = 0;
+constexpr int kTif = 6;
+constexpr int kPdf = 7;
+constexpr int kOfd = 8;
+constexpr int kGif = 9;
 
 // Index 0..kFormatCount - 1.
 const OutputFormat& format(int index);

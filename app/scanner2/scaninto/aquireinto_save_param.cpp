@@ -1,5 +1,7 @@
 #include "aquireinto_save_param.h"
 
+#include "output_formats.h"
+
 #include <algorithm>
 
 namespace {
@@ -44,7 +46,7 @@ int listedFormatIndex(int storedFormat)
     if (storedFormat >= kStoredFormatCount) {
         return 0;
     }
-    return formatIsOcr(storedFormat) ? kFormatGif : storedFormat;
+    return formatIsOcr(storedFormat) ? output_formats::kGif : storedFormat;
 }
 
 bool isSafeNamePrefix(const QString& prefix)

@@ -29,14 +29,8 @@ struct AquireIntoSaveParam
     int32_t multiPages = 1;
 };
 
-// Index of the format list: 0 JPG, 1 BMP, 2 PNG, 3 PPM, 4 PGM, 5 PBM, 6 TIF,
-// 7 PDF, 8 OFD, 9 GIF; 10 and 11 (PDF and OFD through OCR) are stored by older
-// schemes but no longer offered.
-constexpr int kFormatJpg = 0;
-constexpr int kFormatTif = 6;
-constexpr int kFormatPdf = 7;
-constexpr int kFormatOfd = 8;
-constexpr int kFormatGif = 9;
+// A format is an index of the output formats' table; 10 and 11 (PDF and OFD
+// through OCR) are stored by older schemes but no longer offered.
 
 // "jpg" for an index outside the table, no selection (-1) included.
 QString formatExtension(int formatIndex);

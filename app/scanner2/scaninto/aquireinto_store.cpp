@@ -2,6 +2,7 @@
 
 #include "aquireinto_save_param.h"
 #include "cfg_value.h"
+#include "output_formats.h"
 #include "scheme_name_rules.h"
 #include "std_string.h"
 
@@ -122,7 +123,7 @@ AquireIntoScheme readAquireIntoScheme(const QString& name)
     scheme.digit = getCfgValue(s, kDigit, scheme.digit);
     scheme.evenOdd = getCfgValue(s, kEvenOdd, scheme.evenOdd);
     scheme.format = getCfgValue(s, kFormat, scheme.format);
-    if (listedFormatIndex(scheme.format) >= kFormatTif) {
+    if (listedFormatIndex(scheme.format) >= output_formats::kTif) {
         scheme.multiFile = getCfgValue(s, kMultiFile, scheme.multiFile);
     }
     scheme.multiAll = getCfgValue(s, kMultiAll, scheme.multiAll);

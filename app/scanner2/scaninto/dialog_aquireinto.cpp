@@ -3,6 +3,7 @@
 
 #include "dialog_input.h"
 #include "dialog_writesettings.h"
+#include "output_formats.h"
 #include "output_quality.h"
 #include "scan_rules.h"
 #include "start_folders.h"
@@ -19,13 +20,13 @@ constexpr int kDefaultEntry = 0;
 
 bool hasCompressionOption(int format)
 {
-    return format == kFormatJpg || format == kFormatTif || format == kFormatPdf ||
-           format == kFormatOfd;
+    return format == output_formats::kJpg || format == output_formats::kTif ||
+           format == output_formats::kPdf || format == output_formats::kOfd;
 }
 
 bool canHoldSeveralPages(int format)
 {
-    return format >= kFormatTif;
+    return format >= output_formats::kTif;
 }
 
 } // namespace

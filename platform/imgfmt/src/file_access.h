@@ -2,8 +2,10 @@
 #ifndef NYIMGFMT_FILE_ACCESS_H
 #define NYIMGFMT_FILE_ACCESS_H
 
-#include "codec.h"
+#include "NyImgFmt.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace nyimgfmt {

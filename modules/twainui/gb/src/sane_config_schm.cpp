@@ -3,7 +3,6 @@
 #include "gb/base64.h"
 #include "gb/file_io.h"
 #include "gb/json.h"
-#include "gb/scanner_cfg.h"
 #include "scheme_version.h"
 
 #include <cstdlib>
@@ -67,9 +66,9 @@ bool same_members(std::unordered_map<std::string, std::string> expected, json* d
 
 const char sane_config_schm::opt_data_appendix_[] = "_data";
 
-sane_config_schm::sane_config_schm(scanner_cfg* owner) : sane_config_schm(owner, true) {}
+sane_config_schm::sane_config_schm(refer* owner) : sane_config_schm(owner, true) {}
 
-sane_config_schm::sane_config_schm(scanner_cfg* owner, bool count_owner)
+sane_config_schm::sane_config_schm(refer* owner, bool count_owner)
     : m_owner(owner), m_owner_counted(owner != nullptr && count_owner), m_values(new json("{}")),
       m_defaults(new json())
 {

@@ -11,6 +11,21 @@
 
 using namespace nytwainui;
 
+namespace {
+
+// The notify function handed to the caller of the progress dialog; runs on
+// the caller's scan thread.
+void notifyProgress(int event, void* data, int code)
+{
+    withManager([&](Manager* manager) {
+        if (manager != nullptr) {
+            manager->relayProgressNotify(event, data, code);
+        }
+    });
+}
+
+} // namespace
+
 int choose_scanner(const std::vector<_dev_que_ui>& devices)
 {
     Init();
@@ -77,7 +92,12 @@ int show_setting_ui(void* handle, void* parent, SANEAPI* api, const char* device
 int show_progress_ui(void* parent, ui_result_func result, ui_notify_func* notify)
 {
     Init();
-    return currentManager()->showProgressUi(parent, std::move(result), notify);
+    if (notify == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    const int status = currentManager()->showProgressUi(parent, std::move(result));
+    *notify = &notifyProgress;
+    return status;
 }
 
 int abnormal_image(SANE_Image* image, QWidget*)

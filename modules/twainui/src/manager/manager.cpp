@@ -187,15 +187,11 @@ ny_settingdialog* Manager::settingUi() const
 
 // ---- progress dialog ----
 
-int Manager::showProgressUi(void* parent, ui_result_func result, ui_notify_func* notify)
+int Manager::showProgressUi(void* parent, ui_result_func result)
 {
-    if (notify == nullptr) {
-        return NYBASE_ERR_INVALIDARG;
-    }
     runOnOwnThread([&] {
         m_progressParent = parent;
         m_progressResult = std::make_shared<GuardedResult>(std::move(result));
-        m_progressNotify = notify;
         emit createProgressUi(nullptr);
         NyBase_WriteInfo(NYBASE_INFOTYPE_DESC,
                          "[Manager::showProgressUi] emit createProgressUi(%lu)", threadId());
@@ -220,10 +216,15 @@ void Manager::on_createProgressUi(void*)
         }
     };
     ++m_progressGeneration;
-    m_progressUi = new Dialog_progress_ui(this, relay, m_progressNotify, parent);
+    m_progressUi = new Dialog_progress_ui(relay, parent);
     m_progressUi->setModal(true);
     m_progressUi->show();
     NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::on_createProgressUi] m_progressUi->show()");
+}
+
+Dialog_progress_ui* Manager::progressUi() const
+{
+    return m_progressUi;
 }
 
 void Manager::relayProgressNotify(int event, const void* data, int code)
@@ -237,13 +238,6 @@ void Manager::on_progressNotified(int event, const QString& data, int code)
 {
     if (m_progressUi != nullptr) {
         m_progressUi->handleNotify(event, data, code);
-    }
-}
-
-void Manager::progressUiDestroyed(Dialog_progress_ui* dialog)
-{
-    if (m_progressUi == dialog) {
-        m_progressUi = nullptr;
     }
 }
 
@@ -306,7 +300,6 @@ void Manager::clear_functions()
             m_progressResult->clear();
         }
         m_progressResult.reset();
-        m_progressNotify = nullptr;
         if (m_progressUi != nullptr) {
             m_progressUi->silence();
         }

@@ -54,7 +54,7 @@ public:
     int showSettingUi(void* handle, void* parent, const SANEAPI* api, const char* deviceName,
                       gb::scanner_cfg* store, bool withScan, ui_result_func result,
                       ui_notify_func* notify);
-    int showProgressUi(void* parent, ui_result_func result, ui_notify_func* notify);
+    int showProgressUi(void* parent, ui_result_func result);
     int showMessageBoxUi(void* parent, int event, const void* text, int flag);
     int showTwainSrcUi(const TW_IDENTITY* list, unsigned count, const char* defaultName,
                        QWidget* parent, TW_IDENTITY* chosen);
@@ -71,10 +71,7 @@ public:
     // thread, where it reaches the progress dialog registered then.
     void relayProgressNotify(int event, const void* data, int code);
 
-    // Called by a progress dialog's destructor.
-    void progressUiDestroyed(Dialog_progress_ui* dialog);
-
-    Dialog_progress_ui* progressUi() const { return m_progressUi; }
+    Dialog_progress_ui* progressUi() const;
     ny_settingdialog* settingUi() const;
     unsigned codePage() const { return m_codePage; }
 
@@ -130,13 +127,13 @@ private:
     std::shared_ptr<nytwainui::GuardedResult> m_settingResult;
     ui_notify_func* m_settingNotify = nullptr;
 
-    Dialog_progress_ui* m_progressUi = nullptr;
+    // Cleared when the dialog is destroyed.
+    QPointer<Dialog_progress_ui> m_progressUi;
     // Counts progress dialogs made, so that a queued close reaches only the
     // dialog that was registered when it was asked for.
     std::atomic<unsigned> m_progressGeneration{0};
     void* m_progressParent = nullptr;
     std::shared_ptr<nytwainui::GuardedResult> m_progressResult;
-    ui_notify_func* m_progressNotify = nullptr;
 
     QWidget* m_msgParent = nullptr;
     std::string m_msgText;

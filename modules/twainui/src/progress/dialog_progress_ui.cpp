@@ -1,9 +1,6 @@
 #include "dialog_progress_ui.h"
 #include "ui_dialog_progress_ui.h"
 
-#include "entry/manager_thread.h"
-#include "manager/manager.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -24,10 +21,9 @@ bool endsNormally(int code)
 
 } // namespace
 
-Dialog_progress_ui::Dialog_progress_ui(Manager* manager, ui_result_func result,
-                                       ui_notify_func* notify, QWidget* parent)
+Dialog_progress_ui::Dialog_progress_ui(ui_result_func result, QWidget* parent)
     : ReportingDialog(std::move(result), parent), ui(new Ui::Dialog_progress_ui),
-      m_manager(manager), m_closeTimer(new QTimer(this))
+      m_closeTimer(new QTimer(this))
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,8 +33,6 @@ Dialog_progress_ui::Dialog_progress_ui(Manager* manager, ui_result_func result,
     ui->pbtn_close->hide();
     ui->label->setText(tr("start scanning"));
     ui->label_imgRecived->setText(tr("image recived:") + QString::number(0));
-
-    *notify = &Dialog_progress_ui::FuncNotify;
 
     m_closeTimer->setSingleShot(true);
     connect(m_closeTimer, &QTimer::timeout, this, &Dialog_progress_ui::on_pbtn_close_clicked,
@@ -60,18 +54,6 @@ Dialog_progress_ui::~Dialog_progress_ui()
     if (m_cancelThread != nullptr) {
         NyBase_CloseThread(m_cancelThread);
     }
-    if (m_manager != nullptr) {
-        m_manager->progressUiDestroyed(this);
-    }
-}
-
-void Dialog_progress_ui::FuncNotify(int event, void* data, int code)
-{
-    withManager([&](Manager* manager) {
-        if (manager != nullptr) {
-            manager->relayProgressNotify(event, data, code);
-        }
-    });
 }
 
 void Dialog_progress_ui::handleNotify(int event, const QString& data, int code)

@@ -9,14 +9,12 @@
 
 #include "NyBase.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 
-class Manager;
 class QTimer;
 
 namespace Ui {
@@ -28,15 +26,8 @@ class Dialog_progress_ui : public nytwainui::ReportingDialog
     Q_OBJECT
 
 public:
-    // Writes the dialog's notify function into *notify, which must not be
-    // NULL.
-    Dialog_progress_ui(Manager* manager, ui_result_func result, ui_notify_func* notify,
-                       QWidget* parent);
+    Dialog_progress_ui(ui_result_func result, QWidget* parent);
     ~Dialog_progress_ui() override;
-
-    // The function written into the caller's notify slot; runs on the
-    // caller's scan thread.
-    static void FuncNotify(int event, void* data, int code);
 
     // A notify event, on the dialog's thread; data is null when the caller
     // passed none.
@@ -63,7 +54,6 @@ private:
 
     std::unique_ptr<Ui::Dialog_progress_ui> ui;
     int m_imageCount = 0;
-    QPointer<Manager> m_manager;
     QTimer* m_closeTimer;
     bool m_isScanning = false;
     bool m_closing = false;

@@ -8,11 +8,11 @@
 namespace gb {
 
 class json;
-class scanner_cfg;
 
 // One named set of option values: the raw value bytes of every option that
 // differs from the driver default, as upper-case hexadecimal text keyed by
 // the option name. Extra data of an option sits under its name + "_data".
+// A scheme of a store keeps the store alive; it knows it only as counted.
 class sane_config_schm : public refer
 {
 public:
@@ -21,7 +21,7 @@ public:
 
     static const char opt_data_appendix_[];
 
-    explicit sane_config_schm(scanner_cfg* owner = nullptr);
+    explicit sane_config_schm(refer* owner = nullptr);
 
     std::string get_scheme_name() const;
     void set_scheme_name(const char* name);
@@ -71,13 +71,13 @@ private:
 
     // The store's own default scheme points back at the store without a
     // counted reference, so that the pair can be freed.
-    sane_config_schm(scanner_cfg* owner, bool count_owner);
+    sane_config_schm(refer* owner, bool count_owner);
     void detach_owner();
     bool answer_config(bool found, const std::string& key, const std::string& text,
                        std::string& name, std::string& value) const;
 
     std::string m_name;
-    scanner_cfg* m_owner = nullptr;
+    refer* m_owner = nullptr;
     bool m_owner_counted = false;
     std::string m_file;
     json* m_values = nullptr;

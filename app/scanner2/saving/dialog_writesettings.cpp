@@ -1,7 +1,7 @@
 #include "dialog_writesettings.h"
 #include "ui_dialog_writesettings.h"
 
-#include "aquireinto_save_param.h"
+#include "output_formats.h"
 #include "output_quality.h"
 
 namespace {
@@ -14,8 +14,9 @@ constexpr int kSpinWidth = 160;
 WriteSettingsRows writeSettingsRows(int formatIndex)
 {
     WriteSettingsRows rows;
-    rows.tiff = formatIndex == kFormatTif;
-    rows.jpeg = formatIndex == kFormatJpg || formatIndex == kFormatPdf || formatIndex == kFormatOfd;
+    rows.tiff = formatIndex == output_formats::kTif;
+    rows.jpeg = formatIndex == output_formats::kJpg || formatIndex == output_formats::kPdf ||
+                formatIndex == output_formats::kOfd;
     return rows;
 }
 
