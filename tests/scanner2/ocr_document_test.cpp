@@ -14,8 +14,28 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+// A disk that refuses to flush is played here, in front of the C library's
+// fsync for the whole test program.
+namespace {
+std::atomic<int> g_fsyncError{0};
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int fsync(int fd)
+{
+    if (const int error = g_fsyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    static const auto next = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return next(fd);
+}
 
 namespace {
 
@@ -139,6 +159,42 @@ TEST_F(OcrDocument, ScannedPagesBecomeOneSearchableDocumentUnderTheSameName)
     EXPECT_TRUE(text.contains("48213")) << text.toStdString();
     EXPECT_TRUE(text.contains("committee")) << text.toStdString();
     EXPECT_EQ(folderEntries(), QStringList{"DOVozu001.pdf"});
+}
+
+// The document takes the file's place with the file's permissions: a file
+// kept from other users stays so.
+TEST_F(OcrDocument, TheDocumentKeepsTheFilesPermissions)
+{
+    const QString fileName = path("DOVozu003.pdf");
+    ASSERT_TRUE(renderTiff(fileName, {"Harbour invoice 48213"}));
+    const std::string name = fileName.toStdString();
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+
+    ASSERT_EQ(recogniseIntoDocument(fileName), NYBASE_ERR_OK);
+
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(name.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_TRUE(contentOf(fileName).startsWith("%PDF"));
+}
+
+// A document that cannot be flushed to disk never replaces the file: after a
+// power cut the file would be empty.
+TEST_F(OcrDocument, ADocumentThatDoesNotReachTheDiskLeavesTheFileAsItWas)
+{
+    const QString fileName = path("DOVozu004.pdf");
+    ASSERT_TRUE(renderTiff(fileName, {"Harbour invoice 48213"}));
+    const QByteArray before = contentOf(fileName);
+
+    g_fsyncError = EIO;
+    const NyResult result = recogniseIntoDocument(fileName);
+    g_fsyncError = 0;
+
+    EXPECT_NE(result, NYBASE_ERR_OK);
+    EXPECT_EQ(contentOf(fileName), before);
+    EXPECT_EQ(folderEntries(), QStringList{"DOVozu004.pdf"});
 }
 
 // A file with a page that does not load keeps all its pages: a document of

@@ -2,10 +2,8 @@
 
 #include "NyImgFmt.h"
 #include "NyImgProc.h"
-#include "scan_rules.h"
 #include "std_string.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -33,15 +31,6 @@ bool queuePages(NyOCRMgr manager, const std::string& fileName)
     return count > 0 && queued == static_cast<int>(count);
 }
 
-// A name in the file's folder with its suffix, which picks the format.
-std::string temporaryNameBeside(const QString& fileName)
-{
-    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = dot > slash ? fileName.mid(dot) : QString();
-    return getStdString(fileName.left(slash + 1) + newUuidText() + suffix);
-}
-
 } // namespace
 
 NyResult recogniseIntoDocument(const QString& fileName)
@@ -54,14 +43,9 @@ NyResult recogniseIntoDocument(const QString& fileName)
     const std::string name = getStdString(fileName);
     NyResult result = NYBASE_ERR_FILEERROR;
     if (queuePages(manager, name)) {
-        const std::string temporary = temporaryNameBeside(fileName);
-        result = NyImgProc_ImageListOCRToFile(manager, 0, temporary.c_str(), 0, 0);
-        if (result == NYBASE_ERR_OK && std::rename(temporary.c_str(), name.c_str()) != 0) {
-            result = NYBASE_ERR_FILEERROR;
-        }
-        if (result != NYBASE_ERR_OK) {
-            std::remove(temporary.c_str());
-        }
+        // The pages are read: the document writer streams into a file of its
+        // own beside this one and puts it in place once it is on disk.
+        result = NyImgProc_ImageListOCRToFile(manager, 0, name.c_str(), 0, 0);
     }
     NyImgProc_DestroyOCRMgr(manager);
     return result;

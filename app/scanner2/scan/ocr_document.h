@@ -8,10 +8,11 @@
 #include <QString>
 
 // Recognises every page of `fileName` that loads and writes the document
-// (format by the name's suffix) beside it under a temporary name, which
-// then replaces the file. A file with no page that loads, or a document
-// that cannot be written, leaves the file as it was. The result is the
-// failure's code, or NYBASE_ERR_OK.
+// (format by the name's suffix) in its place, with its permissions; the
+// file is replaced only once the document is complete and flushed to disk.
+// A file with no page that loads, or a document that cannot be written,
+// leaves the file as it was. The result is the failure's code, or
+// NYBASE_ERR_OK.
 NyResult recogniseIntoDocument(const QString& fileName);
 
 #endif

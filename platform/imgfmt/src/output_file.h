@@ -1,7 +1,9 @@
 // A file that takes the place of its target only when it is complete: the
 // bytes go to a temporary file in the target's folder, which commit() checks,
 // flushes to the disk and renames over the target. A file that is dropped
-// before commit() is removed, and the target stays as it was.
+// before commit() is removed, and the target stays as it was. Encoders stream
+// into it and seek back (TIFF), so it does not hold the whole file in memory
+// as the base library's writer of whole files would.
 #ifndef NYIMGFMT_OUTPUT_FILE_H
 #define NYIMGFMT_OUTPUT_FILE_H
 

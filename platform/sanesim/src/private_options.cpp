@@ -1,10 +1,9 @@
 #include "private_options.h"
 
+#include "atomic_file.h"
+
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <utility>
 
 namespace tavsanesim {
@@ -238,29 +237,13 @@ SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& record
 
 bool writeLogFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    FILE* file = fdopen(fd, "w");
-    if (file == nullptr) {
-        close(fd);
-        unlink(temp.c_str());
-        return false;
-    }
-    bool ok = true;
+    std::string text;
     for (const std::string& line : lines) {
-        ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
+        text += line;
+        text += '\n';
     }
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    // Private to the user who exported it, as a log of the device is.
+    return nybase::replaceFile(path.c_str(), text, 0600) == 0;
 }
 
 } // namespace tavsanesim

@@ -40,7 +40,7 @@ int privateOptionSize(int number);
 SANE_Status controlPrivateOption(const DeviceSpec& device, DeviceRecords& records, int number,
                                  int action, void* value);
 
-// Writes log lines to a file through a temporary file in its folder.
+// Replaces a file with log lines, readable by its owner only.
 bool writeLogFile(const std::string& path, const std::vector<std::string>& lines);
 
 } // namespace tavsanesim

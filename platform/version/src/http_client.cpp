@@ -148,7 +148,9 @@ int reportProgress(void* userdata, curl_off_t total, curl_off_t received, curl_o
                : 0;
 }
 
-// A temporary file beside the target, removed unless it was renamed.
+// A temporary file beside the target, removed unless it was renamed. A
+// download is written as it arrives, not held whole for the base library's
+// file writer, so it keeps a file of its own, flushed to disk before the rename.
 class PartFile
 {
 public:

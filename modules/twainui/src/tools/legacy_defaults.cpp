@@ -1,4 +1,5 @@
 #include "legacy_defaults.h"
+#include "atomic_file.h"
 #include "option_names.h"
 
 #include "scheme/config_dir.h"
@@ -10,9 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -171,24 +170,14 @@ bool readLegacyToneCurve(ToneCurveBlock& block)
 
 bool backupDefaultIni()
 {
-    const QString dir = QString::fromStdString(configDirectory());
-    if (dir.isEmpty()) {
+    const std::string dir = configDirectory();
+    if (dir.empty()) {
         return false;
     }
-    QFile source(dir + "default.ini");
-    if (!source.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile backup(dir + "olddefault.ini");
-    if (!backup.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray content = source.readAll();
-    if (backup.write(content) != content.size()) {
-        backup.cancelWriting();
-        return false;
-    }
-    return backup.commit();
+    const nybase::FileText source = nybase::readWholeFile((dir + "default.ini").c_str());
+    return source.status == nybase::ReadStatus::Read &&
+           nybase::replaceFile((dir + "olddefault.ini").c_str(), source.text,
+                               nybase::kUmaskedMode) == 0;
 }
 
 } // namespace nytwainui
