@@ -10,6 +10,7 @@
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "pdf_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,17 @@ QString writeText(const QString& path)
         return QString();
     }
     file.write("This is a letter, not a PDF document.\n");
+    return path;
+}
+
+// A PDF whose page tree nests deeper than the stack of any reader holds.
+QString writeDeepPdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    file.write(QByteArray::fromStdString(nytest::pdfWithPageTree({60000, 1, -1, false})));
     return path;
 }
 
@@ -116,6 +128,7 @@ private:
     QString m_good;
     QString m_cut;
     QString m_text;
+    QString m_deep;
 };
 
 void TestFailureReports::initTestCase()
@@ -132,7 +145,8 @@ void TestFailureReports::init()
     m_good = writeJpeg(m_dir->filePath(QStringLiteral("good.jpg")), 640, 480);
     m_cut = writeCutJpeg(m_dir->filePath(QStringLiteral("cut.jpg")), m_good);
     m_text = writeText(m_dir->filePath(QStringLiteral("letter.pdf")));
-    QVERIFY(!m_good.isEmpty() && !m_cut.isEmpty() && !m_text.isEmpty());
+    m_deep = writeDeepPdf(m_dir->filePath(QStringLiteral("deep.pdf")));
+    QVERIFY(!m_good.isEmpty() && !m_cut.isEmpty() && !m_text.isEmpty() && !m_deep.isEmpty());
     QVERIFY(openWindow());
 }
 
@@ -151,18 +165,18 @@ void TestFailureReports::unreadableFilesStayOutAndAreNamed_data()
     QTest::newRow("drop on the view") << "view drop";
 }
 
-// A cut-off JPEG and a text file named .pdf are not listed; one message
-// names both, and the readable file of the same choice joins the list and
-// is shown.
+// A cut-off JPEG, a text file named .pdf and a PDF with a page tree nested
+// too deep are not listed; one message names them, and the readable file of
+// the same choice joins the list and is shown.
 void TestFailureReports::unreadableFilesStayOutAndAreNamed()
 {
     QFETCH(QString, how);
     ModalAnswerer answerer(QMessageBox::Ok);
     QStringList startFolders;
     const QStringList names{QStringLiteral("cut.jpg"), QStringLiteral("good.jpg"),
-                            QStringLiteral("letter.pdf")};
+                            QStringLiteral("letter.pdf"), QStringLiteral("deep.pdf")};
     answerer.setHandler(chooseFiles(m_dir->path(), names, &startFolders));
-    const QStringList files{m_cut, m_good, m_text};
+    const QStringList files{m_cut, m_good, m_text, m_deep};
     if (how == QLatin1String("open")) {
         probe()->action("act_open")->trigger();
     } else if (how == QLatin1String("insert")) {
@@ -176,8 +190,9 @@ void TestFailureReports::unreadableFilesStayOutAndAreNamed()
     QTRY_COMPARE(probe()->listedFiles(), QStringList{m_good});
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
-             QStringLiteral("These files cannot be read and were not added:\n%1\n%2")
-                 .arg(QDir::toNativeSeparators(m_cut), QDir::toNativeSeparators(m_text)));
+             QStringLiteral("These files cannot be read and were not added:\n%1\n%2\n%3")
+                 .arg(QDir::toNativeSeparators(m_cut), QDir::toNativeSeparators(m_text),
+                      QDir::toNativeSeparators(m_deep)));
     QCOMPARE(probe()->currFilePath(), m_good);
     QVERIFY(probe()->waitForShownPage());
     NyImage shown = nullptr;

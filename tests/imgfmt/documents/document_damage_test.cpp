@@ -183,6 +183,19 @@ Entries foreign(const std::string& mediaFile)
     return foreignPackage(mediaFile, "not read");
 }
 
+// A page whose blocks nest far deeper than any real page's.
+std::string deeplyNestedPage(int levels)
+{
+    std::string blocks;
+    for (int level = 0; level < levels; ++level) {
+        blocks += "<PageBlock>";
+    }
+    for (int level = 0; level < levels; ++level) {
+        blocks += "</PageBlock>";
+    }
+    return xmlPart("<Page><Content><Layer ID=\"2\">" + blocks + "</Layer></Content></Page>");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Packages, HostileOfd,
     ::testing::Values(
@@ -215,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostilePackage{"image that is a document",
                        withEntry(foreign("page.png"), "Doc/Media/page.png", "%PDF-1.4\n"),
                        NYIMGFMT_ERR_UNSUPPORTED},
+        HostilePackage{
+            "page content nested sixty thousand levels deep",
+            withEntry(foreign("page.png"), "Doc/Pages/P1/Content.xml", deeplyNestedPage(60000)),
+            NYBASE_ERR_FILEERROR},
         HostilePackage{"document without pages",
                        withEntry(foreign("page.png"), "Doc/Doc.xml",
                                  xmlPart("<Document><CommonData/><Pages/></Document>")),

@@ -1,6 +1,7 @@
 // PDF documents written page by page and read back: what qpdf and
 // poppler-utils see in them, and the pages that come back.
 #include "document_checks.h"
+#include "pdf_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -210,22 +211,7 @@ std::string vectorPagePdf(const std::string& content, int rotate)
             " /Contents 4 0 R >>",
         "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream",
     };
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t index = 0; index < objects.size(); ++index) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const size_t offset : offsets) {
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
+    return nytest::pdfOfObjects(objects);
 }
 
 TEST(PdfReader, RendersPagesWithoutAnImageAtDocumentResolution)

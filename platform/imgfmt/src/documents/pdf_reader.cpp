@@ -1,12 +1,14 @@
 #include "pdf_reader.h"
 
+#include "pdf_page_tree.h"
+
 #include <poppler-document.h>
 #include <poppler-global.h>
 #include <poppler-image.h>
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <climits>
@@ -160,44 +162,55 @@ NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
     if (created->m_document->pages() <= 0) {
         return NYBASE_ERR_FILEERROR;
     }
+    if (const NyResult checked = created->readStructure()) {
+        return checked;
+    }
     *reader = std::move(created);
+    return NYBASE_ERR_OK;
+}
+
+// The page tree is checked before anything walks it. A count that claims
+// more pages than the tree holds gives only the pages that are there.
+NyResult PdfReader::readStructure()
+{
+    m_pageCount = static_cast<NyUInt>(m_document->pages());
+    auto structure = std::make_unique<QPDF>();
+    std::vector<QPDFObjectHandle> pages;
+    try {
+        structure->setSuppressWarnings(true);
+        if (m_bytes) {
+            structure->processMemoryFile(m_file->path().c_str(),
+                                         reinterpret_cast<const char*>(m_bytes->data.data()),
+                                         m_bytes->data.size());
+        } else {
+            structure->processFile(m_file->path().c_str());
+        }
+        if (const NyResult walked = pageTreeLeaves(*structure, &pages)) {
+            return walked;
+        }
+    } catch (const std::exception&) {
+        // Rendered without the look into its pages; poppler walks its own
+        // tree without recursion.
+        return NYBASE_ERR_OK;
+    }
+    m_pageCount = std::min(m_pageCount, static_cast<NyUInt>(pages.size()));
+    m_structurePages = std::move(pages);
+    m_structure = std::move(structure);
     return NYBASE_ERR_OK;
 }
 
 NyUInt PdfReader::pageCount() const
 {
-    return static_cast<NyUInt>(std::max(0, m_document->pages()));
+    return m_pageCount;
 }
 
 std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
 {
-    if (!m_structureTried) {
-        m_structureTried = true;
-        try {
-            auto structure = std::make_unique<QPDF>();
-            structure->setSuppressWarnings(true);
-            if (m_bytes) {
-                structure->processMemoryFile(m_file->path().c_str(),
-                                             reinterpret_cast<const char*>(m_bytes->data.data()),
-                                             m_bytes->data.size());
-            } else {
-                structure->processFile(m_file->path().c_str());
-            }
-            m_structurePages = QPDFPageDocumentHelper(*structure).getAllPages();
-            m_structure = std::move(structure);
-        } catch (const std::exception&) {
-            m_structurePages.clear();
-            m_structure.reset();
-        }
-    }
-    if (!m_structure) {
+    if (!m_structure || page >= m_structurePages.size()) {
         return std::nullopt;
     }
     try {
-        if (page >= m_structurePages.size()) {
-            return std::nullopt;
-        }
-        auto images = m_structurePages[page].getImages();
+        auto images = QPDFPageObjectHelper(m_structurePages[page]).getImages();
         if (images.size() != 1) {
             return std::nullopt;
         }

@@ -1,7 +1,8 @@
-// Pages of any PDF, rendered by poppler. qpdf looks into a page's resources
-// to find whether the page is one image, whose resolution and type the
-// rendering then keeps. A file on disk is read where a page needs it, so a
-// page of a long document costs that page, not the document.
+// Pages of any PDF, rendered by poppler. qpdf checks the page tree when the
+// file is opened and looks into a page's resources to find whether the page
+// is one image, whose resolution and type the rendering then keeps. A file
+// on disk is read where a page needs it, so a page of a long document costs
+// that page, not the document.
 #ifndef NYIMGFMT_DOCUMENTS_PDF_READER_H
 #define NYIMGFMT_DOCUMENTS_PDF_READER_H
 
@@ -14,7 +15,7 @@
 #include <vector>
 
 class QPDF;
-class QPDFPageObjectHelper;
+class QPDFObjectHandle;
 namespace poppler {
 class document;
 }
@@ -33,6 +34,7 @@ public:
 
 private:
     PdfReader();
+    NyResult readStructure();
     NyResult plan(NyUInt page, RenderPlan* plan);
     std::optional<PageImage> soleImageOf(NyUInt page);
 
@@ -40,8 +42,8 @@ private:
     FileBytesPtr m_bytes; // only for a file in memory
     std::unique_ptr<poppler::document> m_document;
     std::unique_ptr<QPDF> m_structure; // null when qpdf cannot read the file
-    std::vector<QPDFPageObjectHelper> m_structurePages;
-    bool m_structureTried = false;
+    std::vector<QPDFObjectHandle> m_structurePages;
+    NyUInt m_pageCount = 0;
     std::map<NyUInt, RenderPlan> m_plans;
 };
 
