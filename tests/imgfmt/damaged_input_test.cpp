@@ -13,29 +13,6 @@ using namespace imgfmt_test;
 
 namespace {
 
-// Opens (by content, or as the format given), counts and loads every page,
-// measured and decoded; the first failing result, or 0.
-NyResult readEverything(const std::string& path, NyUInt format = 0)
-{
-    NyImgFmtReader reader = nullptr;
-    if (const NyResult opened = NyImgFmt_OpenImageReader(path.c_str(), format, &reader))
-        return opened;
-    NyUInt count = 0;
-    NyImgFmt_GetImagePageCount(reader, &count);
-    NyResult result = 0;
-    for (NyUInt page = 0; page < count && result == 0; ++page) {
-        NyImgFmtLoadInfo info{};
-        result = NyImgFmt_LoadImageFromReader(reader, page, &info, 0, 0, nullptr);
-        NyImage image = nullptr;
-        if (result == 0)
-            result =
-                NyImgFmt_LoadImageFromReader(reader, page, nullptr, NYBASE_IMGTYPE_RGB, 1, &image);
-        NyBase_DestroyImage(image);
-    }
-    NyImgFmt_CloseImageReader(reader);
-    return result;
-}
-
 class DamagedInputTest : public ::testing::TestWithParam<const char*>
 {
 protected:
@@ -47,7 +24,9 @@ protected:
         const std::string path = dir.file("valid." + suffix);
         ASSERT_EQ(NyImgFmt_SaveImage(picture.get(), 0, nullptr, path.c_str()), 0u);
         valid = readBytes(path);
-        ASSERT_EQ(readEverything(path), 0u);
+        const ReadOutcome outcome = readEverything(path, 0, NYBASE_IMGTYPE_RGB);
+        ASSERT_EQ(outcome.result, 0u);
+        ASSERT_EQ(outcome.misfit, "");
         damaged = dir.file("damaged." + suffix);
     }
 
@@ -65,11 +44,14 @@ TEST_P(DamagedInputTest, EveryTruncationIsAnError)
     for (size_t length = 0; length < whole; length += length < 600 ? 1 : 13) {
         writeBytes(damaged, std::vector<uint8_t>(valid.begin(),
                                                  valid.begin() + static_cast<ptrdiff_t>(length)));
-        EXPECT_NE(readEverything(damaged), 0u) << "cut at " << length << " of " << valid.size();
+        EXPECT_NE(readEverything(damaged).result, 0u)
+            << "cut at " << length << " of " << valid.size();
     }
 }
 
-TEST_P(DamagedInputTest, ChangedBytesNeverCrash)
+// Each read ends in an error the library lists, or in pages of the size
+// their facts give.
+TEST_P(DamagedInputTest, ChangedBytesGiveAResult)
 {
     std::mt19937 random(1234);
     for (int round = 0; round < 300; ++round) {
@@ -78,7 +60,10 @@ TEST_P(DamagedInputTest, ChangedBytesNeverCrash)
         for (int i = 0; i < changes; ++i)
             bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
         writeBytes(damaged, bytes);
-        readEverything(damaged);
+        const ReadOutcome outcome = readEverything(damaged, 0, NYBASE_IMGTYPE_RGB);
+        EXPECT_TRUE(outcome.result == 0 || isDocumentedReadError(outcome.result))
+            << "round " << round << ": result " << outcome.result;
+        EXPECT_EQ(outcome.misfit, "") << "round " << round;
     }
 }
 
@@ -136,8 +121,8 @@ TEST(FuzzRegressions, InputsThatOnceCrashedAreRefused)
     const std::vector<Regression> files = regressionFiles();
     EXPECT_FALSE(files.empty());
     for (const Regression& file : files) {
-        EXPECT_NE(readEverything(file.path), 0u) << file.path;
-        EXPECT_NE(readEverything(file.path, file.format), 0u) << file.path;
+        EXPECT_NE(readEverything(file.path).result, 0u) << file.path;
+        EXPECT_NE(readEverything(file.path, file.format).result, 0u) << file.path;
     }
 }
 

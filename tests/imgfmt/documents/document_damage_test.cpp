@@ -79,31 +79,6 @@ std::string pngOf(NyImage picture, const nytest::TempFolder& dir)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Opens, counts and loads every page; the first failing result, or 0.
-NyResult readEverything(const std::string& path)
-{
-    NyImgFmtReader reader = nullptr;
-    NyResult result = NyImgFmt_OpenImageReader(path.c_str(), 0, &reader);
-    if (result != 0) {
-        return result;
-    }
-    NyUInt count = 0;
-    NyImgFmt_GetImagePageCount(reader, &count);
-    for (NyUInt page = 0; page < count && result == 0; ++page) {
-        NyImgFmtLoadInfo info{};
-        result = NyImgFmt_LoadImageFromReader(reader, page, &info, 0, 0, nullptr);
-        NyImage image = nullptr;
-        if (result == 0) {
-            result = NyImgFmt_LoadImageFromReader(reader, page, nullptr, 0, 1, &image);
-        }
-        if (image != nullptr) {
-            NyBase_DestroyImage(image);
-        }
-    }
-    NyImgFmt_CloseImageReader(reader);
-    return result;
-}
-
 TEST(OfdPackage, ReadsAnotherProducersLayout)
 {
     nytest::TempFolder dir;
@@ -143,7 +118,7 @@ TEST(OfdPackage, ResourcesNamedManyTimesAreReadOnce)
     writePackage(path, entries);
 
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(readEverything(path), 0u);
+    EXPECT_EQ(readEverything(path).result, 0u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
@@ -163,7 +138,7 @@ TEST_P(HostileOfd, IsRefusedWithItsReason)
     nytest::TempFolder dir;
     const std::string path = dir.file("hostile.ofd");
     writePackage(path, GetParam().entries);
-    EXPECT_EQ(readEverything(path), GetParam().expected) << GetParam().what;
+    EXPECT_EQ(readEverything(path).result, GetParam().expected) << GetParam().what;
 }
 
 Entries withEntry(Entries entries, const std::string& name, const std::string& content)
@@ -287,13 +262,15 @@ TEST_P(DamagedDocument, TruncatedCopiesGiveAResult)
     const size_t step = std::max<size_t>(1, m_bytes.size() / 97);
     for (size_t length = 0; length < m_bytes.size(); length += step) {
         writeBytes(damaged, std::vector<uint8_t>(m_bytes.data(), m_bytes.data() + length));
-        const NyResult result = readEverything(damaged);
+        const NyResult result = readEverything(damaged).result;
         if (length < 16) {
             EXPECT_NE(result, 0u) << "cut at " << length;
         }
     }
 }
 
+// Each read ends in an error the library lists, or in pages of the size
+// their facts give.
 TEST_P(DamagedDocument, CorruptedBytesGiveAResult)
 {
     const std::string damaged = m_dir.file(std::string("flipped.") + GetParam().name);
@@ -305,7 +282,10 @@ TEST_P(DamagedDocument, CorruptedBytesGiveAResult)
             bytes[random() % bytes.size()] ^= static_cast<uint8_t>(1u << (random() % 8));
         }
         writeBytes(damaged, bytes);
-        readEverything(damaged);
+        const ReadOutcome outcome = readEverything(damaged);
+        EXPECT_TRUE(outcome.result == 0 || isDocumentedReadError(outcome.result))
+            << "round " << round << ": result " << outcome.result;
+        EXPECT_EQ(outcome.misfit, "") << "round " << round;
     }
 }
 

@@ -23,6 +23,67 @@ Image loadFirstPage(const std::string& path, NyUInt type, NyUInt origin, NyResul
     return Image(image);
 }
 
+namespace {
+
+// Loads one page measured, then decoded; a page that decodes at another size
+// than it measured, or in another type than asked for, is described.
+NyResult readPage(NyImgFmtReader reader, NyUInt page, NyUInt imageType, std::string* misfit)
+{
+    NyImgFmtLoadInfo measured{};
+    if (const NyResult result =
+            NyImgFmt_LoadImageFromReader(reader, page, &measured, 0, 0, nullptr))
+        return result;
+    NyImgFmtLoadInfo facts{};
+    NyImage image = nullptr;
+    if (const NyResult result =
+            NyImgFmt_LoadImageFromReader(reader, page, &facts, imageType, 1, &image))
+        return result;
+    const Image loaded(image);
+    const NyImageInfo info = infoOf(image);
+    if (info.width == 0 || info.height == 0 || info.width != facts.width ||
+        info.height != facts.height || facts.width != measured.width ||
+        facts.height != measured.height || (imageType != 0 && info.type != imageType)) {
+        *misfit = "page " + std::to_string(page) + " measured " + std::to_string(measured.width) +
+                  "x" + std::to_string(measured.height) + ", loaded " +
+                  std::to_string(facts.width) + "x" + std::to_string(facts.height) + " as " +
+                  std::to_string(info.width) + "x" + std::to_string(info.height) + " of type " +
+                  std::to_string(info.type);
+    }
+    return NYBASE_ERR_OK;
+}
+
+} // namespace
+
+ReadOutcome readEverything(const std::string& path, NyUInt format, NyUInt imageType)
+{
+    ReadOutcome outcome;
+    NyImgFmtReader reader = nullptr;
+    outcome.result = NyImgFmt_OpenImageReader(path.c_str(), format, &reader);
+    if (outcome.result != 0)
+        return outcome;
+    NyUInt count = 0;
+    outcome.result = NyImgFmt_GetImagePageCount(reader, &count);
+    for (NyUInt page = 0; page < count && outcome.result == 0 && outcome.misfit.empty(); ++page)
+        outcome.result = readPage(reader, page, imageType, &outcome.misfit);
+    NyImgFmt_CloseImageReader(reader);
+    return outcome;
+}
+
+bool isDocumentedReadError(NyResult result)
+{
+    switch (result) {
+    case NYBASE_ERR_OUTOFMEMORY:
+    case NYBASE_ERR_FILEERROR:
+    case NYIMGFMT_ERR_FORMAT:
+    case NYIMGFMT_ERR_UNSUPPORTED:
+    case NYIMGFMT_ERR_TOOLARGE:
+    case NYIMGFMT_ERR_READ:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::vector<uint8_t> readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
