@@ -2,6 +2,11 @@
 // document or a large image never holds up the window. Only the newest
 // request counts: one made while another is read supersedes it, and a
 // superseded page is dropped when it arrives.
+//
+// A read nobody waits for any more is not waited for either: it ends on its
+// own, with state it owns, while a newer request is read beside it and the
+// loader may already be gone. The renderer has no way to stop a page half
+// drawn, and a crafted page can take a minute.
 #ifndef NY_PAGE_LOADER_H
 #define NY_PAGE_LOADER_H
 
@@ -11,12 +16,8 @@
 #include <QObject>
 #include <QString>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 struct LoadedPage
 {
@@ -47,26 +48,16 @@ public:
     bool isLoading() const { return m_awaiting; }
 
 private:
-    struct Request
-    {
-        QString path;
-        int index = 0;
-        quint64 generation = 0;
-    };
+    struct Queue;
 
-    void run();
     void deliver(LoadedPage& page, quint64 generation);
 
     std::function<void(LoadedPage&)> m_onLoaded;
     // Touched on the owner's thread only.
     quint64 m_generation = 0;
     bool m_awaiting = false;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<Request> m_pending;
-    bool m_stopping = false;
-    std::thread m_thread;
+    // Shared with the reading threads, which may outlive the loader.
+    std::shared_ptr<Queue> m_queue;
 };
 
 #endif

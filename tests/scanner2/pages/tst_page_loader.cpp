@@ -1,9 +1,13 @@
-// The view's page loader: what it delivers for every kind of file, and that
-// only the newest request is answered.
+// The view's page loader: what it delivers for every kind of file, that
+// only the newest request is answered, and that a slow page nobody waits for
+// any more holds up neither a newer request nor the loader's end.
 #include "page_loader.h"
 
+#include "NyImgFmt.h"
+#include "crafted_pdf.h"
 #include "save_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,13 +48,27 @@ private slots:
     void deliversThePageAndTheCount_data();
     void deliversThePageAndTheCount();
     void aNewerRequestSupersedesAnOlder();
-    void aCancelledRequestDeliversNothing();
-    void goingWhileReadingLosesNothingAndHangsNothing();
+    void aSlowReadIsNotWaitedFor_data();
+    void aSlowReadIsNotWaitedFor();
+    void goingDuringASlowReadDoesNotWaitForIt();
 
 private:
     QTemporaryDir m_dir;
     QString m_bigPdf;
+    QString m_slowPdf;
+    QString m_smallPng;
+    qint64 m_slowReadMs = 0;
 };
+
+namespace {
+
+// Long enough after a request that its read has surely begun.
+constexpr int kReadUnderWayMs = 300;
+// What a newer request or the loader's end may wait for a read that is no
+// longer wanted, with room for a busy machine.
+constexpr qint64 kNoLongerWantedMs = 1000;
+
+} // namespace
 
 void TestPageLoader::initTestCase()
 {
@@ -59,6 +77,20 @@ void TestPageLoader::initTestCase()
     m_bigPdf =
         writeDocument(m_dir.filePath(QStringLiteral("big.pdf")), 6, 2480, 3508, NYBASE_IMGTYPE_RGB);
     QVERIFY(!m_bigPdf.isEmpty());
+    m_smallPng = writePage(m_dir.filePath(QStringLiteral("small.png")), 40, 30, NYBASE_IMGTYPE_RGB);
+    QVERIFY(!m_smallPng.isEmpty());
+
+    m_slowPdf = m_dir.filePath(QStringLiteral("slow.pdf"));
+    QVERIFY(crafted_pdf::write(m_slowPdf, {crafted_pdf::slowContent(30000)}, 1));
+    QElapsedTimer timer;
+    timer.start();
+    NyImage page = nullptr;
+    QCOMPARE(NyImgFmt_LoadImage(m_slowPdf.toUtf8().constData(), 0, nullptr, 0, 0, &page),
+             NYBASE_ERR_OK);
+    m_slowReadMs = timer.elapsed();
+    NyBase_DestroyImage(page);
+    QVERIFY2(m_slowReadMs >= 2 * kNoLongerWantedMs,
+             qPrintable(QStringLiteral("the slow page took %1 ms").arg(m_slowReadMs)));
 }
 
 void TestPageLoader::deliversThePageAndTheCount_data()
@@ -115,9 +147,7 @@ void TestPageLoader::deliversThePageAndTheCount()
 
 void TestPageLoader::aNewerRequestSupersedesAnOlder()
 {
-    const QString small =
-        writePage(m_dir.filePath(QStringLiteral("small.png")), 40, 30, NYBASE_IMGTYPE_RGB);
-    QVERIFY(!small.isEmpty());
+    const QString& small = m_smallPng;
     Deliveries got;
     const auto loader = got.makeLoader();
     // The operator walks quickly: the big pages are asked for and passed.
@@ -133,33 +163,62 @@ void TestPageLoader::aNewerRequestSupersedesAnOlder()
     QVERIFY(got.pages.front().image != nullptr);
 }
 
-void TestPageLoader::aCancelledRequestDeliversNothing()
+void TestPageLoader::aSlowReadIsNotWaitedFor_data()
 {
-    Deliveries got;
-    const auto loader = got.makeLoader();
-    loader->request(m_bigPdf, 5);
-    loader->cancel();
-    QVERIFY(!loader->isLoading());
-    QTest::qWait(1500);
-    QVERIFY(got.pages.empty());
-    // It still answers what comes after.
-    loader->request(m_bigPdf, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(got.pages.size(), size_t(1), 20000);
-    QCOMPARE(got.pages.front().pageCount, 6);
+    QTest::addColumn<bool>("newer"); // false: cancelled
+    QTest::newRow("a newer request") << true;
+    QTest::newRow("a cancel") << false;
 }
 
-// The window may close with a read under way and a page queued for it: the
-// loader waits for the read and frees the page (the sanitizer build checks
-// the freeing), and nothing is delivered to a window that is gone.
-void TestPageLoader::goingWhileReadingLosesNothingAndHangsNothing()
+// Made while the slow page is surely being read: the newer page comes at
+// once, and the slow one never, nor anything after a cancel.
+void TestPageLoader::aSlowReadIsNotWaitedFor()
+{
+    QFETCH(bool, newer);
+    Deliveries got;
+    const auto loader = got.makeLoader();
+    loader->request(m_slowPdf, 0);
+    QTest::qWait(kReadUnderWayMs);
+    QElapsedTimer timer;
+    timer.start();
+    if (newer) {
+        loader->request(m_smallPng, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(got.pages.size(), size_t(1), int(m_slowReadMs));
+        QVERIFY2(timer.elapsed() < kNoLongerWantedMs,
+                 qPrintable(QStringLiteral("the newer page took %1 ms").arg(timer.elapsed())));
+        QCOMPARE(got.pages.front().path, m_smallPng);
+        QVERIFY(got.pages.front().image != nullptr);
+        QVERIFY(!loader->isLoading());
+    } else {
+        loader->cancel();
+        QVERIFY(!loader->isLoading());
+    }
+    // The slow read has ended by now, and delivered nothing.
+    QTest::qWait(int(m_slowReadMs * 3 / 2));
+    QCOMPARE(got.pages.size(), size_t(newer ? 1 : 0));
+    if (!newer) {
+        // It still answers what comes after.
+        loader->request(m_bigPdf, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(got.pages.size(), size_t(1), 20000);
+        QCOMPARE(got.pages.front().pageCount, 6);
+    }
+}
+
+// The window may close while a page is read: it goes at once, the read ends
+// on its own and frees its page (the sanitizer build checks the freeing),
+// and nothing is delivered to a window that is gone.
+void TestPageLoader::goingDuringASlowReadDoesNotWaitForIt()
 {
     Deliveries got;
-    {
-        const auto loader = got.makeLoader();
-        loader->request(m_bigPdf, 2);
-        QThread::msleep(50);
-    }
-    QCoreApplication::processEvents();
+    auto loader = got.makeLoader();
+    loader->request(m_slowPdf, 0);
+    QTest::qWait(kReadUnderWayMs);
+    QElapsedTimer timer;
+    timer.start();
+    loader.reset();
+    QVERIFY2(timer.elapsed() < kNoLongerWantedMs,
+             qPrintable(QStringLiteral("going took %1 ms").arg(timer.elapsed())));
+    QTest::qWait(int(m_slowReadMs * 3 / 2));
     QVERIFY(got.pages.empty());
 }
 
