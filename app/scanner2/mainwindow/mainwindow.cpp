@@ -217,6 +217,7 @@ void MainWindow::placeViewAndList()
     m_view = new NyImgView(ui->centralwidget);
     m_pageLoader = new PageLoader([this](LoadedPage& page) { showLoadedPage(page); }, this);
     ui->verticalLayout->addWidget(m_view);
+    createUnreadablePageNote();
     ui->centralwidget->setMinimumWidth(160);
 
     m_thumb = new NyImgThumb(ui->dockWidget);

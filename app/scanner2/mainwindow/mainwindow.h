@@ -34,6 +34,7 @@ class PageLoader;
 class PageWriteQueue;
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QPropertyAnimation;
 class QPushButton;
@@ -350,8 +351,11 @@ private:
     // mainwindow_navigation.cpp)
     void loadPage();
     void loadFirstPageOfNewFile();
+    void createUnreadablePageNote();
     void showLoadedPage(LoadedPage& page);
     void showPageImage(nybase::ImagePtr image);
+    void reportUnreadablePage(const LoadedPage& page);
+    void offerToDropLostFile(const QString& path);
     // Makes the list item current unless it already is.
     void goToItem(int index);
     bool hasPages() const;
@@ -427,6 +431,10 @@ private:
     NyImgView* m_view = nullptr;
     // Reads the view's page off this thread.
     PageLoader* m_pageLoader = nullptr;
+    // Over the view while it shows a page that could not be read.
+    QLabel* m_unreadablePageNote = nullptr;
+    // The status text that names that page, while it is shown.
+    QString m_unreadablePageText;
     NyImgThumb* m_thumb = nullptr;
     QMenu* m_thumbMenu = nullptr;
     QMenu* m_insertMenu = nullptr;

@@ -7,11 +7,13 @@
 #include "nyimgview.h"
 #include "nylineedit.h"
 #include "page_loader.h"
-#include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 // Asks for page m_multiIndex of the current file; until it arrives the view
 // is empty and no command can change what it shows.
@@ -29,6 +31,19 @@ void MainWindow::loadFirstPageOfNewFile()
     loadPage();
 }
 
+// Centred over the view; clicks, wheel turns and drops pass through to it.
+void MainWindow::createUnreadablePageNote()
+{
+    m_unreadablePageNote = new QLabel(tr("This page could not be read."), m_view);
+    m_unreadablePageNote->setObjectName(QStringLiteral("lbl_unreadablePage"));
+    m_unreadablePageNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_unreadablePageNote->setAlignment(Qt::AlignCenter);
+    m_unreadablePageNote->setWordWrap(true);
+    m_unreadablePageNote->hide();
+    auto* layout = new QVBoxLayout(m_view);
+    layout->addWidget(m_unreadablePageNote, 0, Qt::AlignCenter);
+}
+
 void MainWindow::showLoadedPage(LoadedPage& page)
 {
     if (page.path != m_currFilePath) {
@@ -42,33 +57,55 @@ void MainWindow::showLoadedPage(LoadedPage& page)
     }
     const bool loaded = page.image != nullptr;
     showPageImage(std::move(page.image));
-    if (!loaded && !QFileInfo(page.path).isFile() &&
-        QMessageBox::question(this, tr("Question"), tr("file lost, remove it?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-        page.path == m_currFilePath) {
-        m_thumb->removeItem(m_currIndex, NyImgThumb::ThumbRemoveFlag_Default);
-        m_scanIntoFiles.removeOne(page.path);
+    if (!loaded) {
+        reportUnreadablePage(page);
+        offerToDropLostFile(page.path);
     }
     updatePageInfo();
     updateStatusBarPixelInfo();
     updateActionStatus();
 }
 
-// The view takes the image over, or shows nothing for null; the side bar
-// gets its own copy to adjust.
+// The view takes the image over, or shows nothing for null; a note about
+// the page shown before goes with it.
 void MainWindow::showPageImage(nybase::ImagePtr image)
 {
     if (image != nullptr) {
         m_view->adoptImage(image.release());
-        m_sideBar->setImage(shownPage());
-        m_sideBar->enableUI(false);
-        m_sideBarAdjusting = false;
+        takeShownPage(shownPage());
     } else {
         m_view->clearImage();
         m_wndStatusBar->setMousePosInfo(0, 0);
     }
+    m_unreadablePageNote->hide();
+    if (!m_unreadablePageText.isEmpty() &&
+        m_wndStatusBar->deviceStatusInfo() == m_unreadablePageText) {
+        clearStatusError();
+    }
+    m_unreadablePageText.clear();
     m_modified = false;
     m_viewShowsIntake = false;
+}
+
+// The view stays empty, so that no command works on the page.
+void MainWindow::reportUnreadablePage(const LoadedPage& page)
+{
+    m_unreadablePageNote->show();
+    m_unreadablePageText = tr("Page %1 of %2 could not be read")
+                               .arg(page.index + 1)
+                               .arg(QDir::toNativeSeparators(page.path));
+    m_wndStatusBar->setDeviceStatusInfo(m_unreadablePageText, true);
+}
+
+void MainWindow::offerToDropLostFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile() &&
+        QMessageBox::question(this, tr("Question"), tr("file lost, remove it?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        path == m_currFilePath) {
+        m_thumb->removeItem(m_currIndex, NyImgThumb::ThumbRemoveFlag_Default);
+        m_scanIntoFiles.removeOne(path);
+    }
 }
 
 void MainWindow::on_currItemChanged(int index)

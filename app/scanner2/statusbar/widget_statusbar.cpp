@@ -42,6 +42,11 @@ void Widget_StatusBar::setDeviceStatusInfo(const QString& text, bool error)
     m_showsError = error;
 }
 
+QString Widget_StatusBar::deviceStatusInfo() const
+{
+    return ui->lbl_devSts->text();
+}
+
 void Widget_StatusBar::setPageInfo(int count, int index)
 {
     ui->lbl_page->setText(QStringLiteral("%1/%2").arg(index + 1).arg(count));

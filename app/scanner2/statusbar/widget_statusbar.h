@@ -21,6 +21,7 @@ public:
     ~Widget_StatusBar() override;
 
     void setDeviceStatusInfo(const QString& text, bool error);
+    QString deviceStatusInfo() const;
     // Whether the message field holds an error.
     bool showsError() const { return m_showsError; }
     void setPageInfo(int count, int index);

@@ -1756,6 +1756,14 @@ Are you sure to close?</source>
         <translation>文件丢失，是否移除？</translation>
     </message>
     <message>
+        <source>Page %1 of %2 could not be read</source>
+        <translation>无法读取 %2 的第 %1 页</translation>
+    </message>
+    <message>
+        <source>This page could not be read.</source>
+        <translation>无法读取此页。</translation>
+    </message>
+    <message>
         <source>cache path folder limit:%1</source>
         <translation>无法访问当前路径：%1
 请在[用户]菜单中登录管理员账户，并在[缓存设置]中更改缓存路径。</translation>

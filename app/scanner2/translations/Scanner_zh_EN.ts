@@ -1756,6 +1756,14 @@ Are you sure you want to close?</translation>
         <translation>File lost; delete?</translation>
     </message>
     <message>
+        <source>Page %1 of %2 could not be read</source>
+        <translation>Page %1 of %2 could not be read</translation>
+    </message>
+    <message>
+        <source>This page could not be read.</source>
+        <translation>This page could not be read.</translation>
+    </message>
+    <message>
         <source>cache path folder limit:%1</source>
         <translation>Unable to access the current path:%1
 Please try to log in to the administrator account in the [User] menu and go to the [Cache settings] to change the cache path.</translation>

@@ -1756,6 +1756,14 @@ Are you sure to close?</source>
         <translation>檔案遺失，是否移除？</translation>
     </message>
     <message>
+        <source>Page %1 of %2 could not be read</source>
+        <translation>無法讀取 %2 的第 %1 頁</translation>
+    </message>
+    <message>
+        <source>This page could not be read.</source>
+        <translation>無法讀取此頁。</translation>
+    </message>
+    <message>
         <source>cache path folder limit:%1</source>
         <translation>無法存取目前路徑：%1
 請在[使用者]選單中登入管理員帳戶，並在[快取設定]中變更快取路徑。</translation>

@@ -4,6 +4,7 @@
 // file dialogs, questions and page dialogs are answered as they appear.
 #include "main_window_fixture.h"
 
+#include "crafted_pdf.h"
 #include "dialog_clrcache.h"
 #include "dialog_moveto.h"
 #include "dialog_openimageindex.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -213,6 +215,10 @@ private slots:
     void offersToDropALostFile_data();
     void offersToDropALostFile();
     void aDamagedFileLeavesTheListUsable();
+    void aPageThatCannotBeReadIsNamed_data();
+    void aPageThatCannotBeReadIsNamed();
+    void everyPageOfALyingPageTreeIsShownOrNamed();
+    void closingDuringASlowPageDoesNotWaitForIt();
     void aNewlyCurrentDocumentIsReadOnce();
     void pagesArriveWithoutHoldingTheWindow();
     void leavingAnEditedPageAsks_data();
@@ -229,6 +235,7 @@ private:
     QStringList cachedPages(int count);
     QString copyOf(int file, const QString& name);
     void makeCurrent(int index);
+    void verifyShownOrNamed(int page);
 
     Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -290,7 +297,9 @@ void TestPagesFromWindow::init()
 void TestPagesFromWindow::cleanup()
 {
     m_answerer.reset();
-    probe()->setCanClose(true);
+    if (probe() != nullptr) {
+        probe()->setCanClose(true);
+    }
     closeWindow();
     m_dir.reset();
 }
@@ -817,6 +826,127 @@ void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
     QCOMPARE(probe()->pageCount(), 5);
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
+}
+
+void TestPagesFromWindow::aPageThatCannotBeReadIsNamed_data()
+{
+    QTest::addColumn<int>("keptBytes"); // of the listed JPEG, -1 for a half
+    QTest::newRow("cut in half") << -1;
+    QTest::newRow("emptied") << 0;
+}
+
+// A listed photo damaged on disk afterwards: the operator is told which page
+// of which file could not be read, in red, and the view says so; no command
+// works on the missing page, and the next page takes the note away.
+void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
+{
+    QFETCH(int, keptBytes);
+    const QString photo = copyOf(0, QStringLiteral("photo.jpg"));
+    QVERIFY(!photo.isEmpty());
+    openFiles({m_files[1], photo});
+    makeCurrent(0);
+    QFile file(photo);
+    QVERIFY(file.resize(keptBytes < 0 ? file.size() / 2 : keptBytes));
+
+    makeCurrent(1);
+    NyImage shown = nullptr;
+    probe()->view()->getImage(&shown);
+    QVERIFY(shown == nullptr);
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
+    const auto* note = window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"));
+    QVERIFY(note != nullptr && note->isVisible());
+    QCOMPARE(note->text(), QString("This page could not be read."));
+    QCOMPARE(probe()->statusText(),
+             QString("Page 1 of %1 could not be read").arg(QDir::toNativeSeparators(photo)));
+    QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    for (const char* command : {"act_save", "act_saveAs", "act_90Right", "act_autoCrop",
+                                "act_imageEdit", "act_zoomIn", "act_fitWindowSize"}) {
+        QVERIFY2(!probe()->action(command)->isEnabled(), command);
+    }
+
+    QVERIFY(probe()->triggerAndWait("act_previous"));
+    probe()->view()->getImage(&shown);
+    QVERIFY(shown != nullptr);
+    QVERIFY(!note->isVisible());
+    QVERIFY(!probe()->statusText().contains(QStringLiteral("could not be read")));
+    QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// Shows page `page` of the current file by the page field and checks that
+// it is either shown or named as unreadable.
+void TestPagesFromWindow::verifyShownOrNamed(int page)
+{
+    QLineEdit* field = probe()->pageEditor();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(page + 1));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(probe()->waitForShownPage());
+    QCOMPARE(probe()->multiIndex(), page);
+    NyImage shown = nullptr;
+    probe()->view()->getImage(&shown);
+    const bool named =
+        window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"))->isVisible() &&
+        probe()->statusText() == QString("Page %1 of %2 could not be read")
+                                     .arg(page + 1)
+                                     .arg(QDir::toNativeSeparators(probe()->currFilePath()));
+    QVERIFY2((shown != nullptr) != named, qPrintable(QStringLiteral("page %1").arg(page + 1)));
+}
+
+// A PDF whose page tree states five pages over the two it holds: every page
+// that can be chosen is shown or named, none leaves an empty view unsaid.
+void TestPagesFromWindow::everyPageOfALyingPageTreeIsShownOrNamed()
+{
+    const QString lying = m_dir->path() + QStringLiteral("/lying.pdf");
+    const QByteArray square = "0 0 1 rg 20 20 60 60 re f";
+    QVERIFY(crafted_pdf::write(lying, {square, square}, 5));
+    probe()->thumb()->addItems({m_files[0], lying}, true);
+    QVERIFY(probe()->waitForShownPage());
+    QCOMPARE(probe()->currFilePath(), lying);
+    if (probe()->pageCount() == 0) {
+        // Refused as a whole: its first page is named.
+        QVERIFY(window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"))->isVisible());
+        return;
+    }
+    for (int page = probe()->pageCount() - 1; page >= 0; --page) {
+        verifyShownOrNamed(page);
+    }
+}
+
+// The window is destroyed while its page, slow to draw, is being read: it
+// takes no longer to go than one whose page is shown.
+void TestPagesFromWindow::closingDuringASlowPageDoesNotWaitForIt()
+{
+    const auto timeClosing = [this] {
+        probe()->setCanClose(true);
+        QElapsedTimer timer;
+        timer.start();
+        closeWindow();
+        return timer.elapsed();
+    };
+    openFiles({m_files[0]});
+    const qint64 usualMs = timeClosing();
+
+    createWindow();
+    QVERIFY(showWindow());
+    const QString slow = m_dir->path() + QStringLiteral("/slow.pdf");
+    QVERIFY(crafted_pdf::write(slow, {crafted_pdf::slowContent(40000)}, 1));
+    probe()->thumb()->addItems({slow}, true);
+    // The list reads a smaller page for its thumbnail, sooner done; it is
+    // the view's page that is still being read.
+    const auto thumbnailShown = [this] {
+        QSize pictureSize;
+        QImage thumbnail;
+        probe()->thumb()->getItemPicture(0, &pictureSize, &thumbnail);
+        return !thumbnail.isNull();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailShown(), 20000);
+    QVERIFY(probe()->pageLoading());
+    const qint64 closingMs = timeClosing();
+    QVERIFY2(closingMs < usualMs + 1000,
+             qPrintable(QStringLiteral("closing took %1 ms, %2 ms with its page shown")
+                            .arg(closingMs)
+                            .arg(usualMs)));
 }
 
 // Its page count and its first page come from one reading of the file: a
