@@ -26,9 +26,10 @@ public:
     explicit Widget_Imgproc_SideBar(QWidget* parent = nullptr);
     ~Widget_Imgproc_SideBar() override;
 
-    // Takes a copy of img (which stays the caller's) and restores the
-    // defaults, announcing each value that changes.
+    // Takes a copy of img (which stays the caller's; null drops the copy)
+    // and restores the defaults, announcing each value that changes.
     void setImage(NyImage img);
+    bool hasImage() const { return m_image != nullptr; }
     void enableUI(bool enable);
 
 signals:

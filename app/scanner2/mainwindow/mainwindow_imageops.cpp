@@ -62,10 +62,11 @@ bool MainWindow::shownPageIsEditable() const
 }
 
 // The page as the view shows it is the page from now on: the side bar
-// adjusts this one next.
+// adjusts this one next. Its copy is made only while the bar is out (or
+// when it comes out): a copy of every new page held up the window.
 void MainWindow::takeShownPage(NyImage page)
 {
-    m_sideBar->setImage(page);
+    m_sideBar->setImage(m_sideBarShown ? page : nullptr);
     m_sideBar->enableUI(false);
     m_sideBarAdjusting = false;
 }
@@ -182,7 +183,7 @@ void MainWindow::on_dialog_sideBar_finish(bool ok)
     const bool taken = ok && shownPageIsEditable();
     m_sideBarAdjusting = false;
     if (taken) {
-        m_sideBar->setImage(shownPage());
+        takeShownPage(shownPage());
         finishPageChange();
     } else {
         updateActionStatus();

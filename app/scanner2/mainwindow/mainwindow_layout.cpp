@@ -75,6 +75,9 @@ void MainWindow::on_m_pbtn_push_clicked()
     const QRect pushParked(w - bw, pushTop, bw, bh);
     const QRect pushShown(w - sw - bw, pushTop, bw, bh);
     if (!m_sideBarShown) {
+        if (!m_sideBar->hasImage()) {
+            m_sideBar->setImage(shownPage());
+        }
         slide(m_sideBarAnimation, sideParked, sideShown);
         slide(m_pushAnimation, pushParked, pushShown);
         m_pbtn_push->setText(QStringLiteral(">>"));

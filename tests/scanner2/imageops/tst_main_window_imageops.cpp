@@ -108,6 +108,7 @@ private slots:
     void sideBarPreviewBecomesThePageOnOk();
     void sideBarCancelDropsOnlyThePreview();
     void sideBarOkStaysDisabledOnAPageOfSeveral();
+    void sideBarCopiesThePageOnlyWhileShown();
     void autoCropStraightensTheSimulatedSkewedPage();
     void autoCropWithNothingChosenChangesNothing();
     void multiRotateOfTwentyFilesStoppedMidway();
@@ -330,10 +331,54 @@ void TestMainWindowImageOps::sideBarOkStaysDisabledOnAPageOfSeveral()
                                                      NYBASE_IMGTYPE_GRAY);
     open({tiff});
     QCOMPARE(probe()->pageCount(), 3);
+    probe()->pushButton()->click();
     Widget_Imgproc_SideBar* bar = probe()->sideBar();
     child<QSpinBox>(*bar, "spin_brightness")->setValue(30);
     QVERIFY(probe()->sideBarAdjusting());
     QVERIFY(!child<QPushButton>(*bar, "pbtn_ok")->isEnabled());
+}
+
+// A copy of every new page made on the GUI thread held up the window at the
+// end of a scan: the bar copies the page when it comes out, and follows new
+// pages only while it is out.
+void TestMainWindowImageOps::sideBarCopiesThePageOnlyWhileShown()
+{
+    const QString first =
+        writeImage(m_folder->filePath("first.png"), markedPage(64, 48, 100).get());
+    const QString second =
+        writeImage(m_folder->filePath("second.png"), markedPage(64, 48, 60).get());
+    const QString third = writeImage(m_folder->filePath("third.png"), markedPage(64, 48, 20).get());
+    open({first, second, third});
+    Widget_Imgproc_SideBar* bar = probe()->sideBar();
+    QVERIFY(!bar->hasImage());
+    const auto makeCurrent = [this](int index) {
+        QCOMPARE(probe()->thumb()->setCurrItem(index), NyResult(NYBASE_ERR_OK));
+        QVERIFY(probe()->waitForShownPage());
+    };
+    makeCurrent(1);
+    QVERIFY(!bar->hasImage());
+
+    probe()->pushButton()->click();
+    QVERIFY(probe()->sideBarShown());
+    QVERIFY(bar->hasImage());
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(40);
+    QCOMPARE(grayAt(shown(), 32, 24), 100);
+
+    // Out: a new page is the one it adjusts, from the defaults.
+    makeCurrent(2);
+    QCOMPARE(child<QSpinBox>(*bar, "spin_brightness")->value(), 0);
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(30);
+    QCOMPARE(grayAt(shown(), 32, 24), 50);
+    child<QPushButton>(*bar, "pbtn_cancel")->click();
+    QVERIFY(!probe()->sideBarShown());
+
+    // In again: the copy goes with the next page and comes back with the bar.
+    makeCurrent(0);
+    QVERIFY(!bar->hasImage());
+    probe()->pushButton()->click();
+    QVERIFY(bar->hasImage());
+    child<QSpinBox>(*bar, "spin_brightness")->setValue(10);
+    QCOMPARE(grayAt(shown(), 32, 24), 110);
 }
 
 void TestMainWindowImageOps::autoCropStraightensTheSimulatedSkewedPage()
