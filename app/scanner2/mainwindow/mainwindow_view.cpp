@@ -12,25 +12,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace {
-
-int bitsOf(NyUInt type)
-{
-    switch (type) {
-    case NYBASE_IMGTYPE_BINARY:
-        return 1;
-    case NYBASE_IMGTYPE_GRAY:
-        return 8;
-    case NYBASE_IMGTYPE_BGR:
-    case NYBASE_IMGTYPE_RGB:
-        return 24;
-    default:
-        return 32;
-    }
-}
-
-} // namespace
-
 void MainWindow::updateActionStatus()
 {
     ActionInputs in;
@@ -127,12 +108,14 @@ void MainWindow::updateStatusBarPixelInfo()
     NyImage shown = nullptr;
     m_view->getImage(&shown);
     NyImageInfo info{};
-    if (shown == nullptr || NyBase_GetImageInfo(shown, &info) != NYBASE_ERR_OK) {
+    NyUInt bits = 0;
+    if (shown == nullptr || NyBase_GetImageInfo(shown, &info) != NYBASE_ERR_OK ||
+        NyBase_GetImageTypeBits(info.type, &bits) != NYBASE_ERR_OK) {
         m_wndStatusBar->setPixelInfo(0, 0, 0);
         return;
     }
     m_wndStatusBar->setPixelInfo(static_cast<int>(info.width), static_cast<int>(info.height),
-                                 bitsOf(info.type));
+                                 static_cast<int>(bits));
 }
 
 void MainWindow::on_act_fitWindowSize_triggered()

@@ -10,17 +10,16 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExpValidator>
 
 Dialog_Export::Dialog_Export(int pageCount, const std::vector<int>& chosenIndexs, QWidget* parent)
-    : QDialog(parent), ui(new Ui::Dialog_Export), m_pageCount(pageCount),
+    : ChooserDialog(parent), ui(new Ui::Dialog_Export), m_pageCount(pageCount),
       m_chosenIndexs(chosenIndexs)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    ui->fileDialog->embedInto(this, output_formats::nameFilters());
+    embedChooser(ui->fileDialog);
     ui->fileDialog->setDirectory(start_folders::folderFor(start_folders::Command::Export));
 
     m_rangeGroup = new QButtonGroup(this);
@@ -88,27 +87,6 @@ void Dialog_Export::selectFormat(int index)
         ui->check_saveAsMulti->setChecked(false);
     }
     ui->btn_option->setEnabled(flags & output_formats::CompressionOptions);
-}
-
-void Dialog_Export::on_filterSelected(const QString& filter)
-{
-    const int index = output_formats::nameFilters().indexOf(filter);
-    if (index >= 0) {
-        selectFormat(index);
-    }
-}
-
-void Dialog_Export::on_currentChanged(const QString& path)
-{
-    ui->fileDialog->followCurrent(path);
-}
-
-void Dialog_Export::on_editingFinished()
-{
-    auto* edit = qobject_cast<QLineEdit*>(sender());
-    if (edit != nullptr && !edit->text().isEmpty()) {
-        edit->setText(output_formats::withExtension(edit->text(), m_saveExt));
-    }
 }
 
 void Dialog_Export::on_radio_nominatedPages_toggled(bool checked)

@@ -6,9 +6,8 @@
 #ifndef NY_DIALOG_EXPORT_H
 #define NY_DIALOG_EXPORT_H
 
+#include "chooser_dialog.h"
 #include "stored_quality_getters.h"
-
-#include <QDialog>
 
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace Ui {
 class Dialog_Export;
 }
 
-class Dialog_Export : public QDialog, public StoredQualityGetters
+class Dialog_Export : public ChooserDialog, public StoredQualityGetters
 {
     Q_OBJECT
 
@@ -40,15 +39,13 @@ public:
 
 private slots:
     void on_dialog_accepted();
-    void on_filterSelected(const QString& filter);
-    void on_currentChanged(const QString& path);
-    void on_editingFinished();
     void on_radio_nominatedPages_toggled(bool checked);
     void on_lineEdit_nominatePages_textChanged(const QString& text);
     void on_btn_option_clicked();
 
 private:
-    void selectFormat(int index);
+    void selectFormat(int index) override;
+    int chosenFormat() const override { return m_suffix; }
     void makeSaveIndexs();
     // The warning of a page list that names no page of the list.
     QString validRangeText() const;

@@ -9,17 +9,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 Dialog_SaveAs::Dialog_SaveAs(bool isSaveAs, QWidget* parent)
-    : QDialog(parent), ui(new Ui::Dialog_SaveAs), m_isSaveAs(isSaveAs)
+    : ChooserDialog(parent), ui(new Ui::Dialog_SaveAs), m_isSaveAs(isSaveAs)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     if (!m_isSaveAs) {
         setWindowTitle(tr("Save"));
     }
-    ui->fileDialog->embedInto(this, output_formats::nameFilters());
+    embedChooser(ui->fileDialog);
 
     selectFormat(output_formats::clampedFormatIndex(getCfgValue("saveAs", "suffix", 0)));
     ui->fileDialog->selectNameFilter(output_formats::nameFilter(m_suffix));
@@ -48,28 +47,6 @@ void Dialog_SaveAs::selectFormat(int index)
     m_suffix = index;
     ui->btn_option->setEnabled(output_formats::format(index).flags &
                                output_formats::CompressionOptions);
-}
-
-void Dialog_SaveAs::on_filterSelected(const QString& filter)
-{
-    const int index = output_formats::nameFilters().indexOf(filter);
-    if (index >= 0) {
-        selectFormat(index);
-    }
-}
-
-void Dialog_SaveAs::on_currentChanged(const QString& path)
-{
-    ui->fileDialog->followCurrent(path);
-}
-
-void Dialog_SaveAs::on_editingFinished()
-{
-    auto* edit = qobject_cast<QLineEdit*>(sender());
-    if (edit != nullptr && !edit->text().isEmpty()) {
-        edit->setText(
-            output_formats::withExtension(edit->text(), output_formats::extensionOf(m_suffix)));
-    }
 }
 
 void Dialog_SaveAs::on_btn_option_clicked()

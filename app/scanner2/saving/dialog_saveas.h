@@ -4,15 +4,14 @@
 #ifndef NY_DIALOG_SAVEAS_H
 #define NY_DIALOG_SAVEAS_H
 
+#include "chooser_dialog.h"
 #include "stored_quality_getters.h"
-
-#include <QDialog>
 
 namespace Ui {
 class Dialog_SaveAs;
 }
 
-class Dialog_SaveAs : public QDialog, public StoredQualityGetters
+class Dialog_SaveAs : public ChooserDialog, public StoredQualityGetters
 {
     Q_OBJECT
 
@@ -30,13 +29,11 @@ public:
 
 private slots:
     void on_dialog_accepted();
-    void on_filterSelected(const QString& filter);
-    void on_currentChanged(const QString& path);
-    void on_editingFinished();
     void on_btn_option_clicked();
 
 private:
-    void selectFormat(int index);
+    void selectFormat(int index) override;
+    int chosenFormat() const override { return m_suffix; }
 
     Ui::Dialog_SaveAs* ui;
     bool m_isSaveAs;

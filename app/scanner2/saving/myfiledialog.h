@@ -20,7 +20,8 @@ public:
     // Turns the chooser into a plain child widget of owner with these
     // filters. owner has the slots on_dialog_accepted(),
     // on_filterSelected(QString), on_currentChanged(QString) and
-    // on_editingFinished(); Cancel closes owner.
+    // on_editingFinished() (ChooserDialog has the last three); Cancel
+    // closes owner.
     void embedInto(QWidget* owner, const QStringList& filters);
 
     // A directory under the cursor turns the accept button into "Open"

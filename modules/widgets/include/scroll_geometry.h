@@ -6,6 +6,7 @@
 
 #include "NyBase.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
@@ -89,6 +90,11 @@ ScrollSliderSpan scrollSliderSpan(const ScrollAxis& axis);
 // How far the content moves (against the slider) when the slider is dragged
 // by delta pixels. A track no longer than the minimum slider gives no move.
 double scrollSliderDragShift(const ScrollAxis& axis, int delta);
+
+// Which way a click on an arrow moves the content, against the arrow: (1, 0)
+// for the left one, (-1, 0) right, (0, 1) top, (0, -1) bottom; (0, 0) for
+// any part that is no arrow.
+QPoint scrollArrowDirection(int part);
 
 // Rectangle of a part with inclusive corners; an empty rectangle for a part
 // whose bar is not shown.

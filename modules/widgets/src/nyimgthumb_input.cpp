@@ -211,22 +211,8 @@ void NyImgThumb::mouseReleaseEvent(QMouseEvent* event)
     getItemIndex(event->pos(), part);
     if (part == pressedPart) {
         const double step = m_itemSize * 0.5;
-        switch (part) {
-        case ScrollPart_Left:
-            moveContent(step, 0);
-            break;
-        case ScrollPart_Right:
-            moveContent(-step, 0);
-            break;
-        case ScrollPart_Top:
-            moveContent(0, step);
-            break;
-        case ScrollPart_Bottom:
-            moveContent(0, -step);
-            break;
-        default:
-            break;
-        }
+        const QPoint direction = scrollArrowDirection(part);
+        moveContent(step * direction.x(), step * direction.y());
         placeContent();
     }
     hoverAndRepaint();

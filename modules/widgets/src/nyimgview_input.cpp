@@ -192,25 +192,11 @@ void NyImgView::mouseReleaseEvent(QMouseEvent* event)
     m_pressPos = QPoint(-1, -1);
     // An arrow acts only when the button goes up on the arrow it went down on.
     const int part = getMouseStatus(event->pos());
-    if (part == pressed) {
+    const QPoint direction = scrollArrowDirection(part);
+    if (part == pressed && !direction.isNull()) {
         const float stepX = (m_showRect.right - m_showRect.left) * kScrollStep;
         const float stepY = (m_showRect.bottom - m_showRect.top) * kScrollStep;
-        switch (part) {
-        case ScrollPart_Left:
-            moveShowRect(stepX, 0);
-            break;
-        case ScrollPart_Right:
-            moveShowRect(-stepX, 0);
-            break;
-        case ScrollPart_Top:
-            moveShowRect(0, stepY);
-            break;
-        case ScrollPart_Bottom:
-            moveShowRect(0, -stepY);
-            break;
-        default:
-            break;
-        }
+        moveShowRect(stepX * direction.x(), stepY * direction.y());
     }
     updateMoveStatusAndCursor();
     update();

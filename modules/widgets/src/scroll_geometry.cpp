@@ -77,6 +77,22 @@ double scrollSliderDragShift(const ScrollAxis& axis, int delta)
     return delta * axis.contentLength() / trackLen;
 }
 
+QPoint scrollArrowDirection(int part)
+{
+    switch (part) {
+    case ScrollPart_Left:
+        return {1, 0};
+    case ScrollPart_Right:
+        return {-1, 0};
+    case ScrollPart_Top:
+        return {0, 1};
+    case ScrollPart_Bottom:
+        return {0, -1};
+    default:
+        return {0, 0};
+    }
+}
+
 QRect scrollPartRect(const ScrollBarsLayout& layout, ScrollPart part)
 {
     const int w = layout.width;
