@@ -51,50 +51,74 @@ public:
         return false;
     }
 
+    // The value under key, when it is of its kind; a missing key leaves found
+    // null and is no error, a value of another kind is.
+    bool find(const cJSON* object, const char* key, cJSON_bool (*isKind)(const cJSON*),
+              const std::string& wrongKind, const cJSON*& found)
+    {
+        found = cJSON_GetObjectItemCaseSensitive(object, key);
+        return found == nullptr || isKind(found) || fail(wrongKind);
+    }
+
+    // Hands every entry of the list or object under key to readEntry, which
+    // stops the reading by answering false.
+    template <typename ReadEntry>
+    bool readEach(const cJSON* object, const char* key, cJSON_bool (*isKind)(const cJSON*),
+                  const std::string& wrongKind, ReadEntry readEntry)
+    {
+        const cJSON* found = nullptr;
+        if (!find(object, key, isKind, wrongKind, found)) {
+            return false;
+        }
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, found)
+        {
+            if (!readEntry(entry)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Hands the value under key to take, when there is one; take answers
+    // false to fail.
+    template <typename Take>
+    bool readOne(const cJSON* object, const char* key, cJSON_bool (*isKind)(const cJSON*),
+                 const char* kindName, Take take)
+    {
+        const cJSON* item = nullptr;
+        if (!find(object, key, isKind, std::string("\"") + key + "\" must be " + kindName, item)) {
+            return false;
+        }
+        return item == nullptr || take(item);
+    }
+
     bool readInt(const cJSON* object, const char* key, int& out)
     {
-        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
-        if (item == nullptr) {
+        return readOne(object, key, cJSON_IsNumber, "a number", [&out](const cJSON* item) {
+            out = item->valueint;
             return true;
-        }
-        if (!cJSON_IsNumber(item)) {
-            return fail(std::string("\"") + key + "\" must be a number");
-        }
-        out = item->valueint;
-        return true;
+        });
     }
 
     bool readString(const cJSON* object, const char* key, std::string& out)
     {
-        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
-        if (item == nullptr) {
+        return readOne(object, key, cJSON_IsString, "a text", [&out](const cJSON* item) {
+            out = item->valuestring;
             return true;
-        }
-        if (!cJSON_IsString(item)) {
-            return fail(std::string("\"") + key + "\" must be a text");
-        }
-        out = item->valuestring;
-        return true;
+        });
     }
 
     bool readIntSet(const cJSON* object, const char* key, std::set<int>& out)
     {
-        const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
-        if (item == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsArray(item)) {
-            return fail(std::string("\"") + key + "\" must be a list of numbers");
-        }
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, item)
-        {
+        const std::string wrongKind = std::string("\"") + key + "\" must be a list of numbers";
+        return readEach(object, key, cJSON_IsArray, wrongKind, [&](const cJSON* entry) {
             if (!cJSON_IsNumber(entry)) {
-                return fail(std::string("\"") + key + "\" must be a list of numbers");
+                return fail(wrongKind);
             }
             out.insert(entry->valueint);
-        }
-        return true;
+            return true;
+        });
     }
 
     // A status given as a number or by its name ("IO_ERROR", "DOUBLE_FEED").
@@ -113,37 +137,32 @@ public:
 
     bool readDevices(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "devices");
-        if (list == nullptr) {
-            return true;
+        // A list given replaces the default devices, an empty one included.
+        if (cJSON_IsArray(cJSON_GetObjectItemCaseSensitive(root, "devices"))) {
+            scenario.devices.clear();
         }
-        if (!cJSON_IsArray(list)) {
-            return fail("\"devices\" must be a list");
-        }
-        scenario.devices.clear();
-        const cJSON* entry = nullptr;
         int index = 0;
-        cJSON_ArrayForEach(entry, list)
-        {
-            ++index;
-            DeviceSpec setup;
-            setup.name = "TavScan-S600 " + std::to_string(index);
-            setup.serialNumber = "SIM600A" + std::to_string(1000 + index).substr(1);
-            if (!cJSON_IsObject(entry) || !readString(entry, "name", setup.name) ||
-                !readString(entry, "vendor", setup.vendor) ||
-                !readString(entry, "model", setup.model) ||
-                !readString(entry, "serial", setup.serialNumber) ||
-                !readInt(entry, "product_id", setup.productId) ||
-                !readInt(entry, "roller_count", setup.rollerCount) ||
-                !readInt(entry, "roller_life", setup.rollerLife) ||
-                !readString(entry, "user", setup.user) ||
-                !readString(entry, "password", setup.password)) {
-                return fail("device " + std::to_string(index) + ": " +
-                            (m_error.empty() ? "must be an object" : m_error));
-            }
-            scenario.devices.push_back(setup);
-        }
-        return true;
+        return readEach(root, "devices", cJSON_IsArray, "\"devices\" must be a list",
+                        [&](const cJSON* entry) {
+                            ++index;
+                            DeviceSpec setup;
+                            setup.name = "TavScan-S600 " + std::to_string(index);
+                            setup.serialNumber = "SIM600A" + std::to_string(1000 + index).substr(1);
+                            if (!cJSON_IsObject(entry) || !readString(entry, "name", setup.name) ||
+                                !readString(entry, "vendor", setup.vendor) ||
+                                !readString(entry, "model", setup.model) ||
+                                !readString(entry, "serial", setup.serialNumber) ||
+                                !readInt(entry, "product_id", setup.productId) ||
+                                !readInt(entry, "roller_count", setup.rollerCount) ||
+                                !readInt(entry, "roller_life", setup.rollerLife) ||
+                                !readString(entry, "user", setup.user) ||
+                                !readString(entry, "password", setup.password)) {
+                                return fail("device " + std::to_string(index) + ": " +
+                                            (m_error.empty() ? "must be an object" : m_error));
+                            }
+                            scenario.devices.push_back(setup);
+                            return true;
+                        });
     }
 
     static OptionKey keyFrom(const std::string& text)
@@ -161,152 +180,113 @@ public:
 
     bool readGetFailures(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "get_failures");
-        if (list == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsArray(list)) {
-            return fail("\"get_failures\" must be a list");
-        }
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, list)
-        {
-            if (cJSON_IsNumber(entry)) {
-                scenario.getFailures.push_back(OptionKey{entry->valueint, {}});
-            } else if (cJSON_IsString(entry)) {
-                scenario.getFailures.push_back(keyFrom(entry->valuestring));
-            } else {
-                return fail("\"get_failures\" holds option names or numbers");
-            }
-        }
-        return true;
+        return readEach(root, "get_failures", cJSON_IsArray, "\"get_failures\" must be a list",
+                        [&](const cJSON* entry) {
+                            if (cJSON_IsNumber(entry)) {
+                                scenario.getFailures.push_back(OptionKey{entry->valueint, {}});
+                            } else if (cJSON_IsString(entry)) {
+                                scenario.getFailures.push_back(keyFrom(entry->valuestring));
+                            } else {
+                                return fail("\"get_failures\" holds option names or numbers");
+                            }
+                            return true;
+                        });
     }
 
     bool readStartValues(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* map = cJSON_GetObjectItemCaseSensitive(root, "start_values");
-        if (map == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsObject(map)) {
-            return fail("\"start_values\" must be an object keyed by option name");
-        }
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, map)
-        {
-            StartValue value;
-            value.option = entry->string;
-            if (cJSON_IsString(entry)) {
-                value.isText = true;
-                value.text = entry->valuestring;
-            } else if (cJSON_IsNumber(entry)) {
-                value.word = entry->valueint;
-            } else {
-                return fail("a start value is a text or a whole number");
-            }
-            scenario.startValues.push_back(value);
-        }
-        return true;
+        return readEach(root, "start_values", cJSON_IsObject,
+                        "\"start_values\" must be an object keyed by option name",
+                        [&](const cJSON* entry) {
+                            StartValue value;
+                            value.option = entry->string;
+                            if (cJSON_IsString(entry)) {
+                                value.isText = true;
+                                value.text = entry->valuestring;
+                            } else if (cJSON_IsNumber(entry)) {
+                                value.word = entry->valueint;
+                            } else {
+                                return fail("a start value is a text or a whole number");
+                            }
+                            scenario.startValues.push_back(value);
+                            return true;
+                        });
     }
 
     bool readSetOutcomes(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* map = cJSON_GetObjectItemCaseSensitive(root, "set_outcomes");
-        if (map == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsObject(map)) {
-            return fail("\"set_outcomes\" must be an object keyed by option");
-        }
         static const std::map<std::string, SetOutcome::Kind> kinds = {
             {"GOOD", SetOutcome::Kind::Good},     {"UNSUPPORTED", SetOutcome::Kind::Unsupported},
             {"INVAL", SetOutcome::Kind::Invalid}, {"INEXACT", SetOutcome::Kind::Inexact},
             {"RELOAD", SetOutcome::Kind::Reload},
         };
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, map)
-        {
-            SetOutcome outcome;
-            outcome.option = keyFrom(entry->string);
-            const cJSON* kind =
-                cJSON_IsString(entry) ? entry : cJSON_GetObjectItemCaseSensitive(entry, "status");
-            const auto found = cJSON_IsString(kind) ? kinds.find(kind->valuestring) : kinds.end();
-            if (found == kinds.end()) {
-                return fail(std::string("set outcome of \"") + entry->string +
-                            "\" must be GOOD, UNSUPPORTED, INVAL, INEXACT or RELOAD");
-            }
-            outcome.kind = found->second;
-            const cJSON* value = cJSON_GetObjectItemCaseSensitive(entry, "value");
-            if (cJSON_IsNumber(value)) {
-                outcome.hasWord = true;
-                outcome.word = static_cast<SANE_Word>(value->valuedouble);
-            } else if (cJSON_IsString(value)) {
-                outcome.text = value->valuestring;
-            } else if (outcome.kind == SetOutcome::Kind::Inexact) {
-                return fail(std::string("INEXACT outcome of \"") + entry->string +
-                            "\" needs the \"value\" taken");
-            }
-            scenario.setOutcomes.push_back(outcome);
-        }
-        return true;
+        return readEach(
+            root, "set_outcomes", cJSON_IsObject,
+            "\"set_outcomes\" must be an object keyed by option", [&](const cJSON* entry) {
+                SetOutcome outcome;
+                outcome.option = keyFrom(entry->string);
+                const cJSON* kind = cJSON_IsString(entry)
+                                        ? entry
+                                        : cJSON_GetObjectItemCaseSensitive(entry, "status");
+                const auto found =
+                    cJSON_IsString(kind) ? kinds.find(kind->valuestring) : kinds.end();
+                if (found == kinds.end()) {
+                    return fail(std::string("set outcome of \"") + entry->string +
+                                "\" must be GOOD, UNSUPPORTED, INVAL, INEXACT or RELOAD");
+                }
+                outcome.kind = found->second;
+                const cJSON* value = cJSON_GetObjectItemCaseSensitive(entry, "value");
+                if (cJSON_IsNumber(value)) {
+                    outcome.hasWord = true;
+                    outcome.word = static_cast<SANE_Word>(value->valuedouble);
+                } else if (cJSON_IsString(value)) {
+                    outcome.text = value->valuestring;
+                } else if (outcome.kind == SetOutcome::Kind::Inexact) {
+                    return fail(std::string("INEXACT outcome of \"") + entry->string +
+                                "\" needs the \"value\" taken");
+                }
+                scenario.setOutcomes.push_back(outcome);
+                return true;
+            });
     }
 
     bool readStartStatuses(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "start_statuses");
-        if (list == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsArray(list)) {
-            return fail("\"start_statuses\" must be a list");
-        }
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, list)
-        {
-            StartStatus status;
-            if (!readInt(entry, "call", status.call) || !readStatus(entry, status.status)) {
-                return false;
-            }
-            scenario.startStatuses.push_back(status);
-        }
-        return true;
+        return readEach(root, "start_statuses", cJSON_IsArray, "\"start_statuses\" must be a list",
+                        [&](const cJSON* entry) {
+                            StartStatus status;
+                            if (!readInt(entry, "call", status.call) ||
+                                !readStatus(entry, status.status)) {
+                                return false;
+                            }
+                            scenario.startStatuses.push_back(status);
+                            return true;
+                        });
     }
 
     bool readReadStatuses(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* list = cJSON_GetObjectItemCaseSensitive(root, "read_statuses");
-        if (list == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsArray(list)) {
-            return fail("\"read_statuses\" must be a list");
-        }
-        const cJSON* entry = nullptr;
-        cJSON_ArrayForEach(entry, list)
-        {
-            ReadStatus status;
-            int afterBytes = 0;
-            if (!readInt(entry, "frame", status.frame) ||
-                !readInt(entry, "after_bytes", afterBytes) || !readStatus(entry, status.status)) {
-                return false;
-            }
-            status.afterBytes = afterBytes;
-            scenario.readStatuses.push_back(status);
-        }
-        return true;
+        return readEach(root, "read_statuses", cJSON_IsArray, "\"read_statuses\" must be a list",
+                        [&](const cJSON* entry) {
+                            ReadStatus status;
+                            int afterBytes = 0;
+                            if (!readInt(entry, "frame", status.frame) ||
+                                !readInt(entry, "after_bytes", afterBytes) ||
+                                !readStatus(entry, status.status)) {
+                                return false;
+                            }
+                            status.afterBytes = afterBytes;
+                            scenario.readStatuses.push_back(status);
+                            return true;
+                        });
     }
 
     bool readVanish(const cJSON* root, Scenario& scenario)
     {
-        const cJSON* vanish = cJSON_GetObjectItemCaseSensitive(root, "vanish");
-        if (vanish == nullptr) {
-            return true;
-        }
-        if (!cJSON_IsObject(vanish)) {
-            return fail("\"vanish\" must be an object");
-        }
-        return readInt(vanish, "frame", scenario.vanishFrame) &&
-               readInt(vanish, "after_rows", scenario.vanishAfterRows);
+        return readOne(root, "vanish", cJSON_IsObject, "an object", [&](const cJSON* vanish) {
+            return readInt(vanish, "frame", scenario.vanishFrame) &&
+                   readInt(vanish, "after_rows", scenario.vanishAfterRows);
+        });
     }
 
 private:
