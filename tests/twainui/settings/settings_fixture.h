@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -104,14 +105,22 @@ ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
 
 // The settings dialog on the simulated scanner with a scheme store of its
 // own, for one test; the dialog is deleted with it unless it closed itself
-// first. A test takes the parts by name:
+// first. What the dialog should find when it opens (device values, stored
+// schemes) is set by a preparation that runs before it opens. A test takes
+// the parts by name:
+// DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile& store) {...});
 // auto& [scanner, store, dialog, owner] = opened;
 struct DialogOnScanner
 {
+    using Preparation = std::function<void(SimulatedScanner& scanner, StoreFile& store)>;
+
     explicit DialogOnScanner(const QString& scenarioBody = QString(), bool withScan = false,
                              ui_result_func result = nullptr)
-        : scanner(scenarioBody),
-          dialog(openDialog(scanner, store.store(), std::move(result), withScan)),
+        : DialogOnScanner(Preparation(), scenarioBody, withScan, std::move(result))
+    {}
+    explicit DialogOnScanner(const Preparation& prepare, const QString& scenarioBody = QString(),
+                             bool withScan = false, ui_result_func result = nullptr)
+        : scanner(scenarioBody), dialog(open(prepare, withScan, std::move(result))),
           owner(nytest::owned(dialog.data()))
     {}
 
@@ -119,6 +128,15 @@ struct DialogOnScanner
     StoreFile store;
     QPointer<ny_settingdialog> dialog;
     nytest::Owned<ny_settingdialog> owner;
+
+private:
+    ny_settingdialog* open(const Preparation& prepare, bool withScan, ui_result_func result)
+    {
+        if (prepare) {
+            prepare(scanner, store);
+        }
+        return openDialog(scanner, store.store(), std::move(result), withScan);
+    }
 };
 
 // The library's translations and the language pack's code page of a

@@ -71,11 +71,9 @@ class SettingDialogBuildTest : public QObject
 private slots:
     void tabsFollowTheGroups()
     {
-        SimulatedScanner scanner;
+        DialogOnScanner opened;
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         QVERIFY(scanner.isOpen());
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
         auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
         QStringList titles;
         for (int i = 0; i < tabs->count(); ++i)
@@ -116,16 +114,15 @@ private slots:
     // Whatever the current scheme holds, the controls show the device.
     void controlsShowTheDeviceValues()
     {
-        SimulatedScanner scanner;
-        QCOMPARE(scanner.setWord("margin", 17), SANE_STATUS_GOOD);
-        QCOMPARE(scanner.setWord("resolution", 300), SANE_STATUS_GOOD);
-        QCOMPARE(scanner.setText("paper", "A5"), SANE_STATUS_GOOD);
-        QCOMPARE(scanner.setWord("is-rid-morr", SANE_TRUE), SANE_STATUS_GOOD);
-        QCOMPARE(scanner.setWord("scan-count", 9), SANE_STATUS_GOOD);
-        StoreFile store;
-        scanner.clearLog();
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile&) {
+            QCOMPARE(scanner.setWord("margin", 17), SANE_STATUS_GOOD);
+            QCOMPARE(scanner.setWord("resolution", 300), SANE_STATUS_GOOD);
+            QCOMPARE(scanner.setText("paper", "A5"), SANE_STATUS_GOOD);
+            QCOMPARE(scanner.setWord("is-rid-morr", SANE_TRUE), SANE_STATUS_GOOD);
+            QCOMPARE(scanner.setWord("scan-count", 9), SANE_STATUS_GOOD);
+            scanner.clearLog();
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
 
         QCOMPARE(controlOf<QSlider>(dialog, scanner, "margin")->value(), 17);
         QCOMPARE(controlOf<QSpinBox>(dialog, scanner, "margin", 1)->value(), 17);

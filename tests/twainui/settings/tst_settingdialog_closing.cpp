@@ -125,12 +125,12 @@ private slots:
     // curve right after its switch.
     void cancelPutsTheOpeningValuesBack()
     {
-        SimulatedScanner scanner;
-        const QString openingMode = scanner.text("mode");
-        StoreFile store;
         Results results;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store(), results.callable());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        QString openingMode;
+        DialogOnScanner opened([&openingMode](SimulatedScanner& scanner,
+                                              StoreFile&) { openingMode = scanner.text("mode"); },
+                               QString(), false, results.callable());
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
         auto* mode = controlOf<QComboBox>(dialog, scanner, "mode");
         mode->setCurrentIndex((mode->currentIndex() + 1) % mode->count());

@@ -307,11 +307,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, after);
         QFETCH(QStringList, sets);
-        SimulatedScanner scanner;
-        scanner.setWord("scan-count", count);
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened(
+            [&](SimulatedScanner& scanner, StoreFile&) { scanner.setWord("scan-count", count); });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         scanner.clearLog();
         controlOf<QComboBox>(dialog, scanner, "scan-mode")
             ->setCurrentText(shownText("扫描指定张数"));

@@ -108,11 +108,10 @@ private slots:
 
     void currentSchemeAndChangeCounter()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "s1", "margin", 12);
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "s1", "margin", 12);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         QCOMPARE(dialog->get_changed_items(), 0);
         selectItem(dialog, "s1");
         gb::sane_config_schm* s1 = store.store()->get_scheme("s1");
@@ -169,11 +168,10 @@ private slots:
 
     void cancelSettingDropsTheEditsOfTheCurrentScheme()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "s1", "margin", 12);
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "s1", "margin", 12);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         selectItem(dialog, "s1");
         gb::sane_config_schm* scheme = dialog->getCurScheme();
         scheme->begin_setting(false);
@@ -201,11 +199,10 @@ private slots:
     // edits; the selection reaches the store only after the write.
     void saveSchemeStoresTheDeviceIntoTheItemsScheme()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "s1", "margin", 12);
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "s1", "margin", 12);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         selectItem(dialog, "s1");
         store.store()->select_scheme("");
         gb::sane_config_schm* s1 = dialog->getCurScheme();
@@ -245,11 +242,10 @@ private slots:
         QFETCH(bool, equal);
         QFETCH(bool, select);
         QFETCH(bool, defaultFilled);
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "s1", "margin", 12);
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "s1", "margin", 12);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         selectItem(dialog, "s1");
         if (!equal)
             scanner.setWord("margin", 17);

@@ -223,13 +223,12 @@ private slots:
 
     void deviceAtDriverDefaultsGivesAnEmptyScheme()
     {
-        SimulatedScanner scanner;
-        // The two options whose start values are not their driver defaults.
-        scanner.setWord("anti-noise-level", 5);
-        scanner.setWord("margin", 0);
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile&) {
+            // The two options whose start values are not their driver defaults.
+            scanner.setWord("anti-noise-level", 5);
+            scanner.setWord("margin", 0);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
         QCOMPARE(keysOf(scheme), QStringList());
@@ -254,14 +253,13 @@ private slots:
     {
         QFETCH(bool, on);
         QFETCH(QStringList, keys);
-        SimulatedScanner scanner;
-        scanner.setWord("anti-noise-level", 5);
-        scanner.setWord("margin", 0);
-        scanner.setWord("is-custom-area", on ? SANE_TRUE : SANE_FALSE);
-        scanner.setWord("tl-x", 10 << 16);
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([&](SimulatedScanner& scanner, StoreFile&) {
+            scanner.setWord("anti-noise-level", 5);
+            scanner.setWord("margin", 0);
+            scanner.setWord("is-custom-area", on ? SANE_TRUE : SANE_FALSE);
+            scanner.setWord("tl-x", 10 << 16);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         m_customCutAreaUnit = 2;
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
@@ -279,11 +277,10 @@ private slots:
 
     void customToneCurveStoresTheBlock()
     {
-        SimulatedScanner scanner;
-        scanner.setWord("is-custom-gamma", SANE_TRUE);
-        StoreFile store;
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile&) {
+            scanner.setWord("is-custom-gamma", SANE_TRUE);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         auto* scheme = new gb::sane_config_schm();
         dialog->updateSchemeFromUi(scheme);
         std::string block;
@@ -327,11 +324,10 @@ private slots:
     // Selecting an item presses "restore" and applies the item's scheme.
     void selectingAnItemAppliesIt()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         scanner.clearLog();
         panel.combo->setCurrentIndex(1);
@@ -356,11 +352,10 @@ private slots:
     void addNewRefusesTakenNames()
     {
         QFETCH(QString, name);
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         ModalAnswerer answerer;
         bool keptOpen = false;
@@ -391,12 +386,11 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, proposed);
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        addScheme(store.store(), "A_2", {{"margin", wordBytes(11)}});
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+            addScheme(store.store(), "A_2", {{"margin", wordBytes(11)}});
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         panel.combo->setCurrentIndex(item);
         ModalAnswerer answerer;
@@ -437,16 +431,15 @@ private slots:
     // and Save both clear it.
     void mismatchAppearsAndClears()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        store.store()->select_scheme("A");
-        // The device opened with the selected scheme.
-        gb::sane_config_schm* selected = store.store()->get_scheme("A");
-        ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), selected);
-        selected->release();
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+            store.store()->select_scheme("A");
+            // The device opened with the selected scheme.
+            gb::sane_config_schm* selected = store.store()->get_scheme("A");
+            ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), selected);
+            selected->release();
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         QCOMPARE(panel.combo->currentText(), QString("A"));
         QVERIFY(!panel.mismatchShown());
@@ -474,15 +467,14 @@ private slots:
     // after a change.
     void freshProfileOpensWithoutMismatch()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        // What the device open does.
-        gb::sane_config_schm* current = store.store()->get_scheme(nullptr);
-        ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), current);
-        if (current != nullptr)
-            current->release();
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile& store) {
+            // What the device open does.
+            gb::sane_config_schm* current = store.store()->get_scheme(nullptr);
+            ny_settingdialog::apply_scheme(scanner.handle(), scanner.api(), current);
+            if (current != nullptr)
+                current->release();
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         QCOMPARE(panel.combo->currentIndex(), 0);
         QVERIFY(!panel.mismatchShown());
@@ -496,13 +488,12 @@ private slots:
     // What Save wrote stays when Add new follows.
     void saveThenAddNewKeepsTheSavedValues()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        store.store()->select_scheme("A");
-        scanner.setWord("margin", 10);
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner& scanner, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+            store.store()->select_scheme("A");
+            scanner.setWord("margin", 10);
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(18);
         panel.save->click();
@@ -530,12 +521,11 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QStringList, left);
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        addScheme(store.store(), "B", {{"margin", wordBytes(20)}});
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+            addScheme(store.store(), "B", {{"margin", wordBytes(20)}});
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         panel.combo->setCurrentIndex(2);
         ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
@@ -562,11 +552,10 @@ private slots:
     // A scheme file that cannot be written is reported; the panel goes on.
     void saveFailureIsReported()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        QVERIFY(QDir().mkpath(store.path() + "/taken"));
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            QVERIFY(QDir().mkpath(store.path() + "/taken"));
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         ModalAnswerer answerer;
         answerer.setHandler(typeName("office"));
@@ -582,16 +571,15 @@ private slots:
     // the device at its driver defaults.
     void deleteAllGoesBackToTheDefaults()
     {
-        SimulatedScanner scanner;
-        StoreFile store;
-        addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
-        addScheme(store.store(), "B", {{"margin", wordBytes(20)}});
-        gb::sane_config_schm* userDefault =
-            store.store()->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
-        userDefault->set_value("margin", wordBytes(3).data(), 4, false);
-        userDefault->release();
-        QPointer<ny_settingdialog> dialog = openDialog(scanner, store.store());
-        const auto dialogOwner = nytest::owned(dialog.data());
+        DialogOnScanner opened([](SimulatedScanner&, StoreFile& store) {
+            addScheme(store.store(), "A", {{"margin", wordBytes(10)}});
+            addScheme(store.store(), "B", {{"margin", wordBytes(20)}});
+            gb::sane_config_schm* userDefault =
+                store.store()->get_scheme(gb::scanner_cfg::user_default_scheme_name().c_str());
+            userDefault->set_value("margin", wordBytes(3).data(), 4, false);
+            userDefault->release();
+        });
+        auto& [scanner, store, dialog, dialogOwner] = opened;
         Panel panel(dialog);
         panel.combo->setCurrentIndex(1);
         ModalAnswerer answerer(QMessageBox::Yes);
