@@ -2,8 +2,8 @@
 // rendering of what each must produce.
 #include "image_test_support.h"
 
-#include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,9 +58,40 @@ const Geometry geometries[] = {
 // blocks of the vector code (with its overlapping stores) and the chunks and
 // bands of the in-place and quarter-turn loops; 41 x 262 ends in a band of
 // six rows.
-const std::array<Position, 10> regionSizes = {
+const std::vector<Position> regionSizes = {
     Position{1, 1},  Position{2, 3},  Position{9, 3},   Position{33, 5},   Position{70, 4},
     Position{8, 17}, Position{5, 40}, Position{600, 3}, Position{37, 520}, Position{41, 262}};
+
+// One case of an operation: the picture's type, the origins of source and
+// destination (0: in place) and the size of the region.
+struct SceneSetup
+{
+    NyUInt type;
+    NyUInt srcOrigin;
+    NyUInt dstOrigin;
+    Position size;
+
+    bool inPlace() const { return dstOrigin == 0; }
+};
+
+// Every type and size, from either origin, in place (but for a quarter turn,
+// which needs a destination) and into a destination of either origin.
+std::vector<SceneSetup> sceneSetups(const std::vector<Position>& sizes, bool quarterTurn)
+{
+    std::vector<SceneSetup> setups;
+    for (const NyUInt type : allTypes) {
+        for (const Position& size : sizes) {
+            for (const NyUInt srcOrigin : bothOrigins) {
+                for (const NyUInt dstOrigin : {0u, NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM}) {
+                    if (dstOrigin != 0 || !quarterTurn) {
+                        setups.push_back({type, srcOrigin, dstOrigin, size});
+                    }
+                }
+            }
+        }
+    }
+    return setups;
+}
 
 struct Scene
 {
@@ -70,32 +101,31 @@ struct Scene
     NyUInt height;
 };
 
-// A source whose region of the given size sits at (3, 2) of a larger
+// A source whose region of the setup's size sits at (3, 2) of a larger
 // picture, and, unless in place, a destination of the same type whose region
 // of the wanted size sits at (2, 1).
-Scene makeScene(NyUInt type, NyUInt srcOrigin, NyUInt dstOrigin, Position size, bool inPlace,
-                bool quarterTurn, uint32_t seed)
+Scene makeScene(const SceneSetup& setup, bool quarterTurn, uint32_t seed)
 {
-    const auto [w, h] = size;
-    Scene scene{createImage(w + 5, h + 4, type, srcOrigin), nullptr, w, h};
+    const auto [w, h] = setup.size;
+    Scene scene{createImage(w + 5, h + 4, setup.type, setup.srcOrigin), nullptr, w, h};
     fillNoise(scene.src.get(), seed);
     setRoi(scene.src.get(), 3, 2, 3 + w, 2 + h);
-    if (!inPlace) {
+    if (!setup.inPlace()) {
         const NyUInt dw = quarterTurn ? h : w;
         const NyUInt dh = quarterTurn ? w : h;
-        scene.dst = createImage(dw + 4, dh + 3, type, dstOrigin);
+        scene.dst = createImage(dw + 4, dh + 3, setup.type, setup.dstOrigin);
         fillNoise(scene.dst.get(), seed + 1);
         setRoi(scene.dst.get(), 2, 1, 2 + dw, 1 + dh);
     }
     return scene;
 }
 
-std::string sceneName(const char* op, NyUInt type, NyUInt srcOrigin, NyUInt dstOrigin,
-                      Position size, bool inPlace)
+std::string sceneName(const char* op, const SceneSetup& setup)
 {
-    return std::string(op) + ", " + typeName(type) + ", " + std::to_string(size.first) + " x " +
-           std::to_string(size.second) + ", origins " + std::to_string(srcOrigin) + "/" +
-           (inPlace ? std::string("in place") : std::to_string(dstOrigin));
+    return std::string(op) + ", " + typeName(setup.type) + ", " + std::to_string(setup.size.first) +
+           " x " + std::to_string(setup.size.second) + ", origins " +
+           std::to_string(setup.srcOrigin) + "/" +
+           (setup.inPlace() ? std::string("in place") : std::to_string(setup.dstOrigin));
 }
 
 // Runs one transform and checks every pixel of the result region against
@@ -141,25 +171,12 @@ TEST(ImageTransform, GeometryOfEveryTransform)
     const auto samePixel = [](const NyImagePixel& source, const NyImagePixel&) { return source; };
     uint32_t seed = 1;
     for (const Geometry& geometry : geometries) {
-        for (const NyUInt type : allTypes) {
-            for (const Position& size : regionSizes) {
-                for (const NyUInt srcOrigin : bothOrigins) {
-                    for (const NyUInt dstOrigin :
-                         {0u, NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM}) {
-                        const bool inPlace = dstOrigin == 0;
-                        if (inPlace && geometry.quarterTurn) {
-                            continue;
-                        }
-                        SCOPED_TRACE(
-                            sceneName(geometry.name, type, srcOrigin, dstOrigin, size, inPlace));
-                        Scene scene = makeScene(type, srcOrigin, dstOrigin, size, inPlace,
-                                                geometry.quarterTurn, ++seed);
-                        checkTransform(geometry.transform, scene, geometry.target, samePixel);
-                        if (HasFailure()) {
-                            return;
-                        }
-                    }
-                }
+        for (const SceneSetup& setup : sceneSetups(regionSizes, geometry.quarterTurn)) {
+            SCOPED_TRACE(sceneName(geometry.name, setup));
+            Scene scene = makeScene(setup, geometry.quarterTurn, ++seed);
+            checkTransform(geometry.transform, scene, geometry.target, samePixel);
+            if (HasFailure()) {
+                return;
             }
         }
     }
@@ -170,50 +187,48 @@ Position unmoved(NyUInt x, NyUInt y, NyUInt, NyUInt)
     return {x, y};
 }
 
-TEST(ImageTransform, NegativeInvertsEveryByteOfTheRegion)
+// The operations that change each pixel where it is: what each makes of a
+// source pixel, given the result's pixel before it and whether the type has
+// alpha.
+struct PixelOperation
+{
+    const char* name;
+    Transform transform;
+    std::vector<Position> sizes;
+    NyImagePixel (*expected)(const NyImagePixel& source, const NyImagePixel& before, bool alpha);
+};
+
+const PixelOperation pixelOperations[] = {
+    // Every byte of the region inverted.
+    {"negative",
+     NyBase_ReverseImage,
+     {{9, 3}, {70, 2}},
+     [](const NyImagePixel& s, const NyImagePixel&, bool alpha) {
+         return NyImagePixel{NyByte(255 - s.r), NyByte(255 - s.g), NyByte(255 - s.b),
+                             NyByte(alpha ? 255 - s.alpha : 0)};
+     }},
+    // The gray level written, alpha kept.
+    {"grayscale",
+     NyBase_ImageGrayscale,
+     {{9, 3}, {600, 2}},
+     [](const NyImagePixel& s, const NyImagePixel& before, bool alpha) {
+         const NyByte level = referenceGray(s);
+         return NyImagePixel{level, level, level, alpha ? before.alpha : NyByte(0)};
+     }},
+};
+
+TEST(ImageTransform, PixelOperationsOnEveryScene)
 {
     uint32_t seed = 500;
-    for (const NyUInt type : allTypes) {
-        for (const NyUInt srcOrigin : bothOrigins) {
-            for (const NyUInt dstOrigin : {0u, NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM}) {
-                for (const Position& size : {Position{9, 3}, Position{70, 2}}) {
-                    const bool inPlace = dstOrigin == 0;
-                    SCOPED_TRACE(sceneName("negative", type, srcOrigin, dstOrigin, size, inPlace));
-                    Scene scene =
-                        makeScene(type, srcOrigin, dstOrigin, size, inPlace, false, ++seed);
-                    const bool alpha = hasAlpha(type);
-                    checkTransform(NyBase_ReverseImage, scene, unmoved,
-                                   [alpha](const NyImagePixel& s, const NyImagePixel&) {
-                                       return NyImagePixel{NyByte(255 - s.r), NyByte(255 - s.g),
-                                                           NyByte(255 - s.b),
-                                                           NyByte(alpha ? 255 - s.alpha : 0)};
-                                   });
-                }
-            }
-        }
-    }
-}
-
-TEST(ImageTransform, GrayscaleWritesTheGrayLevelAndKeepsAlpha)
-{
-    uint32_t seed = 900;
-    for (const NyUInt type : allTypes) {
-        for (const NyUInt srcOrigin : bothOrigins) {
-            for (const NyUInt dstOrigin : {0u, NYBASE_IMGORIGIN_TOP, NYBASE_IMGORIGIN_BOTTOM}) {
-                for (const Position& size : {Position{9, 3}, Position{600, 2}}) {
-                    const bool inPlace = dstOrigin == 0;
-                    SCOPED_TRACE(sceneName("grayscale", type, srcOrigin, dstOrigin, size, inPlace));
-                    Scene scene =
-                        makeScene(type, srcOrigin, dstOrigin, size, inPlace, false, ++seed);
-                    const bool alpha = hasAlpha(type);
-                    checkTransform(NyBase_ImageGrayscale, scene, unmoved,
-                                   [alpha](const NyImagePixel& s, const NyImagePixel& before) {
-                                       const NyByte level = referenceGray(s);
-                                       return NyImagePixel{level, level, level,
-                                                           alpha ? before.alpha : NyByte(0)};
-                                   });
-                }
-            }
+    for (const PixelOperation& operation : pixelOperations) {
+        for (const SceneSetup& setup : sceneSetups(operation.sizes, false)) {
+            SCOPED_TRACE(sceneName(operation.name, setup));
+            Scene scene = makeScene(setup, false, ++seed);
+            const bool alpha = hasAlpha(setup.type);
+            checkTransform(operation.transform, scene, unmoved,
+                           [&](const NyImagePixel& source, const NyImagePixel& before) {
+                               return operation.expected(source, before, alpha);
+                           });
         }
     }
 }
