@@ -147,6 +147,13 @@ public:
         m_window.m_autoSave = autoSave;
         m_window.findChild<QAction*>(QStringLiteral("act_autoSave"))->setChecked(autoSave);
     }
+    // Switches automatic saving to on as the menu item does: stored, and
+    // told in the status bar.
+    void switchAutoSave(bool on)
+    {
+        setAutoSave(!on);
+        action("act_autoSave")->trigger();
+    }
     // Files of scan-into runs, as a run leaves them.
     void setScanIntoFiles(const QStringList& files) { m_window.m_scanIntoFiles = files; }
     bool autoSaveChecked() const

@@ -11,11 +11,14 @@
 #include "nyimgview.h"
 #include "widget_imgproc_sidebar.h"
 
+#include "NyBase.h"
+
 #include <algorithm>
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +41,8 @@ private slots:
     void printsNothingToTheTerminal();
     void toolBarAndDockAsLaidOut();
     void hiddenAndUnbuiltCommandsAreOutOfReach();
-    void autoSaveIsCheckedAtEveryStart();
+    void autoSaveStartsAsLastChosen_data();
+    void autoSaveStartsAsLastChosen();
     void storedPasswordReplacesTheDefault_data();
     void storedPasswordReplacesTheDefault();
     void earlierFormIsStoredAgainAsADigestAfterSignIn_data();
@@ -193,12 +197,36 @@ void TestMainWindow::hiddenAndUnbuiltCommandsAreOutOfReach()
     QVERIFY(probe.pushButton()->isHidden());
 }
 
-void TestMainWindow::autoSaveIsCheckedAtEveryStart()
+void TestMainWindow::autoSaveStartsAsLastChosen_data()
 {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("nothing stored: on") << -1 << true;
+    QTest::newRow("turned off") << 0 << false;
+    QTest::newRow("turned on") << 1 << true;
+}
+
+void TestMainWindow::autoSaveStartsAsLastChosen()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, checked);
+    char configDir[512] = {};
+    NyBase_GetConfigPath(configDir, sizeof configDir);
+    QFile::remove(QString::fromUtf8(configDir) + QStringLiteral("config.ini"));
+    if (stored >= 0) {
+        // Stored as the command stores it: the operator's last click.
+        MainWindow before(QStringLiteral("english"));
+        MainWindowProbe probe(before);
+        probe.setAutoSave(stored == 0);
+        probe.action("act_autoSave")->trigger();
+        QCOMPARE(getCfgValue("save", "autoSave", -1), stored);
+    }
+
     MainWindow window(QStringLiteral("english"));
     MainWindowProbe probe(window);
     QAction* autoSave = probe.action("act_autoSave");
-    QVERIFY(autoSave->isChecked());
+    QCOMPARE(autoSave->isChecked(), checked);
+    QCOMPARE(probe.autoSave(), checked);
     QCOMPARE(autoSave->text(), QStringLiteral("Auto save"));
     QVERIFY(autoSave->toolTip().startsWith(QStringLiteral("When switching pictures")));
 }

@@ -327,8 +327,8 @@ void MainWindow::openDefaultDevice()
 
 void MainWindow::setUpAutoSave()
 {
-    ui->act_autoSave->setChecked(getCfgValue("save", "autoSave", false));
-    ui->act_autoSave->setChecked(true);
+    // Without a stored choice automatic saving starts on.
+    ui->act_autoSave->setChecked(getCfgValue("save", "autoSave", true));
     m_autoSave = ui->act_autoSave->isChecked();
     ui->act_autoSave->setText(tr("auto save"));
     ui->act_autoSave->setToolTip(

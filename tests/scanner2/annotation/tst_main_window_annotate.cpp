@@ -176,9 +176,7 @@ void TestMainWindowAnnotate::everyToolIsSavedAndReadBack()
     QVERIFY(!page.isEmpty());
     QCOMPARE(probe()->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
     probe()->showListedPage(0);
-    if (!autoSave) {
-        probe()->action("act_autoSave")->trigger();
-    }
+    probe()->switchAutoSave(autoSave);
     QCOMPARE(probe()->autoSave(), autoSave);
     NyImage shown = nullptr;
     probe()->view()->getImage(&shown);

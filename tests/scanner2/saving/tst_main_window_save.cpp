@@ -127,13 +127,8 @@ void TestMainWindowSave::scanThreePages(bool autoSave)
                           writePage(run + "p3.jpg", 64, 48, NYBASE_IMGTYPE_RGB)};
     QCOMPARE(probe()->thumb()->addItems(m_pages, false), NyResult(NYBASE_ERR_OK));
     probe()->showListedPage(0);
-    // Automatic saving is on at every start; switching it off and on again
-    // is stored each time.
-    QAction* autoSaveAction = probe()->action("act_autoSave");
-    autoSaveAction->trigger();
-    if (autoSave) {
-        autoSaveAction->trigger();
-    }
+    // Switching automatic saving is stored.
+    probe()->switchAutoSave(autoSave);
     QCOMPARE(probe()->autoSave(), autoSave);
     QCOMPARE(getCfgValue("save", "autoSave", !autoSave), autoSave);
     QCOMPARE(probe()->statusText(), autoSave ? QStringLiteral("Automatic saving enabled")
@@ -247,7 +242,7 @@ void TestMainWindowSave::anOpenedFileIsSavedOverItself()
     const QString opened = writePage(m_out->filePath("opened.png"), 20, 10, NYBASE_IMGTYPE_GRAY);
     QCOMPARE(probe()->thumb()->addItem(opened, false), NyResult(NYBASE_ERR_OK));
     probe()->showListedPage(0);
-    probe()->action("act_autoSave")->trigger();
+    probe()->switchAutoSave(false);
     QFile::resize(opened, 0);
     probe()->setModified(true);
     ModalAnswerer answerer(QMessageBox::Ok);

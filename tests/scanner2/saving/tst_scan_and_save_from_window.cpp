@@ -119,10 +119,9 @@ void TestScanAndSaveFromWindow::scan(const QByteArray& scenario, int pages)
     m_answerer->setAnswer(QMessageBox::Ok);
 }
 
-// Automatic saving is on at every start.
 void TestScanAndSaveFromWindow::switchAutoSaveOff()
 {
-    probe()->action("act_autoSave")->trigger();
+    probe()->switchAutoSave(false);
     QVERIFY(!probe()->autoSave());
 }
 
