@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 Dialog_MultiRotateImageFile::Dialog_MultiRotateImageFile(const QStringList& fileNames,
@@ -17,6 +18,7 @@ Dialog_MultiRotateImageFile::Dialog_MultiRotateImageFile(const QStringList& file
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->progressBar->setRange(0, static_cast<int>(m_fileNames.size()));
     ui->progressBar->setValue(0);
+    m_outcome.total = static_cast<int>(m_fileNames.size());
     connect(this, &Dialog_MultiRotateImageFile::updateProgress, this,
             &Dialog_MultiRotateImageFile::on_updateProgress, Qt::QueuedConnection);
     connect(this, &Dialog_MultiRotateImageFile::updateImageFile, this,
@@ -38,15 +40,39 @@ Dialog_MultiRotateImageFile::~Dialog_MultiRotateImageFile()
     delete ui;
 }
 
-QString Dialog_MultiRotateImageFile::outcomeText(int ret, bool stopped, int handled, int total)
+QString Dialog_MultiRotateImageFile::outcomeText(const Outcome& outcome)
 {
-    if (ret != 0) {
-        return tr("multirotate operation failed: ") + resultText(static_cast<NyResult>(ret));
+    QStringList lines;
+    if (outcome.ret != 0) {
+        lines << tr("multirotate operation failed: ") +
+                     resultText(static_cast<NyResult>(outcome.ret));
+    } else if (outcome.stopped) {
+        lines << tr("Rotation stopped: %1 of %2 files were handled.")
+                     .arg(outcome.handled)
+                     .arg(outcome.total);
+    } else if (outcome.total > 0 && outcome.turned == outcome.total) {
+        lines << tr("operation success");
     }
-    if (stopped) {
-        return tr("Rotation stopped: %1 of %2 files were handled.").arg(handled).arg(total);
+    lines << tr("Files turned: %1 of %2").arg(outcome.turned).arg(outcome.total);
+    if (!outcome.notOnePage.isEmpty()) {
+        lines << tr("Not turned, as only files of one page are turned: %1")
+                     .arg(namesText(outcome.notOnePage));
     }
-    return tr("operation success");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Dialog_MultiRotateImageFile::namesText(const QStringList& fileNames)
+{
+    constexpr int kNamed = 5;
+    QStringList names;
+    for (int i = 0; i < fileNames.size() && i < kNamed; ++i) {
+        names << QFileInfo(fileNames.at(i)).fileName();
+    }
+    QString named = names.join(QStringLiteral(", "));
+    if (fileNames.size() <= kNamed) {
+        return named;
+    }
+    return tr("%1 and %2 more").arg(named).arg(fileNames.size() - kNamed);
 }
 
 void Dialog_MultiRotateImageFile::ThreadFunc(NyThread, NyPointer dialog)
@@ -68,12 +94,15 @@ NyResult Dialog_MultiRotateImageFile::rotateAll()
         if (result != NYBASE_ERR_OK) {
             return result;
         }
-        m_handled = i + 1;
+        m_outcome.handled = i + 1;
         if (rewritten) {
+            ++m_outcome.turned;
             emit updateImageFile(name);
+        } else {
+            m_outcome.notOnePage << name;
         }
-        if (m_stop && m_handled < m_fileNames.size()) {
-            m_stopped = true;
+        if (m_stop && m_outcome.handled < m_fileNames.size()) {
+            m_outcome.stopped = true;
             break;
         }
     }
@@ -112,9 +141,9 @@ void Dialog_MultiRotateImageFile::on_finish(int ret)
         return;
     }
     m_reported = true;
-    QMessageBox box(QMessageBox::Information, tr("tip"),
-                    outcomeText(ret, m_stopped, m_handled, static_cast<int>(m_fileNames.size())),
-                    QMessageBox::Ok, this);
+    m_outcome.ret = ret;
+    QMessageBox box(QMessageBox::Information, tr("tip"), outcomeText(m_outcome), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

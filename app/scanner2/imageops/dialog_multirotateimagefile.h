@@ -24,9 +24,22 @@ public:
     Dialog_MultiRotateImageFile(const QStringList& fileNames, int rotateType, QWidget* parent);
     ~Dialog_MultiRotateImageFile() override;
 
-    // The closing message: ret is the run's result; a stopped run names
-    // how many of total files were handled.
-    static QString outcomeText(int ret, bool stopped, int handled, int total);
+    // What a run did, for its closing message.
+    struct Outcome
+    {
+        int ret = 0;
+        bool stopped = false;
+        int handled = 0;
+        int turned = 0;
+        int total = 0;
+        // Files left alone because they hold several pages, or none.
+        QStringList notOnePage;
+    };
+    // Says how many files were turned, which were left alone and why, and
+    // how the run ended; "success" only when every file was turned.
+    static QString outcomeText(const Outcome& outcome);
+    // File names for a message: the first few, then how many more.
+    static QString namesText(const QStringList& fileNames);
 
 signals:
     void refreshImageFile(QString fileName);
@@ -58,8 +71,7 @@ private:
     NyThread m_thread = nullptr;
     // Written by the worker before it signals its end, read after that
     // signal or after the join.
-    int m_handled = 0;
-    bool m_stopped = false;
+    Outcome m_outcome;
     bool m_reported = false;
 };
 

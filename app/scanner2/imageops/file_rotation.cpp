@@ -81,6 +81,21 @@ NyResult turnImage(NyImage* image, int rotateType)
     }
 }
 
+bool flattensDocument(const QString& fileName)
+{
+    if (!in_place_save::isDocument(fileName)) {
+        return false;
+    }
+    NyImgFmtReader reader = nullptr;
+    if (NyImgFmt_OpenImageReader(getStdString(fileName).c_str(), 0, &reader) != NYBASE_ERR_OK) {
+        return false;
+    }
+    NyUInt count = 0;
+    NyImgFmt_GetImagePageCount(reader, &count);
+    NyImgFmt_CloseImageReader(reader);
+    return count == 1;
+}
+
 NyResult rotateFile(const QString& fileName, int rotateType, bool* rewritten)
 {
     *rewritten = false;

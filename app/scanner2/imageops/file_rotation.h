@@ -39,6 +39,10 @@ QStringList filesFor(int pageType, const QStringList& items, const std::vector<b
 // the resolution turns with the page.
 NyResult turnImage(NyImage* image, int rotateType);
 
+// Whether turning the file would rewrite a document of one page (PDF or
+// OFD) as an image, which loses its text.
+bool flattensDocument(const QString& fileName);
+
 // Rewrites fileName with its page turned. A file of more than one page (or
 // none) is left alone: *rewritten tells which happened.
 NyResult rotateFile(const QString& fileName, int rotateType, bool* rewritten);

@@ -258,6 +258,7 @@ private:
     void finishPageChange();
     void showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi);
     void turnShownPage(NyResult (NyImgView::*turn)());
+    QStringList withoutDocumentsKept(const QStringList& files);
 
     // Construction steps (mainwindow.cpp)
     void cleanUpAtStart();

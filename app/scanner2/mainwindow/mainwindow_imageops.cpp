@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -245,8 +246,8 @@ void MainWindow::on_act_multiRotate_triggered()
         m_thumb->itemIsSelect(i, &isSelected);
         selected.push_back(isSelected);
     }
-    const QStringList files = file_rotation::filesFor(
-        choice.m_pageType, items, selected, m_currIndex != -1 ? m_currFilePath : QString());
+    const QStringList files = withoutDocumentsKept(file_rotation::filesFor(
+        choice.m_pageType, items, selected, m_currIndex != -1 ? m_currFilePath : QString()));
     if (files.isEmpty()) {
         return;
     }
@@ -256,6 +257,31 @@ void MainWindow::on_act_multiRotate_triggered()
                 &MainWindow::on_dialog_multirotate_refreshImgFile);
     run.exec();
     disconnect(refresh);
+}
+
+// Turning rewrites a one-page PDF or OFD as an image, which loses its text:
+// one question for the whole run, and No keeps those documents untouched.
+QStringList MainWindow::withoutDocumentsKept(const QStringList& files)
+{
+    QStringList documents;
+    for (const QString& file : files) {
+        if (file_rotation::flattensDocument(file)) {
+            documents << file;
+        }
+    }
+    if (documents.isEmpty() ||
+        QMessageBox::question(
+            this, tr("Question"),
+            tr("these documents will be saved as images and their text will be lost: %1")
+                .arg(Dialog_MultiRotateImageFile::namesText(documents)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+        return files;
+    }
+    QStringList kept = files;
+    for (const QString& document : documents) {
+        kept.removeAll(document);
+    }
+    return kept;
 }
 
 // The shown page of a turned file is read again, so that the view and the

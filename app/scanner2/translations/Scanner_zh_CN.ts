@@ -1078,6 +1078,18 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>旋转已停止：已处理 %2 个文件中的 %1 个。</translation>
     </message>
     <message>
+        <source>Files turned: %1 of %2</source>
+        <translation>已旋转的文件：%2 个中的 %1 个</translation>
+    </message>
+    <message>
+        <source>Not turned, as only files of one page are turned: %1</source>
+        <translation>未旋转（仅旋转单页文件）：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
         <source>operation success</source>
         <translation>操作成功</translation>
     </message>
@@ -2129,6 +2141,11 @@ Are you sure to close all images?</source>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>此文档将保存为图像，其中的文字将会丢失。仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>these documents will be saved as images and their text will be lost: %1</source>
+        <translation>以下文档将保存为图像，其中的文字将会丢失：%1
+仍要旋转吗？</translation>
     </message>
     <message>
         <source>The help manual could not be opened. It is here:

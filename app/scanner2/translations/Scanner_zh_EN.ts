@@ -1078,6 +1078,18 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>Rotation stopped: %1 of %2 files were handled.</translation>
     </message>
     <message>
+        <source>Files turned: %1 of %2</source>
+        <translation>Files turned: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Not turned, as only files of one page are turned: %1</source>
+        <translation>Not turned, as only files of one page are turned: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
         <source>operation success</source>
         <translation>Operation successful</translation>
     </message>
@@ -2129,6 +2141,11 @@ Are you sure you want to close all images?</translation>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>This document will be saved as an image and its text will be lost. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>these documents will be saved as images and their text will be lost: %1</source>
+        <translation>These documents will be saved as images and their text will be lost: %1
+Turn them anyway?</translation>
     </message>
     <message>
         <source>The help manual could not be opened. It is here:

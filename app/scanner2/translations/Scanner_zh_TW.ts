@@ -1078,6 +1078,18 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>旋轉已停止：已處理 %2 個檔案中的 %1 個。</translation>
     </message>
     <message>
+        <source>Files turned: %1 of %2</source>
+        <translation>已旋轉的檔案：%2 個中的 %1 個</translation>
+    </message>
+    <message>
+        <source>Not turned, as only files of one page are turned: %1</source>
+        <translation>未旋轉（僅旋轉單頁檔案）：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 個</translation>
+    </message>
+    <message>
         <source>operation success</source>
         <translation>操作成功</translation>
     </message>
@@ -2129,6 +2141,11 @@ Are you sure to close all images?</source>
     <message>
         <source>this document will be saved as an image and its text will be lost</source>
         <translation>此文件將儲存為影像，其中的文字將會遺失。仍要儲存嗎？</translation>
+    </message>
+    <message>
+        <source>these documents will be saved as images and their text will be lost: %1</source>
+        <translation>以下文件將儲存為影像，其中的文字將會遺失：%1
+仍要旋轉嗎？</translation>
     </message>
     <message>
         <source>The help manual could not be opened. It is here:

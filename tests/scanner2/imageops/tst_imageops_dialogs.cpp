@@ -248,7 +248,10 @@ void TestImageOpsDialogs::rotationRunTurnsEveryFileAndRefreshesIt()
     run.exec();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    QCOMPARE(answerer.seenBoxes().at(0).text, QString("Operation successful"));
+    // The skipped document is named, and the run is no success.
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QString("Files turned: 3 of 4\n"
+                     "Not turned, as only files of one page are turned: five.pdf"));
     QCOMPARE(steps, QList<int>({1, 2, 3}));
     QStringList refreshedNames;
     for (const QList<QVariant>& arguments : refreshed) {
@@ -284,7 +287,7 @@ void TestImageOpsDialogs::rotationRunStopsAfterTheFileInHand()
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
-             QString("Rotation stopped: 2 of 10 files were handled."));
+             QString("Rotation stopped: 2 of 10 files were handled.\nFiles turned: 2 of 10"));
     QCOMPARE(refreshed.size(), 2);
     for (int i = 0; i < files.size(); ++i) {
         QCOMPARE(save_fixture::identifyFrames(files.at(i)),
@@ -306,7 +309,7 @@ void TestImageOpsDialogs::rotationRunEndsAtAMissingFile()
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).title, QString("Prompt"));
     QCOMPARE(answerer.seenBoxes().at(0).text,
-             QString("Batch rotation failed: File does not exist"));
+             QString("Batch rotation failed: File does not exist\nFiles turned: 1 of 3"));
 }
 
 void TestImageOpsDialogs::panelCouplesSlidersAndSpinBoxes()

@@ -27,6 +27,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -113,6 +115,8 @@ private slots:
     void autoCropWithNothingChosenChangesNothing();
     void multiRotateOfTwentyFilesStoppedMidway();
     void multiRotateOfOddPages();
+    void multiRotateTellsWhatItTurned_data();
+    void multiRotateTellsWhatItTurned();
     void multiRotateStopsAtAMissingFile_data();
     void multiRotateStopsAtAMissingFile();
     void informationOfAFile_data();
@@ -461,7 +465,7 @@ void TestMainWindowImageOps::multiRotateOfTwentyFilesStoppedMidway()
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).text,
-             QString("Rotation stopped: 10 of 20 files were handled."));
+             QString("Rotation stopped: 10 of 20 files were handled.\nFiles turned: 10 of 20"));
     const int handled = 10;
     for (int i = 0; i < files.size(); ++i) {
         QCOMPARE(layoutOf(loadFile(files.at(i)).get()),
@@ -492,13 +496,112 @@ void TestMainWindowImageOps::multiRotateOfOddPages()
     });
     probe()->action("act_multiRotate")->trigger();
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    QCOMPARE(answerer.seenBoxes().at(0).text, QString("Operation successful"));
+    QCOMPARE(answerer.seenBoxes().at(0).text,
+             QString("Operation successful\nFiles turned: 3 of 3"));
     QStringList layouts;
     for (const QString& file : files) {
         layouts << layoutOf(loadFile(file).get());
     }
     QCOMPARE(layouts, QStringList({"64x48 bottom-right", "64x48 top-left", "64x48 bottom-right",
                                    "64x48 top-left", "64x48 bottom-right"}));
+}
+
+void TestMainWindowImageOps::multiRotateTellsWhatItTurned_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("unchanged");
+    const int no = QMessageBox::No;
+    const int yes = QMessageBox::Yes;
+    const QString question =
+        QStringLiteral("These documents will be saved as images and their text will be lost: %1\n"
+                       "Turn them anyway?");
+    const QString skipped = QStringLiteral("Not turned, as only files of one page are turned: %1");
+    QTest::newRow("one-page pdf, No: kept")
+        << QStringList{"doc.pdf", "a.png"} << no
+        << QStringList{question.arg("doc.pdf"), "Operation successful\nFiles turned: 1 of 1"}
+        << QStringList{"doc.pdf"};
+    QTest::newRow("one-page pdf and ofd, Yes: one question, both turned")
+        << QStringList{"doc.pdf", "a.png", "doc.ofd"} << yes
+        << QStringList{question.arg("doc.pdf, doc.ofd"),
+                       "Operation successful\nFiles turned: 3 of 3"}
+        << QStringList{};
+    QTest::newRow("only documents, No: nothing runs")
+        << QStringList{"doc.pdf", "doc.ofd"} << no << QStringList{question.arg("doc.pdf, doc.ofd")}
+        << QStringList{"doc.pdf", "doc.ofd"};
+    QTest::newRow("three-page pdf skipped and named")
+        << QStringList{"three.pdf", "a.png"} << no
+        << QStringList{"Files turned: 1 of 2\n" + skipped.arg("three.pdf")}
+        << QStringList{"three.pdf"};
+    QTest::newRow("nothing turned is no success")
+        << QStringList{"three.pdf"} << no
+        << QStringList{"Files turned: 0 of 1\n" + skipped.arg("three.pdf")}
+        << QStringList{"three.pdf"};
+    QStringList many;
+    for (int i = 1; i <= 7; ++i) {
+        many << QStringLiteral("t%1.tif").arg(i);
+    }
+    QTest::newRow("many skipped: five named, the rest counted")
+        << many << no
+        << QStringList{"Files turned: 0 of 7\n" +
+                       skipped.arg("t1.tif, t2.tif, t3.tif, t4.tif, t5.tif and 2 more")}
+        << many;
+}
+
+// Before a one-page PDF or OFD is rewritten as an image (losing its text)
+// the operator is asked once for the run; No keeps those files byte for
+// byte. The closing message counts the files turned and names those left
+// alone, and says "successful" only when every file was turned.
+void TestMainWindowImageOps::multiRotateTellsWhatItTurned()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, answer);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, unchanged);
+    QStringList paths;
+    for (const QString& file : files) {
+        const QString path = m_folder->filePath(file);
+        if (file == "doc.pdf") {
+            QCOMPARE(save_fixture::writeSearchablePdf(path), path);
+        } else if (file == "doc.ofd") {
+            QCOMPARE(save_fixture::writeDocument(path, 1, 60, 40, NYBASE_IMGTYPE_RGB), path);
+        } else if (file.endsWith(".png")) {
+            QCOMPARE(writeImage(path, markedPage(64, 48, 200).get()), path);
+        } else {
+            QCOMPARE(save_fixture::writeDocument(path, 3, 60, 40, NYBASE_IMGTYPE_RGB), path);
+        }
+        paths << path;
+    }
+    QMap<QString, QByteArray> before;
+    for (const QString& path : paths) {
+        before.insert(path, bytesOf(path));
+    }
+    open(paths);
+    ModalAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    answerer.setHandler([](QWidget* modal) {
+        if (auto* choice = qobject_cast<Dialog_MultiRotate*>(modal)) {
+            child<QRadioButton>(*choice, "rbtn_allPage")->click();
+            clickButton(choice, QDialogButtonBox::Ok);
+        }
+    });
+    probe()->action("act_multiRotate")->trigger();
+
+    QStringList seen;
+    for (const auto& box : answerer.seenBoxes()) {
+        seen << box.text;
+    }
+    QCOMPARE(seen, boxes);
+    for (const QString& path : paths) {
+        const bool kept = unchanged.contains(QFileInfo(path).fileName());
+        QVERIFY2((bytesOf(path) == before.value(path)) == kept, qPrintable(path));
+    }
+    const QString pdf = m_folder->filePath("doc.pdf");
+    if (files.contains("doc.pdf")) {
+        QCOMPARE(save_fixture::toolOutput("pdftotext", {pdf, "-"})
+                     .contains(save_fixture::kSearchableWords),
+                 unchanged.contains("doc.pdf"));
+    }
 }
 
 void TestMainWindowImageOps::multiRotateStopsAtAMissingFile_data()
@@ -531,8 +634,9 @@ void TestMainWindowImageOps::multiRotateStopsAtAMissingFile()
     probe()->action("act_multiRotate")->trigger();
 
     QCOMPARE(answerer.seenBoxes().size(), 1);
-    QCOMPARE(answerer.seenBoxes().at(0).text,
-             QString("Batch rotation failed: File does not exist"));
+    QCOMPARE(
+        answerer.seenBoxes().at(0).text,
+        QString("Batch rotation failed: File does not exist\nFiles turned: %1 of 5").arg(missing));
     for (int i = 0; i < files.size(); ++i) {
         if (i != missing) {
             QCOMPARE(layoutOf(loadFile(files.at(i)).get()),

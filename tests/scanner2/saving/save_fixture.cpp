@@ -2,6 +2,8 @@
 
 #include "NyImgFmt.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -30,6 +32,17 @@ QString writePage(const QString& fileName, int width, int height, NyUInt type)
                    NYBASE_ERR_OK
                ? fileName
                : QString();
+}
+
+QString writeSearchablePdf(const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    painter.drawText(QPointF(20, 40), kSearchableWords);
+    return painter.end() ? fileName : QString();
 }
 
 QString writeDocument(const QString& fileName, int pages, int width, int height, NyUInt type)

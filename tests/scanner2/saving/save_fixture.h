@@ -21,6 +21,11 @@ QString writePage(const QString& fileName, int width, int height, NyUInt type);
 // pages pages into one TIFF, PDF or OFD file; an empty name on failure.
 QString writeDocument(const QString& fileName, int pages, int width, int height, NyUInt type);
 
+// The words of writeSearchablePdf's page.
+inline const QString kSearchableWords = QStringLiteral("Searchable words");
+// A one-page PDF whose words pdftotext finds; an empty name on failure.
+QString writeSearchablePdf(const QString& fileName);
+
 // The standard output of a program, empty when it fails.
 QString toolOutput(const QString& program, const QStringList& arguments);
 

@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,22 +31,9 @@ using namespace saved_by_window;
 
 namespace {
 
-const QString kSearchableWords = QStringLiteral("Searchable words");
 const QString kDocumentQuestion =
     QStringLiteral("This document will be saved as an image and its text will be lost. Save it "
                    "anyway?");
-
-// A one-page PDF whose text pdftotext finds.
-QString writeSearchablePdf(const QString& fileName)
-{
-    QPdfWriter writer(fileName);
-    writer.setPageSize(QPageSize(QPageSize::A6));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-    painter.drawText(QPointF(20, 40), kSearchableWords);
-    return painter.end() ? fileName : QString();
-}
 
 QByteArray bytesOf(const QString& fileName)
 {
