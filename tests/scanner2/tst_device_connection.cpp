@@ -97,7 +97,7 @@ class TestDeviceConnection : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void withoutABackendNothingIsSaid();
+    void withoutABackendOnlySelectingSaysWhereBackendsAreListed();
     void aBackendWithoutDevicesSaysSo();
     void choosingTheSecondDevice();
     void cancelledChoiceLeavesNoDevice();
@@ -133,7 +133,10 @@ void TestDeviceConnection::cleanup()
     qunsetenv("TAVSANESIM_SCENARIO");
 }
 
-void TestDeviceConnection::withoutABackendNothingIsSaid()
+// The start stays silent; "Select device source..." says that no scanner
+// was found and which backend list was read, and the status bar keeps its
+// hint.
+void TestDeviceConnection::withoutABackendOnlySelectingSaysWhereBackendsAreListed()
 {
     QTemporaryDir emptyConfig;
     const QByteArray configDir = qgetenv("SANE_CONFIG_DIR");
@@ -146,9 +149,21 @@ void TestDeviceConnection::withoutABackendNothingIsSaid()
         QCOMPARE(probe.statusText(), kSelectHint);
         QVERIFY(!probe.action("act_scannerSettings")->isEnabled());
         QVERIFY(probe.action("act_selectDevice")->isEnabled());
+        QVERIFY(answerer.seenBoxes().isEmpty());
+
+        probe.action("act_selectDevice")->trigger();
+        QCOMPARE(answerer.seenBoxes().size(), 1);
+        QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Prompt"));
+        QCOMPARE(answerer.seenBoxes().at(0).text,
+                 QStringLiteral("No scanner was found.\nScanner backends are looked for in the "
+                                "backend list %1/dll.d.\nA program installed under a prefix "
+                                "other than /usr needs SANE_CONFIG_DIR=<prefix>/etc/sane.d.")
+                     .arg(emptyConfig.path()));
+        QVERIFY(probe.deviceUser() == nullptr);
+        QCOMPARE(probe.statusText(), kSelectHint);
+        QVERIFY(window.isEnabled());
     }
     qputenv("SANE_CONFIG_DIR", configDir);
-    QVERIFY(answerer.seenBoxes().isEmpty());
 }
 
 void TestDeviceConnection::aBackendWithoutDevicesSaysSo()

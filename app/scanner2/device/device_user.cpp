@@ -253,3 +253,10 @@ bool rollerLifeReached(int rollerLife, int rollerCount)
 {
     return rollerLife > 0 && rollerCount >= rollerLife;
 }
+
+QString backendListFolder()
+{
+    const QString configDir = qEnvironmentVariable("SANE_CONFIG_DIR");
+    return (configDir.isEmpty() ? QStringLiteral("/etc/sane.d") : configDir) +
+           QStringLiteral("/dll.d");
+}

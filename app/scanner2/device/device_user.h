@@ -104,4 +104,8 @@ private:
 // also when the query failed) is never warned about.
 bool rollerLifeReached(int rollerLife, int rollerCount);
 
+// The backend list the device library reads: dll.d of $SANE_CONFIG_DIR when
+// that is set, else of the system's SANE configuration.
+QString backendListFolder();
+
 #endif

@@ -390,6 +390,7 @@ private:
     void openHelpManual(const QString& manual);
     void clearStatusError();
     bool refuseOfflineDevice();
+    void reportNoBackend();
     void openExportedLog(const QString& result);
 
     // Saving (mainwindow_save.cpp)

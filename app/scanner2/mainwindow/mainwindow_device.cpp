@@ -118,6 +118,22 @@ void MainWindow::on_act_selectDevice_triggered()
     }
     setEnabled(true);
     m_canClose = true;
+    if (user == nullptr) {
+        reportNoBackend();
+    }
+}
+
+// Without a backend to open there is no device to choose from: the operator
+// learns where backends are looked for, which an install outside /usr has
+// to point to.
+void MainWindow::reportNoBackend()
+{
+    QMessageBox::information(
+        this, tr("Prompt"),
+        tr("No scanner was found. Scanner backends are looked for in the backend list %1. A "
+           "program installed under a prefix other than /usr needs "
+           "SANE_CONFIG_DIR=<prefix>/etc/sane.d.")
+            .arg(backendListFolder()));
 }
 
 void MainWindow::on_act_scannerSettings_triggered()

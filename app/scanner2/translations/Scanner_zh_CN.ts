@@ -1692,6 +1692,12 @@ Are you sure to close?</source>
         <translation>设备已离线</translation>
     </message>
     <message>
+        <source>No scanner was found. Scanner backends are looked for in the backend list %1. A program installed under a prefix other than /usr needs SANE_CONFIG_DIR=&lt;prefix&gt;/etc/sane.d.</source>
+        <translation>未找到扫描仪。
+扫描仪后端在后端列表 %1 中查找。
+安装在 /usr 以外前缀下的程序需要设置 SANE_CONFIG_DIR=&lt;前缀&gt;/etc/sane.d。</translation>
+    </message>
+    <message>
         <source>Open failed</source>
         <translation>打开失败</translation>
     </message>

@@ -1692,6 +1692,12 @@ Are you sure you want to close?</translation>
         <translation>The device is offline</translation>
     </message>
     <message>
+        <source>No scanner was found. Scanner backends are looked for in the backend list %1. A program installed under a prefix other than /usr needs SANE_CONFIG_DIR=&lt;prefix&gt;/etc/sane.d.</source>
+        <translation>No scanner was found.
+Scanner backends are looked for in the backend list %1.
+A program installed under a prefix other than /usr needs SANE_CONFIG_DIR=&lt;prefix&gt;/etc/sane.d.</translation>
+    </message>
+    <message>
         <source>Open failed</source>
         <translation>Open failed</translation>
     </message>

@@ -1692,6 +1692,12 @@ Are you sure to close?</source>
         <translation>裝置已離線</translation>
     </message>
     <message>
+        <source>No scanner was found. Scanner backends are looked for in the backend list %1. A program installed under a prefix other than /usr needs SANE_CONFIG_DIR=&lt;prefix&gt;/etc/sane.d.</source>
+        <translation>未找到掃描器。
+掃描器後端在後端清單 %1 中尋找。
+安裝在 /usr 以外前綴下的程式需要設定 SANE_CONFIG_DIR=&lt;前綴&gt;/etc/sane.d。</translation>
+    </message>
+    <message>
         <source>Open failed</source>
         <translation>開啟失敗</translation>
     </message>
