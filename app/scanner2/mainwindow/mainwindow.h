@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -375,8 +376,9 @@ private:
     QStringList selectedFiles(std::vector<int>* indexes) const;
     void forgetScanIntoFiles(const QStringList& fileNames);
     QStringList keepReadableFiles(const QStringList& fileNames);
-    // pos -1 appends; the last added item becomes current.
-    void addChosenFiles(const QStringList& fileNames, int pos);
+    // position() is asked once the files are checked; -1 appends. The last
+    // added item becomes current.
+    void addChosenFiles(const QStringList& fileNames, const std::function<int()>& position);
     void showItemInPlaceOfDeleted(int firstDeleted);
     bool confirmClosingCachedPages(const QStringList& fileNames, const QString& question);
 

@@ -97,12 +97,19 @@ QStringList MainWindow::keepReadableFiles(const QStringList& fileNames)
     return split->kept;
 }
 
-void MainWindow::addChosenFiles(const QStringList& fileNames, int pos)
+// The check holds the window's input, and closing waits for it; a scan
+// started meanwhile (the device's own button) still keeps the files out,
+// and an insert goes before the item current when the check ends.
+void MainWindow::addChosenFiles(const QStringList& fileNames, const std::function<int()>& position)
 {
+    const bool couldClose = m_canClose;
+    m_canClose = false;
     const QStringList files = keepReadableFiles(fileNames);
-    if (files.isEmpty()) {
+    m_canClose = couldClose;
+    if (files.isEmpty() || m_isScanning) {
         return;
     }
+    const int pos = position();
     if (pos == -1) {
         m_thumb->addItems(files, true);
     } else {
@@ -115,7 +122,8 @@ void MainWindow::on_act_open_triggered()
     if (m_isScanning) {
         return;
     }
-    addChosenFiles(chooseImageFiles(tr("Open images"), start_folders::Command::Open), -1);
+    addChosenFiles(chooseImageFiles(tr("Open images"), start_folders::Command::Open),
+                   [] { return -1; });
 }
 
 void MainWindow::on_act_insert_triggered()
@@ -124,7 +132,7 @@ void MainWindow::on_act_insert_triggered()
         return;
     }
     addChosenFiles(chooseImageFiles(tr("Insert images"), start_folders::Command::Insert),
-                   m_currIndex);
+                   [this] { return m_currIndex; });
 }
 
 void MainWindow::on_itemDoubleClicked(int)

@@ -151,15 +151,16 @@ void MainWindow::on_thumbDrop(const QObject* source, const QStringList& fileName
 {
     if (source == m_thumb) {
         m_thumb->moveItems(fileNames, pos);
-    } else if (pos >= 0) {
-        addChosenFiles(fileNames, pos);
+    } else if (pos >= 0 && !m_isScanning) {
+        addChosenFiles(fileNames, [pos] { return pos; });
     }
     updateLocalFileName();
 }
 
+// Files dropped during a scan are refused, as "Open..." is.
 void MainWindow::on_viewerDrop(const QObject* source, const QStringList& fileNames)
 {
-    if (source != m_thumb) {
-        addChosenFiles(fileNames, -1);
+    if (source != m_thumb && !m_isScanning) {
+        addChosenFiles(fileNames, [] { return -1; });
     }
 }

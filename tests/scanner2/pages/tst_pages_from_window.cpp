@@ -205,6 +205,7 @@ private slots:
     void dragsInsideTheListRenameScanIntoFiles();
     void dropsFromOutside();
     void unsupportedDropsAreNamed();
+    void dropsDuringAScanAreRefused();
     void sortsAsABook();
     void commandsWaitForTheScan();
     void closesTheSelection();
@@ -611,6 +612,19 @@ void TestPagesFromWindow::unsupportedDropsAreNamed()
                          "and ofd format"));
         QCOMPARE(probe()->listedFiles(), QStringList{m_files[0]});
     }
+}
+
+// As "Open..." is: the run owns the list until it ends.
+void TestPagesFromWindow::dropsDuringAScanAreRefused()
+{
+    openFiles(m_files.mid(0, 2));
+    m_answerer->clear();
+    probe()->setScanning(true);
+    dropFiles(probe()->thumb(), QPoint(20, 5), {m_files[3]});
+    dropFiles(probe()->view(), QPoint(50, 50), {m_files[4]});
+    probe()->setScanning(false);
+    QCOMPARE(probe()->listedFiles(), m_files.mid(0, 2));
+    QVERIFY(m_answerer->seenBoxes().isEmpty());
 }
 
 void TestPagesFromWindow::sortsAsABook()

@@ -1,30 +1,35 @@
 // Checking the files the operator opens: the check runs off the GUI thread,
-// a long one shows its progress, and Cancel stops it and keeps nothing.
+// the window under it takes no command, a long one shows its progress, and
+// Cancel stops it at once, also inside a large file, and keeps nothing.
 #include "readable_files.h"
 
 #include "NyImgFmt.h"
 #include "test_images.h"
 
+#include <QAction>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 constexpr int kCopies = 12;
 
 // Noise does not compress, so that each first page takes a while to decode.
-QString writeNoisePage(const QString& fileName)
+QString writeNoisePage(const QString& fileName, NyUInt width = 2480, NyUInt height = 3508)
 {
     const nytest::Image page =
-        nytest::paintedImage(2480, 3508, NYBASE_IMGTYPE_RGB, [](NyUInt x, NyUInt y) {
+        nytest::paintedImage(width, height, NYBASE_IMGTYPE_RGB, [](NyUInt x, NyUInt y) {
             const NyUInt h = (x * 2654435761u) ^ (y * 40503u + 0x9E37u) ^ ((x + y) * 97u);
             const NyUInt v = h ^ (h >> 13) ^ (h << 7);
             return NyImagePixel{static_cast<NyByte>(v), static_cast<NyByte>(v >> 8),
@@ -44,12 +49,17 @@ struct LoopWatch
     qint64 longestGapMs = 0;
     bool sawProgress = false;
     std::function<void(QProgressDialog*)> onProgress;
+    // Called once, at the first turn of the loop.
+    std::function<void()> onFirstTurn;
 
     explicit LoopWatch(QWidget& parent)
     {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this, &parent] {
             longestGapMs = qMax(longestGapMs, sinceTurn.restart());
+            if (onFirstTurn) {
+                std::exchange(onFirstTurn, nullptr)();
+            }
             auto* dialog = parent.findChild<QProgressDialog*>();
             if (dialog != nullptr && dialog->isVisible() && !sawProgress) {
                 sawProgress = true;
@@ -80,6 +90,8 @@ private slots:
     void initTestCase();
     void aLongCheckShowsItsProgressAndHoldsNothingUp();
     void cancelStopsTheCheckAndKeepsNothing();
+    void cancelInsideALargeFileIsAtOnce();
+    void theWindowTakesNoCommandMeanwhile();
 
 private:
     std::optional<readable_files::Split> check(LoopWatch& watch);
@@ -147,6 +159,65 @@ void TestReadableFiles::cancelStopsTheCheckAndKeepsNothing()
     QVERIFY(watch.sawProgress);
     // The file being read when Cancel came is the last one.
     QVERIFY2(sinceCancel.elapsed() < 2000, qPrintable(QString::number(sinceCancel.elapsed())));
+}
+
+// Decoding a page of 600 dpi takes a good while; a cancel does not wait for
+// it. The cancel comes as soon as the check has begun (the dialog's own
+// button, before it shows), which makes the time saved plain.
+void TestReadableFiles::cancelInsideALargeFileIsAtOnce()
+{
+    const QString large = writeNoisePage(m_dir.filePath(QStringLiteral("large.png")), 4960, 7016);
+    QVERIFY(!large.isEmpty());
+    LoopWatch watch(m_window);
+    QElapsedTimer sinceCancel;
+    watch.onFirstTurn = [this, &sinceCancel] {
+        auto* dialog = m_window.findChild<QProgressDialog*>();
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QPushButton*>()->click();
+        sinceCancel.start();
+    };
+    const std::optional<readable_files::Split> split = watch.watch([&] {
+        return readable_files::splitShowingProgress({large}, &m_window, QStringLiteral("Checking"),
+                                                    QStringLiteral("Stop"));
+    });
+    const qint64 afterCancel = sinceCancel.elapsed();
+
+    QVERIFY(!split.has_value());
+    QVERIFY2(afterCancel < 300, qPrintable(QString::number(afterCancel)));
+}
+
+// A click and a shortcut before the progress shows reach nothing; once the
+// check is over the window works again.
+void TestReadableFiles::theWindowTakesNoCommandMeanwhile()
+{
+    auto* button = new QPushButton(QStringLiteral("Scan"), &m_window);
+    button->show();
+    auto* action = new QAction(QStringLiteral("Open"), &m_window);
+    action->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_O));
+    m_window.addAction(action);
+    m_window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QSignalSpy triggered(action, &QAction::triggered);
+    auto command = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(&m_window, Qt::Key_O, Qt::ControlModifier);
+    };
+    LoopWatch watch(m_window);
+    watch.onFirstTurn = command;
+    const std::optional<readable_files::Split> split = watch.watch([this] {
+        return readable_files::splitShowingProgress(
+            {m_files.first()}, &m_window, QStringLiteral("Checking"), QStringLiteral("Stop"));
+    });
+
+    QVERIFY(split.has_value());
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(triggered.count(), 0);
+    command();
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(triggered.count(), 1);
+    delete button;
+    delete action;
 }
 
 QTEST_MAIN(TestReadableFiles)
