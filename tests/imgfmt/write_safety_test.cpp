@@ -1,4 +1,5 @@
 // Writes replace their target atomically and report every failure.
+#include "commit_failures.h"
 #include "support/image_fixtures.h"
 #include "temp_folder.h"
 
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,38 +16,8 @@
 
 using namespace imgfmt_test;
 
-// The writer's last two steps fail on demand: these stand in front of the C
-// library's rename and fsync for the whole test program, so a failure that
-// no permission can bring about for root is still caused.
-namespace {
-std::atomic<int> g_renameError{0};
-std::atomic<int> g_fsyncError{0};
-
-template <typename Function> Function nextDefinition(const char* name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-} // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept
-{
-    if (const int error = g_renameError.load()) {
-        errno = error;
-        return -1;
-    }
-    static const auto next = nextDefinition<int (*)(const char*, const char*)>("rename");
-    return next(from, to);
-}
-
-extern "C" int fsync(int fd)
-{
-    if (const int error = g_fsyncError.load()) {
-        errno = error;
-        return -1;
-    }
-    static const auto next = nextDefinition<int (*)(int)>("fsync");
-    return next(fd);
-}
+using nytest::commit_failures::fsyncError;
+using nytest::commit_failures::renameError;
 
 namespace {
 
@@ -109,9 +79,9 @@ TEST(WriteSafety, AReplacementThatCannotBeCommittedKeepsTheOldFile)
         NyResult expected;
     };
     const Step steps[] = {
-        {"rename refused", g_renameError, EACCES, NYBASE_ERR_ACCESSDENIED},
-        {"rename on a full disk", g_renameError, ENOSPC, NYIMGFMT_ERR_WRITE},
-        {"fsync fails", g_fsyncError, EIO, NYIMGFMT_ERR_WRITE},
+        {"rename refused", renameError, EACCES, NYBASE_ERR_ACCESSDENIED},
+        {"rename on a full disk", renameError, ENOSPC, NYIMGFMT_ERR_WRITE},
+        {"fsync fails", fsyncError, EIO, NYIMGFMT_ERR_WRITE},
     };
     Image picture = makePicture(NYBASE_IMGTYPE_RGB, 60, 40);
     const std::vector<uint8_t> old = {'o', 'l', 'd'};

@@ -41,6 +41,45 @@ QString writeNoisePage(const QString& fileName, NyUInt width = 2480, NyUInt heig
                : QString();
 }
 
+// An uncompressed grey TIFF whose directory comes before its picture, as
+// many scanners write it: cut short, it still opens.
+QString writeDirectoryFirstTiff(const QString& fileName, quint16 width, quint16 height)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint16 entries = 8;
+    const quint32 pictureOffset = 8 + 2 + entries * 12 + 4;
+    const quint32 pictureBytes = quint32(width) * height;
+    out.writeRawData("II", 2);
+    out << quint16(42) << quint32(8) << entries;
+    const quint16 kShort = 3;
+    const quint16 kLong = 4;
+    const struct
+    {
+        quint16 tag, type;
+        quint32 value;
+    } directory[entries] = {{256, kShort, width},  {257, kShort, height},
+                            {258, kShort, 8},      {259, kShort, 1},
+                            {262, kShort, 1},      {273, kLong, pictureOffset},
+                            {278, kShort, height}, {279, kLong, pictureBytes}};
+    for (const auto& entry : directory) {
+        out << entry.tag << entry.type << quint32(1);
+        if (entry.type == kShort) {
+            out << quint16(entry.value) << quint16(0);
+        } else {
+            out << entry.value;
+        }
+    }
+    out << quint32(0);
+    const QByteArray picture(static_cast<int>(pictureBytes), char(0x80));
+    out.writeRawData(picture.constData(), picture.size());
+    return file.error() == QFile::NoError ? fileName : QString();
+}
+
 // The longest time between two turns of the event loop while `run` runs.
 struct LoopWatch
 {
@@ -88,6 +127,8 @@ class TestReadableFiles : public QObject
 
 private slots:
     void initTestCase();
+    void damagedFilesAreUnreadable_data();
+    void damagedFilesAreUnreadable();
     void aLongCheckShowsItsProgressAndHoldsNothingUp();
     void cancelStopsTheCheckAndKeepsNothing();
     void cancelInsideALargeFileIsAtOnce();
@@ -117,6 +158,37 @@ void TestReadableFiles::initTestCase()
     m_window.resize(400, 300);
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void TestReadableFiles::damagedFilesAreUnreadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("kept"); // the part of the file kept; 1 for all of it
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("whole jpeg") << "page.jpg" << 1.0 << true;
+    QTest::newRow("jpeg cut in half") << "page.jpg" << 0.5 << false;
+    QTest::newRow("whole tiff") << "page.tif" << 1.0 << true;
+    QTest::newRow("tiff cut short") << "page.tif" << 0.6 << false;
+    QTest::newRow("png cut in half") << "page.png" << 0.5 << false;
+    QTest::newRow("empty jpeg") << "page.jpg" << 0.0 << false;
+}
+
+// A file cut off after its header still opens; its page must load to count
+// as readable.
+void TestReadableFiles::damagedFilesAreUnreadable()
+{
+    QFETCH(QString, name);
+    QFETCH(double, kept);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString file = name.endsWith(".tif")
+                             ? writeDirectoryFirstTiff(dir.filePath(name), 640, 480)
+                             : writeNoisePage(dir.filePath(name), 640, 480);
+    QVERIFY(!file.isEmpty());
+    QVERIFY(QFile::resize(file, static_cast<qint64>(QFileInfo(file).size() * kept)));
+    const readable_files::Split split = readable_files::split({file});
+    QCOMPARE(split.kept, readable ? QStringList{file} : QStringList{});
+    QCOMPARE(split.unreadable, readable ? QStringList{} : QStringList{file});
 }
 
 std::optional<readable_files::Split> TestReadableFiles::check(LoopWatch& watch)

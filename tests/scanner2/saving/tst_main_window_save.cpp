@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 
 #include "cfg_value.h"
+#include "commit_failures.h"
 #include "dialog_clrcache.h"
 #include "dialog_driving.h"
 #include "modal_answerer.h"
@@ -23,9 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace dialog_driving;
+namespace commit_failures = nytest::commit_failures;
 using namespace save_fixture;
 using namespace saved_by_window;
 
@@ -58,6 +61,7 @@ private slots:
     void aListedTargetIsRefused();
     void automaticSavingRewritesTheCacheFileUnasked();
     void anOpenedFileIsSavedOverItself();
+    void aFailedSaveIsReportedAndChangesNothing_data();
     void aFailedSaveIsReportedAndChangesNothing();
     void aDocumentBecomesAnImageOnlyWhenAgreed_data();
     void aDocumentBecomesAnImageOnlyWhenAgreed();
@@ -238,17 +242,44 @@ void TestMainWindowSave::anOpenedFileIsSavedOverItself()
     QVERIFY(!probe()->modified());
 }
 
+void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("folder gone") << "page.png"
+                                 << "folder gone";
+    QTest::newRow("tiff over itself, rename refused") << "page.tif"
+                                                      << "rename";
+    QTest::newRow("tiff over itself, fsync fails") << "page.tif"
+                                                   << "fsync";
+}
+
+// Nothing says "Saved successfully", the page stays modified and listed; a
+// file that could not be replaced keeps its bytes, and no temporary file is
+// left beside it.
 void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
 {
-    const QString folder = m_out->filePath(QStringLiteral("gone"));
+    QFETCH(QString, file);
+    QFETCH(QString, failure);
+    const QString folder = m_out->filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
-    const QString page = writePage(folder + "/page.png", 20, 10, NYBASE_IMGTYPE_GRAY);
+    const QString page = writePage(folder + "/" + file, 20, 10, NYBASE_IMGTYPE_GRAY);
+    QCOMPARE(page, folder + "/" + file);
     QCOMPARE(probe()->thumb()->addItem(page, false), NyResult(NYBASE_ERR_OK));
     probe()->showListedPage(0);
+    probe()->switchAutoSave(false);
     probe()->setModified(true);
-    QVERIFY(QDir(folder).removeRecursively());
+    const QByteArray before = bytesOf(page);
+    if (failure == "folder gone") {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
     ModalAnswerer answerer(QMessageBox::Ok);
+    commit_failures::renameError = failure == "rename" ? EACCES : 0;
+    commit_failures::fsyncError = failure == "fsync" ? EIO : 0;
     probe()->action("act_save")->trigger();
+    commit_failures::renameError = 0;
+    commit_failures::fsyncError = 0;
+
     QCOMPARE(answerer.seenBoxes().size(), 1);
     QCOMPARE(answerer.seenBoxes().at(0).icon, QMessageBox::Critical);
     QCOMPARE(answerer.seenBoxes().at(0).title, QStringLiteral("Tips"));
@@ -257,6 +288,10 @@ void TestMainWindowSave::aFailedSaveIsReportedAndChangesNothing()
     QCOMPARE(probe()->statusText(), answerer.seenBoxes().at(0).text);
     QVERIFY(probe()->modified());
     QCOMPARE(probe()->listedFiles(), QStringList{page});
+    if (failure != "folder gone") {
+        QCOMPARE(bytesOf(page), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    }
 }
 
 void TestMainWindowSave::aDocumentBecomesAnImageOnlyWhenAgreed_data()

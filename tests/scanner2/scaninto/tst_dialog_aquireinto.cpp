@@ -670,11 +670,29 @@ void TestDialogAquireInto::okAndScanNeedsADirectory()
 void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite_data()
 {
     QTest::addColumn<QString>("profile");
-    QTest::newRow("default scheme")
-        << "[aquire]\ncurrentKeyName=default scheme\n[default scheme]\naquireIntoPath=/tmp/\n";
-    QTest::newRow("new scheme") << QString();
-    QTest::newRow("named scheme")
-        << "[aquire]\ncfgNameList=a\ncurrentKeyName=a\n[a]\naquireIntoPath=/tmp/\n";
+    QTest::addColumn<QString>("unusable");
+    const struct
+    {
+        const char* name;
+        QString profile;
+    } schemes[] = {
+        {"default scheme",
+         "[aquire]\ncurrentKeyName=default scheme\n[default scheme]\naquireIntoPath=/tmp/\n"},
+        {"new scheme", QString()},
+        {"named scheme", "[aquire]\ncfgNameList=a\ncurrentKeyName=a\n[a]\naquireIntoPath=/tmp/\n"},
+    };
+    // Tests run as root, whom no permission stops: /proc takes no new
+    // entries from anyone.
+    const struct
+    {
+        const char* name;
+        const char* folder;
+    } folders[] = {{"missing", "/proc/nyscan/"}, {"existing, not writable", "/proc/"}};
+    for (const auto& scheme : schemes) {
+        for (const auto& folder : folders) {
+            QTest::addRow("%s, %s", scheme.name, folder.name) << scheme.profile << folder.folder;
+        }
+    }
 }
 
 // A folder that cannot be made or written is refused before anything is
@@ -682,6 +700,7 @@ void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite_data()
 void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite()
 {
     QFETCH(QString, profile);
+    QFETCH(QString, unusable);
     const bool fresh = profile.isEmpty();
     if (!fresh) {
         profile_fixture::write(profile);
@@ -695,7 +714,6 @@ void TestDialogAquireInto::okAndScanStoresNoFolderItCannotWrite()
     }
     const QString before = profile_fixture::text();
     const QString kept = dialog.getSaveParam().savePath;
-    const QString unusable = "/proc/nyscan/";
     child<QLineEdit>(dialog, "lineEdit_directory")->setText(unusable);
     click(dialog, "pushButton_okAndScan");
     QCOMPARE(answerer.seenBoxes().size(), 1);
