@@ -182,7 +182,9 @@ int main(int argc, char** argv)
     };
     std::printf("%d alternating rounds; load average at start: ", rounds);
     std::fflush(stdout);
-    std::system("cut -d' ' -f1-3 /proc/loadavg");
+    if (std::system("cut -d' ' -f1-3 /proc/loadavg") != 0) {
+        std::printf("unknown\n");
+    }
     // Without arguments the converter only starts, loads its libraries and
     // prints its usage.
     const Run started = runProcess({converter}, at("time.txt"), 2);

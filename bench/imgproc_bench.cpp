@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,7 +113,11 @@ struct PrintedPage
         }
         image.reset(loaded);
     }
-    ~PrintedPage() { std::system(("rm -rf " + folder).c_str()); }
+    ~PrintedPage()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     std::string folder;
     std::string png;

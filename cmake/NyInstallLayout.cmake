@@ -1,6 +1,8 @@
 # Where `cmake --install` puts things, relative to the prefix.
 # - Libraries go to the multiarch folder (lib/<triplet>), SANE backends to
 #   its sane/ folder, as the system's own backends are.
+# - Plugins go to a folder of the program's own below it (NY_PLUGIN_SUBDIR,
+#   the same below the build tree's lib/), out of the loader's search.
 # - The program reads first.cfg beside its executable and its manual from
 #   <executable folder>/../doc, and starts the upgrade program from beside
 #   itself, so it lives in a folder of its own (NY_INSTALL_APPDIR) with bin/
@@ -16,6 +18,8 @@ include(GNUInstallDirs)
 
 set(NY_INSTALL_APPDIR lib/${PROJECT_NAME})
 set(NY_INSTALL_SANE_BACKENDDIR ${CMAKE_INSTALL_LIBDIR}/sane)
+set(NY_PLUGIN_SUBDIR ${PROJECT_NAME}/plugins)
+set(NY_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/${NY_PLUGIN_SUBDIR})
 
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 file(RELATIVE_PATH NY_APP_TO_LIBDIR /${NY_INSTALL_APPDIR}/bin /${CMAKE_INSTALL_LIBDIR})

@@ -46,10 +46,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME pelmorscan)
 set(CPACK_DEBIAN_PROGRAM_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${NY_DEB_ARCH}.deb)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS pelmorscan-sanesim)
+# Help opens the manual with the desktop's PDF viewer (xdg-open).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS xdg-utils)
 # The libraries are in the loader's folder: its cache is renewed through
-# the ldconfig trigger.
+# the ldconfig trigger alone (CPack's own ldconfig calls are taken out).
 set(NY_PROGRAM_TRIGGERS ${CMAKE_BINARY_DIR}/packaging/program/triggers)
 file(WRITE ${NY_PROGRAM_TRIGGERS} "activate-noawait ldconfig\n")
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/drop_ldconfig_scripts.cmake)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_CONTROL_EXTRA ${NY_PROGRAM_TRIGGERS})
 
 set(CPACK_DEBIAN_SANESIM_PACKAGE_NAME pelmorscan-sanesim)

@@ -1,8 +1,8 @@
 # The document formats (PDF, OFD): qpdf writes PDF and looks into its pages,
 # poppler renders them, libzip and libxml2 make and read OFD packages.
 # Loading these takes longer than a raster conversion takes to run, so the
-# shared library opens them as a plugin, libTavImgFmtDocuments.so beside it,
-# on the first PDF or OFD file. The plugin carries its own copy of the
+# shared library opens them as a plugin, libTavImgFmtDocuments.so in the
+# plugin folder below its own (NY_PLUGIN_SUBDIR), on the first PDF or OFD file. The plugin carries its own copy of the
 # library's internals and exports one symbol.
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
@@ -33,15 +33,20 @@ add_library(TavImgFmtDocuments MODULE ${IMGFMT_PLUGIN_ENTRY})
 target_include_directories(TavImgFmtDocuments PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(TavImgFmtDocuments PRIVATE TavImgFmt_obj TavImgFmtDocuments_obj TavBase_internal)
 set(IMGFMT_PLUGIN_MAP ${CMAKE_CURRENT_SOURCE_DIR}/documents.map)
-# Named, as everything in a library folder is, though it is opened by path.
+# Opened by path; its name carries the version of the plugin interface
+# (kDocumentCodecsInterface), as a packaged shared object's name does.
 target_link_options(TavImgFmtDocuments PRIVATE -Wl,--no-undefined
-    -Wl,--version-script=${IMGFMT_PLUGIN_MAP} -Wl,-soname,libTavImgFmtDocuments.so)
-set_target_properties(TavImgFmtDocuments PROPERTIES LINK_DEPENDS ${IMGFMT_PLUGIN_MAP})
+    -Wl,--version-script=${IMGFMT_PLUGIN_MAP} -Wl,-soname,libTavImgFmtDocuments.so.1)
+file(RELATIVE_PATH IMGFMT_PLUGIN_TO_LIBDIR /${NY_INSTALL_PLUGINDIR} /${CMAKE_INSTALL_LIBDIR})
+set_target_properties(TavImgFmtDocuments PROPERTIES LINK_DEPENDS ${IMGFMT_PLUGIN_MAP}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${NY_PLUGIN_SUBDIR}
+    INSTALL_RPATH "$ORIGIN/${IMGFMT_PLUGIN_TO_LIBDIR}")
 
 target_sources(TavImgFmt PRIVATE ${IMGFMT_PLUGIN_LOADER})
 target_include_directories(TavImgFmt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_compile_definitions(TavImgFmt PRIVATE NYIMGFMT_PLUGIN_SUBDIR="${NY_PLUGIN_SUBDIR}")
 target_link_libraries(TavImgFmt PRIVATE ${CMAKE_DL_LIBS})
-# Whatever runs the shared library needs the plugin built beside it.
+# Whatever runs the shared library needs the plugin built below it.
 add_dependencies(TavImgFmt TavImgFmtDocuments)
-# Installed beside the library too, where it is looked for.
-install(TARGETS TavImgFmtDocuments LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT program)
+# Installed below the library too, where it is looked for.
+install(TARGETS TavImgFmtDocuments LIBRARY DESTINATION ${NY_INSTALL_PLUGINDIR} COMPONENT program)

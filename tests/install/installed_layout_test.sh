@@ -35,6 +35,11 @@ grep -q "file(WRITE \"$work/" "$work/install.cmake" || { echo "no manifest line 
 DESTDIR=$root cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$work/install.cmake" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
 
+# ---- the document plugin in the program's plugin folder below the libraries
+imgfmt=$(find "$installed" -name 'libTavImgFmt.so.1')
+[ -f "$(dirname "$imgfmt")/PelmorScan/plugins/libTavImgFmtDocuments.so" ] ||
+    fail "no document plugin in the plugin folder below $imgfmt"
+
 # ---- every installed executable and library
 is_elf() { [ "$(head -c 4 "$1" | tail -c 3)" = ELF ]; }
 elves=0

@@ -1,5 +1,6 @@
-// The shared library's document codecs: the plugin beside it, opened on the
-// first PDF or OFD file and kept for the life of the process.
+// The shared library's document codecs: the plugin in the plugin folder
+// below its own, opened on the first PDF or OFD file and kept for the life
+// of the process.
 #include "document_formats.h"
 
 #include <climits>
@@ -11,9 +12,10 @@ namespace nyimgfmt {
 namespace {
 
 constexpr char kPluginName[] = "libTavImgFmtDocuments.so";
+constexpr char kPluginFolder[] = NYIMGFMT_PLUGIN_SUBDIR;
 
-// The plugin's absolute path in this library's own folder, so that no search
-// path can put another file in its place. The folder is the one the loader
+// The plugin's absolute path below this library's own folder, so that no
+// search path can put another file in its place. The folder is the one the loader
 // recorded when it loaded this library ($ORIGIN); asking dlopen to expand
 // $ORIGIN itself would take the caller's folder, which is a sanitizer's
 // library when one intercepts dlopen. Empty when the folder is unknown.
@@ -31,7 +33,7 @@ std::string pluginPath()
     char origin[PATH_MAX] = {};
     const bool found = dlinfo(library, RTLD_DI_ORIGIN, origin) == 0;
     dlclose(library);
-    return found ? std::string(origin) + '/' + kPluginName : std::string();
+    return found ? std::string(origin) + '/' + kPluginFolder + '/' + kPluginName : std::string();
 }
 
 const DocumentCodecs* loadPlugin()
