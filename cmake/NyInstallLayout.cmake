@@ -7,7 +7,8 @@
 #   <executable folder>/../doc, and starts the upgrade program from beside
 #   itself, so it lives in a folder of its own (NY_INSTALL_APPDIR) with bin/
 #   and doc/; the prefix's bin/ holds a link to it. /proc/self/exe names the
-#   real file, so the link changes no lookup.
+#   real file, so the link changes no lookup. first.cfg itself is a
+#   configuration file under etc/, with a link beside the executable.
 # Every installed binary finds the project's libraries through a run path
 # relative to itself ($ORIGIN), so any prefix works without LD_LIBRARY_PATH.
 if(CMAKE_LIBRARY_ARCHITECTURE AND NOT DEFINED CMAKE_INSTALL_LIBDIR)

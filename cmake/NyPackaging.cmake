@@ -53,7 +53,11 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS xdg-utils)
 set(NY_PROGRAM_TRIGGERS ${CMAKE_BINARY_DIR}/packaging/program/triggers)
 file(WRITE ${NY_PROGRAM_TRIGGERS} "activate-noawait ldconfig\n")
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/drop_ldconfig_scripts.cmake)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_CONTROL_EXTRA ${NY_PROGRAM_TRIGGERS})
+# first.cfg is the administrator's: an upgrade keeps an edited one, and
+# purge removes it.
+set(NY_PROGRAM_CONFFILES ${CMAKE_BINARY_DIR}/packaging/program/conffiles)
+file(WRITE ${NY_PROGRAM_CONFFILES} "/etc/${PROJECT_NAME}/first.cfg\n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_CONTROL_EXTRA ${NY_PROGRAM_TRIGGERS} ${NY_PROGRAM_CONFFILES})
 
 set(CPACK_DEBIAN_SANESIM_PACKAGE_NAME pelmorscan-sanesim)
 set(CPACK_DEBIAN_SANESIM_FILE_NAME ${PROJECT_NAME}-sanesim_${PROJECT_VERSION}_${NY_DEB_ARCH}.deb)

@@ -4,8 +4,8 @@
 # resolves its libraries through relative run paths alone, the menu entry is
 # valid, and the installed program, started through the prefix's bin/ on the
 # installed simulated scanner, opens the device, opens its manual and takes
-# the default password of its first.cfg (a probe preloaded into it reports
-# what it saw).
+# the default password of its first.cfg, which lives under etc/ with a link
+# beside the program (a probe preloaded into it reports what it saw).
 # Arguments: build folder, prefix, probe library, the shipped first.cfg.
 set -euo pipefail
 build=$1
@@ -34,6 +34,19 @@ sed "s|file(WRITE \"$build/|file(WRITE \"$work/|" "$build/cmake_install.cmake" >
 grep -q "file(WRITE \"$work/" "$work/install.cmake" || { echo "no manifest line to move" >&2; exit 1; }
 DESTDIR=$root cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$work/install.cmake" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
+
+# ---- first.cfg: the administrator's file with the system's configuration,
+# read through a link beside the program
+if [ "$prefix" = /usr ]; then
+    config=/etc/PelmorScan/first.cfg
+else
+    config=$prefix/etc/PelmorScan/first.cfg
+fi
+link=$installed/lib/PelmorScan/bin/first.cfg
+[ "$(readlink "$link")" = "$config" ] || fail "first.cfg beside the program leads to '$(readlink "$link")', not $config"
+cmp -s "$root$config" "$shipped_cfg" || fail "$config is not the shipped first.cfg"
+# On the installed machine the link leads into its /etc; here that is below the staging root.
+ln -sfn "$root$config" "$link"
 
 # ---- the document plugin in the program's plugin folder below the libraries
 imgfmt=$(find "$installed" -name 'libTavImgFmt.so.1')
