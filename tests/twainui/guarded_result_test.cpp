@@ -1,6 +1,6 @@
 // The result callable shared by a dialog's reporting threads and the thread
 // that drops it.
-#include "manager/guarded_result.h"
+#include "reporting/guarded_result.h"
 
 #include <gtest/gtest.h>
 

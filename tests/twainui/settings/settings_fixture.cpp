@@ -312,11 +312,10 @@ QString shownText(const char* deviceText)
 }
 
 ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
-                             ui_result_func result, bool withScan, ui_notify_func* notify)
+                             ui_result_func result, bool withScan)
 {
-    auto* dialog =
-        new ny_settingdialog(nullptr, scanner.handle(), scanner.api(), withScan, "TavScan-S600 1",
-                             store, std::move(result), notify, nullptr);
+    auto* dialog = new ny_settingdialog(scanner.handle(), scanner.api(), withScan, "TavScan-S600 1",
+                                        store, std::move(result), nullptr);
     dialog->show();
     return dialog;
 }

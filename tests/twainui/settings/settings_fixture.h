@@ -100,8 +100,7 @@ private:
 // A settings dialog on the scanner, as Manager makes it; it deletes itself
 // when closed.
 ny_settingdialog* openDialog(ScannerUnderTest& scanner, gb::scanner_cfg* store,
-                             ui_result_func result = nullptr, bool withScan = false,
-                             ui_notify_func* notify = nullptr);
+                             ui_result_func result = nullptr, bool withScan = false);
 
 // The settings dialog on the simulated scanner with a scheme store of its
 // own, for one test; the dialog is deleted with it unless it closed itself

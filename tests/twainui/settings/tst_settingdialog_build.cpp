@@ -205,8 +205,8 @@ private slots:
             return SANE_STATUS_GOOD;
         };
         StoreFile store;
-        auto* dialog = new ny_settingdialog(nullptr, nullptr, &api, false, "empty", store.store(),
-                                            nullptr, nullptr, nullptr);
+        auto* dialog =
+            new ny_settingdialog(nullptr, &api, false, "empty", store.store(), nullptr, nullptr);
         const auto dialogOwner = nytest::owned(dialog);
         auto* tabs = dialog->findChild<QTabWidget*>("tabWidget");
         QCOMPARE(tabs->count(), 1);

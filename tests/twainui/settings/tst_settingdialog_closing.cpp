@@ -4,7 +4,6 @@
 #include "settings_fixture.h"
 
 #include "modal_answerer.h"
-#include "scan_thread.h"
 
 #include "gb/sane_config_schm.h"
 #include "gb/scanner_cfg.h"
@@ -222,22 +221,6 @@ private slots:
         dialog->findChild<QPushButton*>("pushButton_scan")->click();
         delete dialog;
         QVERIFY(results.seen->isEmpty());
-    }
-
-    // The notify slot takes the dialog's function; without Manager and a
-    // dialog of its own an event reaches nobody.
-    void notifySlotIsFilled()
-    {
-        SimulatedScanner scanner;
-        StoreFile store;
-        ui_notify_func notify = [](int, void*, int) { QFAIL("the old function stayed"); };
-        QPointer<ny_settingdialog> dialog =
-            openDialog(scanner, store.store(), nullptr, true, &notify);
-        const auto dialogOwner = nytest::owned(dialog.data());
-        QVERIFY(static_cast<bool>(notify));
-        notifyFromScanThread(notify, NOTIFY_SCAN_WORKING, nullptr, 0);
-        QTest::qWait(20);
-        QVERIFY(dialog->isEnabled());
     }
 };
 

@@ -343,8 +343,8 @@ private slots:
     {
         MovingDescriptors backend;
         StoreFile store;
-        auto* dialog = new ny_settingdialog(nullptr, nullptr, backend.api(), false, "moving",
-                                            store.store(), nullptr, nullptr, nullptr);
+        auto* dialog = new ny_settingdialog(nullptr, backend.api(), false, "moving", store.store(),
+                                            nullptr, nullptr);
         const auto dialogOwner = nytest::owned(dialog);
         auto* area = qobject_cast<QCheckBox*>(dialog->find_control(2).front());
         auto* crop = area->parentWidget()->findChild<QPushButton*>();

@@ -83,6 +83,24 @@ private slots:
         QVERIFY(currentManager()->settingUi() == nullptr);
     }
 
+    // The notify slot takes the library's function; an event after the
+    // dialog went reaches nobody.
+    void notifySlotIsFilledAndOutlivesTheDialog()
+    {
+        SimulatedScanner scanner;
+        StoreFile store;
+        ui_notify_func notify = [](int, void*, int) { QFAIL("the old function stayed"); };
+        QPointer<ny_settingdialog> dialog = open(scanner, store, notify);
+        QVERIFY(dialog != nullptr);
+        close_ui(2);
+        QTRY_VERIFY(dialog.isNull());
+        notifyFromScanThread(notify, NOTIFY_SCAN_WORKING, nullptr, 0);
+        notifyFromScanThread(notify, NOTIFY_SCAN_FINISHED, "Paper jam", 9);
+        QTest::qWait(20);
+        QVERIFY(m_results->isEmpty());
+        QVERIFY(currentManager()->settingUi() == nullptr);
+    }
+
     // A normal end carries no text: no message, the dialog closes.
     void normalEndShowsNothing()
     {

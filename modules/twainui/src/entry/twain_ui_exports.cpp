@@ -13,13 +13,22 @@ using namespace nytwainui;
 
 namespace {
 
-// The notify function handed to the caller of the progress dialog; runs on
-// the caller's scan thread.
+// The notify functions handed to the callers of the dialogs; they run on the
+// caller's scan thread.
 void notifyProgress(int event, void* data, int code)
 {
     withManager([&](Manager* manager) {
         if (manager != nullptr) {
             manager->relayProgressNotify(event, data, code);
+        }
+    });
+}
+
+void notifySetting(int event, void* data, int code)
+{
+    withManager([&](Manager* manager) {
+        if (manager != nullptr) {
+            manager->relaySettingNotify(event, data, code);
         }
     });
 }
@@ -85,8 +94,12 @@ int show_setting_ui(void* handle, void* parent, SANEAPI* api, const char* device
                     ui_result_func result, ui_notify_func* notify)
 {
     Init();
-    return currentManager()->showSettingUi(handle, parent, api, deviceName, scanner_cfg_, withScan,
-                                           std::move(result), notify);
+    const int status = currentManager()->showSettingUi(handle, parent, api, deviceName,
+                                                       scanner_cfg_, withScan, std::move(result));
+    if (status == NYBASE_ERR_OK && notify != nullptr) {
+        *notify = &notifySetting;
+    }
+    return status;
 }
 
 int show_progress_ui(void* parent, ui_result_func result, ui_notify_func* notify)

@@ -3,9 +3,9 @@
 #include "abnormal/dialog_abnormal_img_select.h"
 #include "choice/dialog_device_select.h"
 #include "choice/dialog_source_select.h"
-#include "manager/reporting_dialog.h"
 #include "manager/translation_choice.h"
 #include "progress/dialog_progress_ui.h"
+#include "reporting/reporting_dialog.h"
 #include "settings/ny_settingdialog.h"
 #include "twain/dialog_twain_source_select.h"
 
@@ -128,8 +128,7 @@ void Manager::on_createDeviceSelect(void*)
 // ---- settings dialog ----
 
 int Manager::showSettingUi(void* handle, void* parent, const SANEAPI* api, const char* deviceName,
-                           gb::scanner_cfg* store, bool withScan, ui_result_func result,
-                           ui_notify_func* notify)
+                           gb::scanner_cfg* store, bool withScan, ui_result_func result)
 {
     if (api == nullptr) {
         return NYBASE_ERR_INVALIDARG;
@@ -142,7 +141,6 @@ int Manager::showSettingUi(void* handle, void* parent, const SANEAPI* api, const
         m_withScan = withScan;
         m_scannerCfg = store;
         m_settingResult = std::make_shared<GuardedResult>(std::move(result));
-        m_settingNotify = notify;
         emit createSettingUi(nullptr);
         NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::showSettingUi] emit createSettingUi(%lu)",
                          threadId());
@@ -169,9 +167,8 @@ void Manager::on_createSettingUi(void*)
             result->report(value);
         }
     };
-    m_settingUi = new ny_settingdialog(this, m_device, &m_saneApi, m_withScan, m_devName.c_str(),
-                                       m_scannerCfg, relay, m_settingNotify,
-                                       static_cast<QWidget*>(m_settingParent));
+    m_settingUi = new ny_settingdialog(m_device, &m_saneApi, m_withScan, m_devName.c_str(),
+                                       m_scannerCfg, relay, static_cast<QWidget*>(m_settingParent));
     m_settingUi->setModal(true);
     if (m_settingParent == nullptr) {
         m_settingUi->setWindowFlags(Qt::WindowFlags(0x40000));
@@ -220,6 +217,27 @@ void Manager::on_createProgressUi(void*)
     m_progressUi->setModal(true);
     m_progressUi->show();
     NyBase_WriteInfo(NYBASE_INFOTYPE_DESC, "[Manager::on_createProgressUi] m_progressUi->show()");
+}
+
+void Manager::relaySettingNotify(int event, const void* data, int code)
+{
+    if (event != NOTIFY_SCAN_WORKING && event != NOTIFY_SCAN_FINISHED) {
+        return;
+    }
+    const QString text = code != 0 && data != nullptr
+                             ? QString::fromUtf8(static_cast<const char*>(data))
+                             : QString();
+    const bool scanning = event == NOTIFY_SCAN_WORKING;
+    // The dialog is looked up on Manager's thread, where it is deleted too:
+    // this thread only posts.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, scanning] {
+            if (m_settingUi != nullptr) {
+                emit m_settingUi->scan_status(text, scanning);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 Dialog_progress_ui* Manager::progressUi() const
@@ -295,7 +313,6 @@ void Manager::clear_functions()
             m_settingResult->clear();
         }
         m_settingResult.reset();
-        m_settingNotify = nullptr;
         if (m_progressResult) {
             m_progressResult->clear();
         }

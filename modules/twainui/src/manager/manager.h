@@ -16,7 +16,7 @@
 #include "tw_identity.h"
 
 #include "abnormal/sane_image.h"
-#include "manager/guarded_result.h"
+#include "reporting/guarded_result.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -52,8 +52,7 @@ public:
 
     int showDeviceSelect(const std::vector<_dev_que_ui>& devices);
     int showSettingUi(void* handle, void* parent, const SANEAPI* api, const char* deviceName,
-                      gb::scanner_cfg* store, bool withScan, ui_result_func result,
-                      ui_notify_func* notify);
+                      gb::scanner_cfg* store, bool withScan, ui_result_func result);
     int showProgressUi(void* parent, ui_result_func result);
     int showMessageBoxUi(void* parent, int event, const void* text, int flag);
     int showTwainSrcUi(const TW_IDENTITY* list, unsigned count, const char* defaultName,
@@ -70,6 +69,9 @@ public:
     // From the caller's scan thread: hands a progress event to Manager's
     // thread, where it reaches the progress dialog registered then.
     void relayProgressNotify(int event, const void* data, int code);
+    // From the caller's scan thread: the start and the end of a scan reach
+    // the settings dialog that is open when they arrive on Manager's thread.
+    void relaySettingNotify(int event, const void* data, int code);
 
     Dialog_progress_ui* progressUi() const;
     ny_settingdialog* settingUi() const;
@@ -125,7 +127,6 @@ private:
     bool m_withScan = false;
     gb::scanner_cfg* m_scannerCfg = nullptr;
     std::shared_ptr<nytwainui::GuardedResult> m_settingResult;
-    ui_notify_func* m_settingNotify = nullptr;
 
     // Cleared when the dialog is destroyed.
     QPointer<Dialog_progress_ui> m_progressUi;

@@ -5,7 +5,7 @@
 #ifndef NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
 #define NYTWAINUI_PROGRESS_DIALOG_PROGRESS_UI_H
 
-#include "manager/reporting_dialog.h"
+#include "reporting/reporting_dialog.h"
 
 #include "NyBase.h"
 

@@ -53,11 +53,11 @@ bool isAreaEdge(const std::string& name)
 
 } // namespace
 
-ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI* api,
-                                   bool withScan, const char* deviceName, gb::scanner_cfg* store,
-                                   ui_result_func onResult, ui_notify_func* notify, QWidget* parent)
+ny_settingdialog::ny_settingdialog(void* device, const SANEAPI* api, bool withScan,
+                                   const char* deviceName, gb::scanner_cfg* store,
+                                   ui_result_func onResult, QWidget* parent)
     : ReportingDialog(std::move(onResult), parent), ui(new Ui::ny_settingdialog),
-      m_manager(manager), m_device(device, api), m_withScan(withScan),
+      m_device(device, api), m_withScan(withScan),
       m_deviceName(deviceName != nullptr ? deviceName : ""), m_store(store)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,9 +87,6 @@ ny_settingdialog::ny_settingdialog(Manager* manager, void* device, const SANEAPI
             &ny_settingdialog::on_current_scheme_changed);
     connect(this, &ny_settingdialog::scan_status, this, &ny_settingdialog::on_scan_status,
             Qt::QueuedConnection);
-    if (notify != nullptr) {
-        *notify = &ny_settingdialog::FuncNotify;
-    }
 }
 
 void ny_settingdialog::setIcon()

@@ -6,7 +6,7 @@
 #ifndef NYTWAINUI_SETTINGS_NY_SETTINGDIALOG_H
 #define NYTWAINUI_SETTINGS_NY_SETTINGDIALOG_H
 
-#include "manager/reporting_dialog.h"
+#include "reporting/reporting_dialog.h"
 #include "settings/option_device.h"
 #include "settings/option_edit.h"
 #include "settings/option_info.h"
@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-class Manager;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -51,16 +50,13 @@ class ny_settingdialog : public nytwainui::ReportingDialog
 public:
     static const char property_combox_data_type_[];
 
-    ny_settingdialog(Manager* manager, void* device, const SANEAPI* api, bool withScan,
-                     const char* deviceName, gb::scanner_cfg* store, ui_result_func onResult,
-                     ui_notify_func* notify, QWidget* parent);
+    ny_settingdialog(void* device, const SANEAPI* api, bool withScan, const char* deviceName,
+                     gb::scanner_cfg* store, ui_result_func onResult, QWidget* parent);
     ~ny_settingdialog() override;
 
     // Presses the device's "restore" option, then SETs every value stored in
     // the scheme (NULL: only the restore).
     static void apply_scheme(void* device, SANEAPI* api, gb::sane_config_schm* scheme);
-    // Written into the host's notify slot; runs on the host's scan thread.
-    static void FuncNotify(int event, void* data, int code);
 
     // Re-reads every option and refreshes every row.
     void updateUIStatus();
@@ -215,7 +211,6 @@ private:
     void storeOnOk();
 
     std::unique_ptr<Ui::ny_settingdialog> ui;
-    Manager* m_manager;
     nytwainui::OptionDevice m_device;
     bool m_withScan;
     std::string m_deviceName;

@@ -1,10 +1,8 @@
-// Scan, OK and Cancel, closing, the relay of scan events from the host's scan
-// thread, and the result that the dialog reports when it goes.
+// Scan, OK and Cancel, closing, the scan events from the host's scan thread,
+// and the result that the dialog reports when it goes.
 #include "ny_settingdialog.h"
 #include "ui_ny_settingdialog.h"
 
-#include "entry/manager_thread.h"
-#include "manager/manager.h"
 #include "settings/option_rows.h"
 
 #include "gb/sane_config_schm.h"
@@ -76,32 +74,6 @@ void ny_settingdialog::closeEvent(QCloseEvent* event)
         cancelScheme();
     }
     event->accept();
-}
-
-void ny_settingdialog::FuncNotify(int event, void* data, int code)
-{
-    if (event != NOTIFY_SCAN_WORKING && event != NOTIFY_SCAN_FINISHED) {
-        return;
-    }
-    const QString text = code != 0 && data != nullptr
-                             ? QString::fromUtf8(static_cast<const char*>(data))
-                             : QString();
-    const bool scanning = event == NOTIFY_SCAN_WORKING;
-    // The dialog is looked up on Manager's thread, where it is deleted too:
-    // this thread only posts.
-    withManager([&text, scanning](Manager* manager) {
-        if (manager == nullptr) {
-            return;
-        }
-        QMetaObject::invokeMethod(
-            manager,
-            [manager, text, scanning] {
-                if (auto* dialog = qobject_cast<ny_settingdialog*>(manager->settingUi())) {
-                    emit dialog->scan_status(text, scanning);
-                }
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void ny_settingdialog::on_scan_status(const QString& info, bool isScanning)

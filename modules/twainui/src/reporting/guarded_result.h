@@ -1,8 +1,8 @@
 // A result callable that one thread may empty while another reports through
 // it: the callable is copied under the lock and called outside it, so a
 // caller that blocks in it never holds the lock.
-#ifndef NYTWAINUI_MANAGER_GUARDED_RESULT_H
-#define NYTWAINUI_MANAGER_GUARDED_RESULT_H
+#ifndef NYTWAINUI_REPORTING_GUARDED_RESULT_H
+#define NYTWAINUI_REPORTING_GUARDED_RESULT_H
 
 #include "sane_ui_types.h"
 

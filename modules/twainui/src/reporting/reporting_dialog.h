@@ -1,8 +1,8 @@
 // Base of the dialogs that report a ui_result to the caller from threads of
 // their own. Manager silences a dialog before it deletes or disarms it: a
 // silenced dialog starts no reporting thread and its callable is empty.
-#ifndef NYTWAINUI_MANAGER_REPORTING_DIALOG_H
-#define NYTWAINUI_MANAGER_REPORTING_DIALOG_H
+#ifndef NYTWAINUI_REPORTING_REPORTING_DIALOG_H
+#define NYTWAINUI_REPORTING_REPORTING_DIALOG_H
 
 #include "guarded_result.h"
 
