@@ -9,7 +9,6 @@
 #include "page_loader.h"
 #include "widget_statusbar.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -41,7 +40,7 @@ void MainWindow::createUnreadablePageNote()
     m_unreadablePageNote->setWordWrap(true);
     m_unreadablePageNote->hide();
     auto* layout = new QVBoxLayout(m_view);
-    layout->addWidget(m_unreadablePageNote, 0, Qt::AlignCenter);
+    layout->addWidget(m_unreadablePageNote);
 }
 
 void MainWindow::showLoadedPage(LoadedPage& page)
@@ -91,9 +90,11 @@ void MainWindow::showPageImage(nybase::ImagePtr image)
 void MainWindow::reportUnreadablePage(const LoadedPage& page)
 {
     m_unreadablePageNote->show();
+    // The name alone: a folder in front of it would push it out of the
+    // status bar.
     m_unreadablePageText = tr("Page %1 of %2 could not be read")
                                .arg(page.index + 1)
-                               .arg(QDir::toNativeSeparators(page.path));
+                               .arg(QFileInfo(page.path).fileName());
     m_wndStatusBar->setDeviceStatusInfo(m_unreadablePageText, true);
 }
 

@@ -870,8 +870,7 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
     const auto* note = window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"));
     QVERIFY(note != nullptr && note->isVisible());
     QCOMPARE(note->text(), QString("This page could not be read."));
-    QCOMPARE(probe()->statusText(),
-             QString("Page 1 of %1 could not be read").arg(QDir::toNativeSeparators(photo)));
+    QCOMPARE(probe()->statusText(), QString("Page 1 of photo.jpg could not be read"));
     QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
     for (const char* command : {"act_save", "act_saveAs", "act_90Right", "act_autoCrop",
                                 "act_imageEdit", "act_zoomIn", "act_fitWindowSize"}) {
@@ -903,7 +902,7 @@ void TestPagesFromWindow::verifyShownOrNamed(int page)
         window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"))->isVisible() &&
         probe()->statusText() == QString("Page %1 of %2 could not be read")
                                      .arg(page + 1)
-                                     .arg(QDir::toNativeSeparators(probe()->currFilePath()));
+                                     .arg(QFileInfo(probe()->currFilePath()).fileName());
     QVERIFY2((shown != nullptr) != named, qPrintable(QStringLiteral("page %1").arg(page + 1)));
 }
 
