@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,18 @@ constexpr int kReadUnderWayMs = 300;
 // What a newer request or the loader's end may wait for a read that is no
 // longer wanted, with room for a busy machine.
 constexpr qint64 kNoLongerWantedMs = 1000;
+constexpr qint64 kSlowReadTargetMs = 3000;
+
+// How long reading the first page of the file takes, in milliseconds.
+qint64 readTime(const QString& file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    NyImage page = nullptr;
+    NyImgFmt_LoadImage(file.toUtf8().constData(), 0, nullptr, 0, 0, &page);
+    NyBase_DestroyImage(page);
+    return timer.elapsed();
+}
 
 } // namespace
 
@@ -80,15 +93,17 @@ void TestPageLoader::initTestCase()
     m_smallPng = writePage(m_dir.filePath(QStringLiteral("small.png")), 40, 30, NYBASE_IMGTYPE_RGB);
     QVERIFY(!m_smallPng.isEmpty());
 
+    // Sized to take about three seconds here, whatever the build and the
+    // machine: first a sample of the drawing is timed.
     m_slowPdf = m_dir.filePath(QStringLiteral("slow.pdf"));
-    QVERIFY(crafted_pdf::write(m_slowPdf, {crafted_pdf::slowContent(30000)}, 1));
-    QElapsedTimer timer;
-    timer.start();
-    NyImage page = nullptr;
-    QCOMPARE(NyImgFmt_LoadImage(m_slowPdf.toUtf8().constData(), 0, nullptr, 0, 0, &page),
-             NYBASE_ERR_OK);
-    m_slowReadMs = timer.elapsed();
-    NyBase_DestroyImage(page);
+    constexpr int kSampleSquares = 4000;
+    QVERIFY(crafted_pdf::write(m_slowPdf, {crafted_pdf::slowContent(kSampleSquares)}, 1));
+    const qint64 sampleMs = readTime(m_slowPdf);
+    const qint64 squares = kSampleSquares * kSlowReadTargetMs / std::max<qint64>(sampleMs, 1);
+    QVERIFY(crafted_pdf::write(
+        m_slowPdf,
+        {crafted_pdf::slowContent(int(std::clamp<qint64>(squares, kSampleSquares, 400000)))}, 1));
+    m_slowReadMs = readTime(m_slowPdf);
     QVERIFY2(m_slowReadMs >= 2 * kNoLongerWantedMs,
              qPrintable(QStringLiteral("the slow page took %1 ms").arg(m_slowReadMs)));
 }
