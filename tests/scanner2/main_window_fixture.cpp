@@ -3,6 +3,8 @@
 #include "app_language.h"
 #include "modal_answerer.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -66,4 +68,21 @@ qint64 roomyVolume(const QString& path)
 {
     spaceAskedFor() = path;
     return Q_INT64_C(1073741824);
+}
+
+QByteArray diagnosticLog()
+{
+    char folder[1024] = {};
+    if (NyBase_GetLogFilePath(folder, sizeof(folder)) != NYBASE_ERR_OK) {
+        return {};
+    }
+    QByteArray logs;
+    QDirIterator files(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile log(files.next());
+        if (log.open(QIODevice::ReadOnly)) {
+            logs += log.readAll();
+        }
+    }
+    return logs;
 }

@@ -69,6 +69,12 @@ struct ShownWindow
 inline const QString kContinueQuestion =
     QStringLiteral("This scan is complete. Do you want to continue scanning?");
 
+// The question that ends a run whose pages did not all reach their
+// destination.
+inline const QString kMissedQuestion = QStringLiteral(
+    "The scan has ended, but not every page reached its destination. Do you want to continue "
+    "scanning?");
+
 // The question before a scan on a volume with less than 1 GiB free.
 inline const QString kLowDiskQuestion =
     QStringLiteral("Detected that there is less than 1GB of disk space. Do you want to continue?");
@@ -78,6 +84,9 @@ inline const QString kLowDiskQuestion =
 qint64 nearlyFullVolume(const QString& path);
 qint64 roomyVolume(const QString& path);
 QString& spaceAskedFor();
+
+// Everything the diagnostic log holds so far.
+QByteArray diagnosticLog();
 
 // How many of the boxes the answerer saw said exactly this.
 int boxesWithText(const ModalAnswerer& answerer, const QString& text);

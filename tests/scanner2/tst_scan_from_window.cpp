@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -410,17 +409,7 @@ void TestScanFromWindow::jammedFeederEndsTheRun()
              QStringLiteral("The scan was ended by a device error: Document feeder jammed"));
     QCOMPARE(probe.statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-    char logFolder[1024] = {};
-    QCOMPARE(NyBase_GetLogFilePath(logFolder, sizeof(logFolder)), NyResult(NYBASE_ERR_OK));
-    QByteArray logs;
-    QDirIterator files(QString::fromUtf8(logFolder), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile log(files.next());
-        if (log.open(QIODevice::ReadOnly)) {
-            logs += log.readAll();
-        }
-    }
-    QVERIFY(logs.contains("ended with device status 6: Document feeder jammed"));
+    QVERIFY(diagnosticLog().contains("ended with device status 6: Document feeder jammed"));
 
     // The device still answers: the next scan runs.
     probe.thumb()->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default);
@@ -632,7 +621,8 @@ void TestScanFromWindow::unwritableCacheFolderStartsNothing()
 }
 
 // The run folder is taken by a file: no page can be written. The run goes
-// on, and the finish says how many pages were lost, in red and in a box.
+// on, and the finish says how many pages were lost, in red and in a box,
+// and does not call the scan complete.
 void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
 {
     ShownWindow shown;
@@ -643,7 +633,7 @@ void TestScanFromWindow::pagesThatCannotBeWrittenAreReported()
     blocker.close();
 
     probe.action("act_acquire")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kMissedQuestion), 1, kRunMs);
     const QString lost = QStringLiteral("Scanned pages that could not be written: 6");
     QCOMPARE(boxesWithText(answerer, lost), 1);
     QCOMPARE(probe.statusText(), lost);

@@ -9,6 +9,7 @@
 #include "sim_scenario.h"
 
 #include "cfg_value.h"
+#include "device_user.h"
 #include "dialog_waitingocr.h"
 #include "modal_answerer.h"
 #include "nyimgthumb.h"
@@ -26,10 +27,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
+
+#include <sys/mount.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -244,6 +248,33 @@ void openTheGate()
     g_gate.opened.notify_all();
 }
 
+// A volume of 1.5 MB, which a few scanned pages fill. Without the right to
+// mount one, mounted() is false.
+class TinyVolume
+{
+public:
+    explicit TinyVolume(const QString& folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_mounted =
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1500k") == 0;
+    }
+    ~TinyVolume()
+    {
+        if (m_mounted) {
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        }
+    }
+    TinyVolume(const TinyVolume&) = delete;
+    TinyVolume& operator=(const TinyVolume&) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
 // Picks a place in the insert dialog and accepts it.
 ModalAnswerer::Handler insertAt(const char* radio)
 {
@@ -295,14 +326,21 @@ private slots:
     void toolBarSchemeListFollowsTheStore();
     void aFileThatCannotBeCompletedReportsItsPages_data();
     void aFileThatCannotBeCompletedReportsItsPages();
+    void aFullDestinationSaysWhereThePagesAre_data();
+    void aFullDestinationSaysWhereThePagesAre();
+    void aWindowDestroyedDuringARunOntoAFullDestinationAccountsForEachPage_data();
+    void aWindowDestroyedDuringARunOntoAFullDestinationAccountsForEachPage();
 
 private:
     void useScenario(const QByteArray& json);
     void useThreeOneSidedSheetsWithOneDigit();
+    static void fullDestinationRows();
+    QString storeFullDestination();
     void scanAndAnswerNo(MainWindow& window, QAction* command);
 
     Translations m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TinyVolume> m_volume;
     QString m_into;
     ModalAnswerer* m_answerer = nullptr;
 };
@@ -323,6 +361,7 @@ void TestScanIntoFromWindow::init()
 void TestScanIntoFromWindow::cleanup()
 {
     qunsetenv("TAVSANESIM_SCENARIO");
+    m_volume.reset();
     m_dir.reset();
 }
 
@@ -926,7 +965,8 @@ void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages_data()
 
 // The run's one file is written out when it closes; its folder vanished
 // while the run went on, so the six pages in it are lost, and the finish
-// says so in a box and in the status bar before it asks to go on.
+// says so in a box and in the status bar before it asks to go on, without
+// calling the scan complete.
 void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages()
 {
     QFETCH(int, format);
@@ -940,13 +980,164 @@ void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages()
 
     QVERIFY(QDir(m_into).removeRecursively());
     openTheGate();
-    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kMissedQuestion), 1, kRunMs);
 
     const QString lost = QStringLiteral("Scanned pages that could not be written: 6");
     QCOMPARE(boxesWithText(answerer, lost), 1);
     QCOMPARE(probe.statusText(), lost);
     QVERIFY(probe.listedFiles().isEmpty());
     QVERIFY(!QFileInfo::exists(m_into));
+}
+
+void TestScanIntoFromWindow::fullDestinationRows()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("oneFile");
+    QTest::newRow("JPG, a file a page") << 0 << false;
+    QTest::newRow("PDF, a file a page") << 7 << false;
+    QTest::newRow("TIFF, one file") << 6 << true;
+    QTest::newRow("PDF, one file") << 7 << true;
+}
+
+// The current scheme writes into a volume of 1.5 MB; empty when none can be
+// mounted here.
+QString TestScanIntoFromWindow::storeFullDestination()
+{
+    QFETCH(int, format);
+    QFETCH(bool, oneFile);
+    const QString folder = m_dir->filePath(QStringLiteral("Full/"));
+    m_volume = std::make_unique<TinyVolume>(folder);
+    if (!m_volume->mounted()) {
+        return {};
+    }
+    Scheme scheme{folder};
+    scheme.format = format;
+    scheme.multiFile = oneFile;
+    storeScheme(scheme);
+    return folder;
+}
+
+void TestScanIntoFromWindow::aFullDestinationSaysWhereThePagesAre_data()
+{
+    fullDestinationRows();
+}
+
+// Ten pages onto a volume that holds only a few: each page is in the
+// folder, in the page cache or counted as lost, and the finish says how
+// many missed the folder and where they are instead, in a box and the
+// status bar, without calling the scan complete; the log names each page.
+void TestScanIntoFromWindow::aFullDestinationSaysWhereThePagesAre()
+{
+    QFETCH(int, format);
+    QFETCH(bool, oneFile);
+    const QString folder = storeFullDestination();
+    if (folder.isEmpty()) {
+        QSKIP("No small volume can be mounted here");
+    }
+    useScenario(R"({"sheets": 10, "start_values": {"page": "单面"}})");
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
+    // The operator went past the question about the small volume.
+    probe.freeBytesWith(&roomyVolume);
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kMissedQuestion), 1, kRunMs);
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
+
+    int inFolder = 0;
+    for (const QString& file : filesIn(folder)) {
+        inFolder += !oneFile ? 1 : format == 6 ? tiffPages(file) : pdfPages(file);
+    }
+    const QString cache = m_dir->filePath(QStringLiteral("Cache/")) + probe.runId();
+    QStringList cached;
+    for (const QString& file : probe.listedFiles()) {
+        if (file.startsWith(cache)) {
+            cached << file;
+        }
+    }
+    QVERIFY(!cached.isEmpty());
+    const int lost = 10 - inFolder - static_cast<int>(cached.size());
+    QVERIFY(lost >= 0);
+
+    QStringList report{QStringLiteral("Pages that could not be written to %1: %2. They are kept "
+                                      "in the page cache: %3")
+                           .arg(folder)
+                           .arg(cached.size())
+                           .arg(cache)};
+    if (lost > 0) {
+        report << QStringLiteral("Scanned pages that could not be written: %1").arg(lost);
+    }
+    QCOMPARE(boxesWithText(answerer, report.join(QLatin1Char('\n'))), 1);
+    QCOMPARE(probe.statusText(), report.join(QLatin1Char(' ')));
+    const QByteArray log = diagnosticLog();
+    for (const QString& file : cached) {
+        QVERIFY2(log.contains(" is kept as " + file.toUtf8()), qPrintable(file));
+    }
+}
+
+void TestScanIntoFromWindow::
+    aWindowDestroyedDuringARunOntoAFullDestinationAccountsForEachPage_data()
+{
+    fullDestinationRows();
+}
+
+// The window goes without a close event while a slow run fills a small
+// volume: once it is gone, each page the device handed over is in the
+// folder or the page cache, or the diagnostic log names it as lost.
+void TestScanIntoFromWindow::aWindowDestroyedDuringARunOntoAFullDestinationAccountsForEachPage()
+{
+    QFETCH(int, format);
+    QFETCH(bool, oneFile);
+    const QString folder = storeFullDestination();
+    if (folder.isEmpty()) {
+        QSKIP("No small volume can be mounted here");
+    }
+    useScenario(R"({"sheets": 30, "start_values": {"page": "单面"}, "read_delay_ms": 20})");
+    const int logBefore = diagnosticLog().size();
+    ModalAnswerer answerer(QMessageBox::No);
+    auto window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    MainWindowProbe probe(*window);
+    const QString cache = m_dir->filePath(QStringLiteral("Cache/")) + probe.runId();
+    window->show();
+    probe.freeBytesWith(&roomyVolume);
+    std::atomic<int> received{0};
+    // Counted until the device goes: the window's own connections do not
+    // outlive its destructor's first steps.
+    QObject counter;
+    connect(
+        probe.deviceUser(), &DeviceUser::newImage, &counter, [&received](void*) { ++received; },
+        Qt::DirectConnection);
+    probe.acquireInto2()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(received >= 12, kRunMs);
+    window.reset();
+
+    int inFolder = 0;
+    for (const QString& file : filesIn(folder)) {
+        inFolder += !oneFile ? 1 : format == 6 ? tiffPages(file) : pdfPages(file);
+    }
+    const QString log = QString::fromUtf8(diagnosticLog().mid(logBefore));
+    QSet<int> kept;
+    auto keptLines =
+        QRegularExpression(QStringLiteral("page (\\d+) is kept as (\\S+)")).globalMatch(log);
+    while (keptLines.hasNext()) {
+        const QRegularExpressionMatch line = keptLines.next();
+        QVERIFY(line.captured(2).startsWith(cache));
+        QVERIFY(QFileInfo::exists(line.captured(2)));
+        kept << line.captured(1).toInt();
+    }
+    QSet<int> lost;
+    auto lostLines =
+        QRegularExpression(QStringLiteral("page (\\d+) is lost|pages are lost:([ \\d]*)"))
+            .globalMatch(log);
+    while (lostLines.hasNext()) {
+        const QRegularExpressionMatch line = lostLines.next();
+        for (const QString& number :
+             (line.captured(1) + line.captured(2)).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            lost << number.toInt();
+        }
+    }
+    QVERIFY(!kept.intersects(lost));
+    QCOMPARE(filesIn(cache + QStringLiteral("/")).size(), kept.size());
+    QCOMPARE(inFolder + kept.size() + lost.size(), received.load());
 }
 
 QTEST_MAIN(TestScanIntoFromWindow)

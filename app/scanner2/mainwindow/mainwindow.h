@@ -297,6 +297,8 @@ private:
     struct IntakePage
     {
         NyImage image = nullptr;
+        // Its place among the pages the device handed over in the run.
+        int number = 0;
         bool owned = false;
         // Set by the write, read by the in-order step after it.
         bool written = false;
@@ -310,7 +312,7 @@ private:
     void replaceLatestPage(NyImage page);
     void showWrittenPage(IntakePage& page);
     void queueIntake(const std::shared_ptr<IntakePage>& page);
-    void keepUnwritten(NyImage image);
+    void keepUnwritten(const IntakePage& page);
     void showLatestPage();
     void showCurrentPageAgain();
     void updatePageInfo();
@@ -322,17 +324,24 @@ private:
     void writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& record);
     void completeMultiPageFile();
     void takeCompletedMultiPageFile(bool written);
+    // Names the pages of the open multi-page file in the diagnostic log and
+    // counts them as lost.
+    void reportLostMultiPageFile();
 
     // End of a run (mainwindow_finish.cpp)
     bool closeMultiPageFileOnWorker();
     static void closeWriterThreadFunc(NyThread thread, NyPointer param);
     void on_multiPageFileClosed(bool written);
     void completeFinish();
-    void saveUnwrittenPages();
+    // True when a page of the run missed its destination; the operator has
+    // been told how many and where they are kept.
+    bool saveUnwrittenPages();
+    QStringList cacheUnwrittenPages(int& lost);
     // True when a device error ended the run; the operator has been told
     // which, and how many pages arrived.
     bool reportDeviceFault();
     void releaseRun();
+    void releaseMultiPageFile(bool written);
 
     // OCR of scan-into runs (mainwindow_ocr.cpp)
     void startOcrThread();
@@ -476,11 +485,17 @@ private:
     AquireIntoSaveParam m_saveParam;
     BlankBatches m_scanBatches;
     int m_scanPageCounter = 0;
-    int m_scanMultiPageCount = 0;
+    // The numbers of the pages in the open multi-page file.
+    std::vector<int> m_scanMultiPageNumbers;
     // Pages of the run that could not be written, kept until the finish
     // writes them to the page cache or tells the operator; the worker adds
     // to them, the finish (after the worker ended) empties them.
-    std::vector<NyImage> m_unwrittenPages;
+    struct UnwrittenPage
+    {
+        NyImage image = nullptr;
+        int number = 0;
+    };
+    std::vector<UnwrittenPage> m_unwrittenPages;
     int m_lostPages = 0;
     QStringList m_scanIntoFiles;
     QStringList m_insertFiles;
@@ -501,6 +516,8 @@ private:
     // The writer being closed at the finish, and the thread closing it.
     NyImgFmtWriter m_closingWriter = nullptr;
     NyThread m_closeWriterThread = nullptr;
+    // The closing thread's result, read after the thread has ended.
+    bool m_closedWriterWritten = false;
     // Starts the window's own worker threads; tests put a failing one here.
     NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
     // Reads a volume's free space; tests put a nearly full one here.

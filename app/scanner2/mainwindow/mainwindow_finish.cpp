@@ -6,11 +6,13 @@
 #include "device_user.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "page_cache_path.h"
 #include "page_write_queue.h"
 #include "scan_rules.h"
 #include "std_string.h"
 #include "widget_statusbar.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 #include <malloc.h>
@@ -63,6 +65,7 @@ void MainWindow::closeWriterThreadFunc(NyThread, NyPointer param)
 {
     auto* window = static_cast<MainWindow*>(param);
     const bool written = NyImgFmt_CloseImageWriter(window->m_closingWriter) == NYBASE_ERR_OK;
+    window->m_closedWriterWritten = written;
     malloc_trim(0);
     emit window->multiPageFileClosed(written);
 }
@@ -90,7 +93,7 @@ void MainWindow::completeFinish()
     if (isScanIntoRun(m_scanType)) {
         storeStartIndex();
     }
-    saveUnwrittenPages();
+    const bool missed = saveUnwrittenPages();
     if (reportDeviceFault()) {
         // A run that a fault ended is not offered to go on as if complete.
         if (!m_insertFiles.isEmpty()) {
@@ -99,8 +102,11 @@ void MainWindow::completeFinish()
         return;
     }
 
-    if (QMessageBox::information(this, tr("Prompt"),
-                                 tr("This scan is complete. Do you want to continue scanning?"),
+    const QString question =
+        missed ? tr("The scan has ended, but not every page reached its destination. Do you want "
+                    "to continue scanning?")
+               : tr("This scan is complete. Do you want to continue scanning?");
+    if (QMessageBox::information(this, tr("Prompt"), question,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // A continued run keeps the kind, the scheme, the insert position
         // and the counters; no check or question of the command is repeated.
@@ -129,27 +135,56 @@ void MainWindow::showCurrentPageAgain()
 
 // A page that its own file refused goes to the page cache; what cannot be
 // written there either is reported, so that a full disk loses no page
-// unnoticed.
-void MainWindow::saveUnwrittenPages()
+// unnoticed. The diagnostic log names each page by its number in the run.
+bool MainWindow::saveUnwrittenPages()
 {
     int lost = m_lostPages;
-    for (NyImage page : m_unwrittenPages) {
-        const QString fileName = getCacheFileName(page);
-        if (writeCachePage(page, fileName)) {
-            m_thumb->addItem(fileName, false);
+    m_lostPages = 0;
+    const QStringList kept = cacheUnwrittenPages(lost);
+    for (const QString& fileName : kept) {
+        m_thumb->addItem(fileName, false);
+    }
+    QStringList problems;
+    // A cache run's pages reach their destination, late.
+    if (!kept.isEmpty() && isScanIntoRun(m_scanType)) {
+        problems << tr("Pages that could not be written to %1: %2. They are kept in the page "
+                       "cache: %3")
+                        .arg(QDir::toNativeSeparators(m_saveParam.savePath))
+                        .arg(kept.size())
+                        .arg(QDir::toNativeSeparators(pageCachePath() + m_runId));
+    }
+    if (lost > 0) {
+        problems << tr("Scanned pages that could not be written: %1").arg(lost);
+    }
+    if (problems.isEmpty()) {
+        return false;
+    }
+    m_wndStatusBar->setDeviceStatusInfo(problems.join(QLatin1Char(' ')), true);
+    QMessageBox::critical(this, tr("error"), problems.join(QLatin1Char('\n')), QMessageBox::Ok);
+    return true;
+}
+
+// The pages kept for a later write go to the page cache; gives their files
+// and counts those that could not be written there either.
+QStringList MainWindow::cacheUnwrittenPages(int& lost)
+{
+    QStringList kept;
+    for (const UnwrittenPage& page : m_unwrittenPages) {
+        const QString fileName = getCacheFileName(page.image);
+        if (writeCachePage(page.image, fileName)) {
+            kept << fileName;
+            NyBase_WriteInfo(NYBASE_INFOTYPE_WARNING,
+                             "MainWindow::cacheUnwrittenPages: page %d is kept as %s", page.number,
+                             getStdString(fileName).c_str());
         } else {
             ++lost;
+            NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
+                             "MainWindow::cacheUnwrittenPages: page %d is lost", page.number);
         }
-        NyBase_DestroyImage(page);
+        NyBase_DestroyImage(page.image);
     }
     m_unwrittenPages.clear();
-    m_lostPages = 0;
-    if (lost == 0) {
-        return;
-    }
-    const QString message = tr("Scanned pages that could not be written: %1").arg(lost);
-    m_wndStatusBar->setDeviceStatusInfo(message, true);
-    QMessageBox::critical(this, tr("error"), message, QMessageBox::Ok);
+    return kept;
 }
 
 bool MainWindow::reportDeviceFault()
@@ -178,21 +213,21 @@ bool MainWindow::reportDeviceFault()
 
 // A window destroyed with a run open (its device already closed, so the
 // worker has ended): the pages given to the write queue are written, the
-// open file is completed, and the OCR thread ends
-// after the files it was given, that one included.
+// open file is completed, the pages that missed their files go to the page
+// cache, and the OCR thread ends after the files it was given, that one
+// included. The diagnostic log names every page that is on disk nowhere.
 void MainWindow::releaseRun()
 {
     m_pageWrites->waitUntilIdle();
     if (m_closeWriterThread != nullptr) {
         NyBase_CloseThread(m_closeWriterThread);
         m_closeWriterThread = nullptr;
-        postToOcr(m_scanFileName);
+        releaseMultiPageFile(m_closedWriterWritten);
     }
-    if (m_scanImgFmtWriter != nullptr &&
-        NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK) {
-        postToOcr(m_scanFileName);
+    if (m_scanImgFmtWriter != nullptr) {
+        releaseMultiPageFile(NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK);
+        m_scanImgFmtWriter = nullptr;
     }
-    m_scanImgFmtWriter = nullptr;
     if (m_ocrMsgPump != nullptr) {
         NyBase_ExitMsgPump(m_ocrMsgPump);
         NyBase_CloseThread(m_ocrThread);
@@ -202,8 +237,15 @@ void MainWindow::releaseRun()
     }
     NyBase_DestroyImage(m_scanImage);
     m_scanImage = nullptr;
-    for (NyImage page : m_unwrittenPages) {
-        NyBase_DestroyImage(page);
+    int lost = 0;
+    cacheUnwrittenPages(lost);
+}
+
+void MainWindow::releaseMultiPageFile(bool written)
+{
+    if (written) {
+        postToOcr(m_scanFileName);
+    } else {
+        reportLostMultiPageFile();
     }
-    m_unwrittenPages.clear();
 }

@@ -61,11 +61,12 @@ void MainWindow::on_scanWorkingEvent()
 void MainWindow::on_newImage(void* image)
 {
     auto page = static_cast<NyImage>(image);
-    ++m_runPageCount;
+    const int number = ++m_runPageCount;
     uint64_t start = 0;
     NyBase_GetTickCount(&start);
     qDebug("on_newImage start, m_currScanCount=%d", m_currScanCount.load());
     auto intake = std::make_shared<IntakePage>();
+    intake->number = number;
     intake->owned = NyBase_CloneImage(page, 0, 0, &intake->image) == NYBASE_ERR_OK;
     if (!intake->owned) {
         intake->image = page;
@@ -139,7 +140,7 @@ void MainWindow::queueIntake(const std::shared_ptr<IntakePage>& page)
         [page, fileName] { page->written = writeCachePage(page->image, fileName); },
         [this, page, fileName] {
             if (!page->written) {
-                keepUnwritten(page->image);
+                keepUnwritten(*page);
             }
             showWrittenPage(*page);
             if (page->written) {
@@ -150,14 +151,17 @@ void MainWindow::queueIntake(const std::shared_ptr<IntakePage>& page)
 
 // The run goes on; the finish writes the page to the page cache or tells
 // the operator that it was lost.
-void MainWindow::keepUnwritten(NyImage image)
+void MainWindow::keepUnwritten(const IntakePage& page)
 {
-    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "MainWindow::on_newImage: a page was not written");
+    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "MainWindow::on_newImage: page %d was not written",
+                     page.number);
     NyImage copy = nullptr;
     if (m_unwrittenPages.size() < kMaxUnwrittenPages &&
-        NyBase_CloneImage(image, 0, 0, &copy) == NYBASE_ERR_OK) {
-        m_unwrittenPages.push_back(copy);
+        NyBase_CloneImage(page.image, 0, 0, &copy) == NYBASE_ERR_OK) {
+        m_unwrittenPages.push_back({copy, page.number});
     } else {
+        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR, "MainWindow::on_newImage: page %d is lost",
+                         page.number);
         ++m_lostPages;
     }
 }

@@ -72,7 +72,7 @@ void MainWindow::writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSave
             ++m_saveParam.startIndex;
         }
     } else {
-        keepUnwritten(page.image);
+        keepUnwritten(page);
     }
     m_scanFileName.clear();
 }
@@ -86,18 +86,19 @@ void MainWindow::writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& 
         if (NyImgFmt_OpenImageWriter(getStdString(name).c_str(), format, &m_scanImgFmtWriter) !=
             NYBASE_ERR_OK) {
             m_scanImgFmtWriter = nullptr;
-            keepUnwritten(page.image);
+            keepUnwritten(page);
             return;
         }
         m_scanFileName = name;
     }
     if (NyImgFmt_SaveImageToWriter(m_scanImgFmtWriter, page.image, &record) != NYBASE_ERR_OK) {
-        keepUnwritten(page.image);
+        keepUnwritten(page);
         return;
     }
-    ++m_scanMultiPageCount;
+    m_scanMultiPageNumbers.push_back(page.number);
     showWrittenPage(page);
-    if (m_saveParam.multiPagesType == 1 && m_scanMultiPageCount == m_saveParam.multiPages) {
+    if (m_saveParam.multiPagesType == 1 &&
+        m_scanMultiPageNumbers.size() == static_cast<size_t>(m_saveParam.multiPages)) {
         completeMultiPageFile();
     } else {
         emit preview_image();
@@ -123,10 +124,21 @@ void MainWindow::takeCompletedMultiPageFile(bool written)
             ++m_saveParam.startIndex;
         }
     } else {
-        NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
-                         "MainWindow::completeMultiPageFile: a multi-page file was not written");
-        m_lostPages += m_scanMultiPageCount;
+        reportLostMultiPageFile();
     }
     m_scanFileName.clear();
-    m_scanMultiPageCount = 0;
+    m_scanMultiPageNumbers.clear();
+}
+
+void MainWindow::reportLostMultiPageFile()
+{
+    QString numbers;
+    for (const int number : m_scanMultiPageNumbers) {
+        numbers += QLatin1Char(' ') + QString::number(number);
+    }
+    NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
+                     "MainWindow::reportLostMultiPageFile: %s was not written; its pages are "
+                     "lost:%s",
+                     getStdString(m_scanFileName).c_str(), numbers.toUtf8().constData());
+    m_lostPages += static_cast<int>(m_scanMultiPageNumbers.size());
 }

@@ -77,7 +77,7 @@ void MainWindow::takeScheme(const AquireIntoSaveParam& param)
     m_saveParam = param;
     m_scanBatches = BlankBatches{};
     m_scanPageCounter = 0;
-    m_scanMultiPageCount = 0;
+    m_scanMultiPageNumbers.clear();
     if (m_saveParam.subFolderByTime) {
         m_saveParam.savePath =
             getStdFileName(m_saveParam.savePath +

@@ -1847,6 +1847,14 @@ Do you want to clear?</source>
         <translation>未能写入的扫描页数：%1</translation>
     </message>
     <message>
+        <source>Pages that could not be written to %1: %2. They are kept in the page cache: %3</source>
+        <translation>未能写入 %1 的页数：%2。这些页面保存在页面缓存中：%3</translation>
+    </message>
+    <message>
+        <source>The scan has ended, but not every page reached its destination. Do you want to continue scanning?</source>
+        <translation>本次扫描已结束，但并非所有页面都已写入目标位置。是否继续扫描？</translation>
+    </message>
+    <message>
         <source>Please select at least one picture before export</source>
         <translation>导出前请至少选择一张图片</translation>
     </message>

@@ -1847,6 +1847,14 @@ Please try to change the cache path in [Scan to].</translation>
         <translation>Scanned pages that could not be written: %1</translation>
     </message>
     <message>
+        <source>Pages that could not be written to %1: %2. They are kept in the page cache: %3</source>
+        <translation>Pages that could not be written to %1: %2. They are kept in the page cache: %3</translation>
+    </message>
+    <message>
+        <source>The scan has ended, but not every page reached its destination. Do you want to continue scanning?</source>
+        <translation>The scan has ended, but not every page reached its destination. Do you want to continue scanning?</translation>
+    </message>
+    <message>
         <source>Please select at least one picture before export</source>
         <translation>Please select at least one picture before export</translation>
     </message>

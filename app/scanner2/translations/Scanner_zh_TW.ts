@@ -1847,6 +1847,14 @@ Do you want to clear?</source>
         <translation>未能寫入的掃描頁數：%1</translation>
     </message>
     <message>
+        <source>Pages that could not be written to %1: %2. They are kept in the page cache: %3</source>
+        <translation>未能寫入 %1 的頁數：%2。這些頁面保存在頁面快取中：%3</translation>
+    </message>
+    <message>
+        <source>The scan has ended, but not every page reached its destination. Do you want to continue scanning?</source>
+        <translation>本次掃描已結束，但並非所有頁面都已寫入目標位置。是否繼續掃描？</translation>
+    </message>
+    <message>
         <source>Please select at least one picture before export</source>
         <translation>匯出前請至少選擇一張圖片</translation>
     </message>
