@@ -28,9 +28,11 @@ using Progress = std::function<bool(int checked)>;
 // itself reports folders, missing files and foreign formats.
 Split split(const QStringList& fileNames, const Progress& progress = {});
 
-// As split, on a thread of its own, so that the window stays painted. A
-// check that takes longer than a moment shows a modal progress dialog with
-// labelText, whose cancelText button stops it. Empty after a cancel.
+// As split, on a thread of its own, so that the window stays painted; until
+// it ends nothing but its dialog takes the operator's input. A check that
+// takes longer than a moment shows that modal progress dialog with
+// labelText, whose cancelText button ends the wait at once, also inside a
+// large file. Empty after a cancel.
 std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget* parent,
                                           const QString& labelText, const QString& cancelText);
 
