@@ -118,19 +118,20 @@ std::vector<NyByte> packedPixels(NyImage image)
 void ScanRecorder::onEvent(NySaneDevice device, NyUInt event, NyPointer param)
 {
     auto* recorder = static_cast<ScanRecorder*>(param);
-    {
-        std::lock_guard<std::mutex> guard(recorder->m_lock);
-        recorder->m_events.push_back(event);
-        if (event == NYSANE_EVENT_FINISH) {
-            recorder->m_finishThread = std::this_thread::get_id();
-        } else {
-            recorder->m_workingThread = std::this_thread::get_id();
-        }
-    }
-    recorder->m_changed.notify_all();
     if (event == NYSANE_EVENT_FINISH && recorder->onFinish) {
         recorder->onFinish(device);
     }
+    // Notified under the lock: a test that returns once it sees the finish
+    // destroys the recorder, which nothing here may touch after the lock is
+    // let go.
+    std::lock_guard<std::mutex> guard(recorder->m_lock);
+    recorder->m_events.push_back(event);
+    if (event == NYSANE_EVENT_FINISH) {
+        recorder->m_finishThread = std::this_thread::get_id();
+    } else {
+        recorder->m_workingThread = std::this_thread::get_id();
+    }
+    recorder->m_changed.notify_all();
 }
 
 NyUInt ScanRecorder::onImage(NySaneDevice, NyImage image, NyUInt type, NyPointer param)

@@ -85,7 +85,7 @@ public:
     std::thread::id finishThread() const;
     std::thread::id workingThread() const;
 
-    // Called on the thread that reports the finish, after it was recorded.
+    // Called on the thread that reports the finish, before it is recorded.
     std::function<void(NySaneDevice)> onFinish;
 
 private:
