@@ -10,6 +10,19 @@ if(NY_SANITIZE)
         LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_leaks.supp)
 endif()
 
+# In the ThreadSanitizer build what happens inside Qt, which is built without
+# it, is left out by the suppressions; a program the tests run on a library of
+# the build (scanimage on the simulated backend) is started with the runtime
+# that NY_TSAN_RUNTIME names.
+if(NY_SANITIZE_THREAD)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libtsan.so
+        OUTPUT_VARIABLE tsan_link OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(tsan_runtime ${tsan_link} REALPATH)
+    set(NY_TSAN_ENVIRONMENT
+        TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_threads.supp:second_deadlock_stack=1
+        NY_TSAN_RUNTIME=${tsan_runtime})
+endif()
+
 # Every test starts in the C locale: the simulated scanner speaks the locale's
 # language, and tests choose one for themselves.
 set(NY_TEST_LOCALE LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
@@ -24,7 +37,7 @@ function(ny_register_test target)
     set_tests_properties(${target} PROPERTIES
         LABELS "${ARG_LABELS}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${NY_TEST_LOCALE};${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${NY_TEST_LOCALE};${NY_TSAN_ENVIRONMENT};${ARG_ENVIRONMENT}")
 endfunction()
 
 # ny_add_gtest_dir(PREFIX <p> LIBS <libs...> [QT] [LABELS ...] [ENVIRONMENT ...])

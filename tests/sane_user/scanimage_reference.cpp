@@ -47,11 +47,19 @@ bool scanimageInstalled()
     return std::system("command -v scanimage >/dev/null") == 0;
 }
 
+// A backend built with ThreadSanitizer runs only in a process that loaded
+// the sanitizer's runtime when it started.
+std::string sanitizerPreload()
+{
+    const char* runtime = std::getenv("NY_TSAN_RUNTIME");
+    return runtime != nullptr ? "LD_PRELOAD=" + std::string(runtime) + ":$LD_PRELOAD " : "";
+}
+
 std::string runScanimage(const std::string& device, const std::string& arguments,
                          const std::string& environment)
 {
-    const std::string command =
-        environment + " scanimage -d '" + device + "' --format=pnm " + arguments + " 2>/dev/null";
+    const std::string command = sanitizerPreload() + environment + " scanimage -d '" + device +
+                                "' --format=pnm " + arguments + " 2>/dev/null";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
