@@ -126,11 +126,21 @@ struct PageLoader::Queue
         quint64 generation = 0;
     };
 
+    struct Loaded
+    {
+        LoadedPage page;
+        quint64 generation = 0;
+    };
+
     // Runs on a reading thread until nothing is asked for.
     static void serve(const std::shared_ptr<Queue>& queue);
 
     std::mutex mutex;
     std::optional<Request> pending;
+    // The newest page read, until the owner's thread takes it. Handed over
+    // here rather than inside the queued call, so that the thread checker
+    // sees the page change threads.
+    std::optional<Loaded> loaded;
     int reads = 0;
     // Null once the loader is gone: what is read then is dropped.
     PageLoader* owner = nullptr;
@@ -143,17 +153,15 @@ void PageLoader::Queue::serve(const std::shared_ptr<Queue>& queue)
         const Request request = std::move(*queue->pending);
         queue->pending.reset();
         lock.unlock();
-        auto page = std::make_shared<LoadedPage>(read(request.path, request.index));
+        LoadedPage page = read(request.path, request.index);
         lock.lock();
-        // Posted under the lock, so the loader cannot go in between; a page
-        // still queued when it goes is freed with the event.
+        // Posted under the lock, so the loader cannot go in between. A read
+        // that ends late never replaces a newer page.
         if (PageLoader* owner = queue->owner) {
-            QMetaObject::invokeMethod(
-                owner,
-                [owner, page, generation = request.generation] {
-                    owner->deliver(*page, generation);
-                },
-                Qt::QueuedConnection);
+            if (!queue->loaded || queue->loaded->generation < request.generation) {
+                queue->loaded = Loaded{std::move(page), request.generation};
+            }
+            QMetaObject::invokeMethod(owner, &PageLoader::deliver, Qt::QueuedConnection);
         }
     }
     --queue->reads;
@@ -170,6 +178,7 @@ PageLoader::~PageLoader()
     const std::lock_guard<std::mutex> lock(m_queue->mutex);
     m_queue->owner = nullptr;
     m_queue->pending.reset();
+    m_queue->loaded.reset();
 }
 
 void PageLoader::request(const QString& path, int index)
@@ -197,11 +206,16 @@ void PageLoader::cancel()
     m_queue->pending.reset();
 }
 
-void PageLoader::deliver(LoadedPage& page, quint64 generation)
+void PageLoader::deliver()
 {
-    if (generation != m_generation) {
+    std::optional<Queue::Loaded> loaded;
+    {
+        const std::lock_guard<std::mutex> lock(m_queue->mutex);
+        loaded.swap(m_queue->loaded);
+    }
+    if (!loaded || loaded->generation != m_generation) {
         return;
     }
     m_awaiting = false;
-    m_onLoaded(page);
+    m_onLoaded(loaded->page);
 }

@@ -50,7 +50,7 @@ public:
 private:
     struct Queue;
 
-    void deliver(LoadedPage& page, quint64 generation);
+    void deliver();
 
     std::function<void(LoadedPage&)> m_onLoaded;
     // Touched on the owner's thread only.
