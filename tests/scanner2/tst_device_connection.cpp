@@ -398,7 +398,7 @@ void TestDeviceConnection::scanCallbacksBecomeSignals()
         QCOMPARE(image, static_cast<void*>(page));
         seen << "newImage";
     });
-    connect(&user, &DeviceUser::abnormalImage, [&](void* image, NyUInt* reply) {
+    connect(&user, &DeviceUser::abnormalImage, [&](void* image, std::atomic<NyUInt>* reply) {
         QCOMPARE(image, static_cast<void*>(page));
         seen << "abnormalImage";
         *reply = answer;

@@ -205,12 +205,13 @@ NyUInt DeviceUser::DeviceImageFunc(NySaneDevice, NyImage image, NyUInt type, NyP
         emit user->newImage(image);
         return 0;
     }
-    NyUInt answer = 0;
+    std::atomic<NyUInt> answer{0};
     emit user->abnormalImage(image, &answer);
-    if (answer == NYSANE_IMAGE_KEEP) {
+    const NyUInt given = answer;
+    if (given == NYSANE_IMAGE_KEEP) {
         emit user->newImage(image);
     }
-    return answer;
+    return given;
 }
 
 DeviceUserMgr::DeviceUserMgr(const QString& password, QWidget* parent)

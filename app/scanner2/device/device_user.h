@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class QWidget;
 
 class DeviceUser : public QObject
@@ -64,7 +66,9 @@ public:
 
 signals:
     void newImage(void* image);
-    void abnormalImage(void* image, NyUInt* result);
+    // The answer is stored atomically: Qt's wait for a blocking call is
+    // unseen by the thread checker, the answer's ordering is not.
+    void abnormalImage(void* image, std::atomic<NyUInt>* result);
     void scanWorkingEvent();
     void scanFinishEvent();
     void clearRes();

@@ -150,7 +150,7 @@ private slots:
     // Page intake during a run (mainwindow_intake.cpp)
     void on_newImage(void* image);
     void on_scanWorkingEvent();
-    void on_abnormalImage(void* image, NyUInt* result);
+    void on_abnormalImage(void* image, std::atomic<NyUInt>* result);
     void on_clearRes();
 
     // End of a run (mainwindow_finish.cpp)

@@ -233,11 +233,11 @@ void MainWindow::showLatestPage()
     updateStatusBarPixelInfo();
 }
 
-void MainWindow::on_abnormalImage(void* image, NyUInt* result)
+void MainWindow::on_abnormalImage(void* image, std::atomic<NyUInt>* result)
 {
     Dialog_AbnormalImage dialog(static_cast<NyImage>(image), this);
     dialog.exec();
-    *result = static_cast<NyUInt>(dialog.getResult());
+    result->store(static_cast<NyUInt>(dialog.getResult()));
 }
 
 void MainWindow::on_clearRes()
