@@ -45,6 +45,12 @@ fi
 link=$installed/lib/PelmorScan/bin/first.cfg
 [ "$(readlink "$link")" = "$config" ] || fail "first.cfg beside the program leads to '$(readlink "$link")', not $config"
 cmp -s "$root$config" "$shipped_cfg" || fail "$config is not the shipped first.cfg"
+# An install over this one keeps the administrator's edits.
+echo '# edited by the administrator' >>"$root$config"
+cp "$root$config" "$work/edited.cfg"
+DESTDIR=$root cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$work/install.cmake" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; exit 1; }
+cmp -s "$root$config" "$work/edited.cfg" || fail "an install over the first one replaced first.cfg"
 # On the installed machine the link leads into its /etc; here that is below the staging root.
 ln -sfn "$root$config" "$link"
 
