@@ -6,14 +6,17 @@
 
 #include "NyImgFmt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -94,6 +97,7 @@ private slots:
     void itemRemovedDuringItsLoadGetsNothing();
     void itemRenamedDuringItsLoadGetsItsThumbnail_data();
     void itemRenamedDuringItsLoadGetsItsThumbnail();
+    void goingDuringALoadDoesNotWaitForIt();
 
 private:
     std::unique_ptr<ThumbFiles> m_files;
@@ -167,6 +171,30 @@ void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail()
     QVERIFY(waitForNoLivePages());
     std::lock_guard<std::mutex> lock(g_mutex);
     QCOMPARE(g_started, 2); // the old name once, the new one once
+}
+
+// The list may go while a file is still being read (a crafted page can take
+// a minute to draw): it goes at once, and the read, let go later, frees its
+// page on its own.
+void ThumbLoaderHoldTest::goingDuringALoadDoesNotWaitForIt()
+{
+    auto list = makeShownList(400, 300);
+    hold(true);
+    list->addItem(m_files->picture("slow.png", 300, 200, Qt::red), false);
+    QVERIFY(waitForLoads(1, 0));
+    // Lets the read go in any case, so that a list that waits for it ends.
+    std::thread letGo([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        hold(false);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    list.reset();
+    const qint64 goingMs = timer.elapsed();
+    letGo.join();
+    QVERIFY2(goingMs < 500, qPrintable(QStringLiteral("going took %1 ms").arg(goingMs)));
+    QVERIFY(waitForLoads(1, 1));
+    QVERIFY(waitForNoLivePages());
 }
 
 QTEST_MAIN(ThumbLoaderHoldTest)

@@ -1,15 +1,11 @@
 #include "page_loader.h"
 
 #include "NyImgFmt.h"
+#include "detached_work.h"
 #include "std_string.h"
 
-#include <QCoreApplication>
-
-#include <atomic>
 #include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -38,81 +34,6 @@ LoadedPage read(const QString& path, int index)
     }
     NyImgFmt_CloseImageReader(reader);
     return page;
-}
-
-// The reading threads of every loader, joined once they have ended. Those
-// still running when the application goes are waited for then, before the
-// libraries they read with are torn down under them.
-class ReadThreads
-{
-public:
-    static ReadThreads& instance();
-    ReadThreads() = default;
-    ~ReadThreads() { joinAll(); }
-    ReadThreads(const ReadThreads&) = delete;
-    ReadThreads& operator=(const ReadThreads&) = delete;
-
-    void start(std::function<void()> work);
-    void joinAll();
-
-private:
-    struct Running
-    {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> ended;
-    };
-
-    std::mutex m_mutex;
-    std::vector<Running> m_running;
-};
-
-ReadThreads& ReadThreads::instance()
-{
-    static ReadThreads threads;
-    static std::once_flag joinAtQuit;
-    std::call_once(joinAtQuit, [] {
-        if (QCoreApplication::instance() != nullptr) {
-            qAddPostRoutine([] { instance().joinAll(); });
-        }
-    });
-    return threads;
-}
-
-void ReadThreads::start(std::function<void()> work)
-{
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    std::vector<std::thread> finished;
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto it = m_running.begin(); it != m_running.end();) {
-            if (*it->ended) {
-                finished.push_back(std::move(it->thread));
-                it = m_running.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        std::thread thread([work = std::move(work), ended] {
-            work();
-            *ended = true;
-        });
-        m_running.push_back(Running{std::move(thread), std::move(ended)});
-    }
-    for (std::thread& thread : finished) {
-        thread.join();
-    }
-}
-
-void ReadThreads::joinAll()
-{
-    std::vector<Running> running;
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        running.swap(m_running);
-    }
-    for (Running& read : running) {
-        read.thread.join();
-    }
 }
 
 } // namespace
@@ -194,7 +115,7 @@ void PageLoader::request(const QString& path, int index)
         }
     }
     if (startRead) {
-        ReadThreads::instance().start([queue = m_queue] { Queue::serve(queue); });
+        startDetachedWork([queue = m_queue] { Queue::serve(queue); });
     }
 }
 

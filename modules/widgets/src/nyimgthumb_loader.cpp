@@ -1,6 +1,7 @@
 // The loader threads of the thumbnail list and their queue: files are read
 // at a reduced size and scaled off the GUI thread, several at a time, and
 // each thumbnail reaches its item under the items lock.
+#include "detached_work.h"
 #include "image_to_qimage.h"
 #include "nyimgthumb.h"
 #include "nyimgthumb_lock.h"
@@ -13,6 +14,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,6 +36,45 @@ std::unique_ptr<QImage> scaledCopy(const QImage& picture, QSize target)
         return nullptr;
     }
     return thumbnail;
+}
+
+// Loaders and their reads yield the processor to the GUI thread, so that
+// the list keeps painting smoothly while they work (a nice value is per
+// thread on Linux).
+void yieldToTheGuiThread()
+{
+    constexpr int kLoaderNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLoaderNice);
+}
+
+// One reduced read of a file, on a thread of its own, so that the list can
+// go without waiting for it: a crafted page can take a minute to draw.
+struct ReducedRead
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    nybase::ImagePtr page;
+    NyImgFmtLoadInfo info{};
+};
+
+std::shared_ptr<ReducedRead> startReducedRead(const QString& name, NyUInt minSide)
+{
+    auto read = std::make_shared<ReducedRead>();
+    startDetachedWork([read, file = getStdString(name), minSide] {
+        yieldToTheGuiThread();
+        NyImage loaded = nullptr;
+        NyImgFmtLoadInfo info{};
+        NyImgFmt_LoadReducedImage(file.c_str(), 0, minSide, &info, NYBASE_IMGTYPE_RGB,
+                                  NYBASE_IMGORIGIN_TOP, &loaded);
+        nybase::ImagePtr page(loaded);
+        const std::lock_guard<std::mutex> lock(read->mutex);
+        read->page = std::move(page);
+        read->info = info;
+        read->done = true;
+        read->ended.notify_all();
+    });
+    return read;
 }
 
 } // namespace
@@ -90,12 +134,9 @@ void NyImgThumb::ThreadFunc(NyThread /*thread*/, void* param)
     slot->list->runLoader(*slot);
 }
 
-// Loaders yield the processor to the GUI thread, so that the list keeps
-// painting smoothly while they work (a nice value is per thread on Linux).
 void NyImgThumb::runLoader(LoaderSlot& slot)
 {
-    constexpr int kLoaderNice = 10;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLoaderNice);
+    yieldToTheGuiThread();
     while (!m_stopThread) {
         const QString name = takeQueuedName(slot);
         if (name.isEmpty()) {
@@ -140,11 +181,22 @@ bool NyImgThumb::loadThumbnail(const QString& name)
         ThumbLockGuard guard(m_sizeLock);
         size = m_itemSize;
     }
-    NyImage loaded = nullptr;
+    // A list that goes leaves the read to end on its own.
+    constexpr auto kStopCheck = std::chrono::milliseconds(50);
+    const std::shared_ptr<ReducedRead> read = startReducedRead(name, static_cast<NyUInt>(2 * size));
+    nybase::ImagePtr page;
     NyImgFmtLoadInfo info{};
-    NyImgFmt_LoadReducedImage(getStdString(name).c_str(), 0, static_cast<NyUInt>(2 * size), &info,
-                              NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &loaded);
-    nybase::ImagePtr page(loaded);
+    {
+        std::unique_lock<std::mutex> lock(read->mutex);
+        while (!read->done) {
+            if (m_stopThread) {
+                return false;
+            }
+            read->ended.wait_for(lock, kStopCheck);
+        }
+        page = std::move(read->page);
+        info = read->info;
+    }
     if (page == nullptr) {
         return false;
     }

@@ -943,17 +943,10 @@ void TestPagesFromWindow::closingDuringASlowPageDoesNotWaitForIt()
     createWindow();
     QVERIFY(showWindow());
     const QString slow = m_dir->path() + QStringLiteral("/slow.pdf");
-    QVERIFY(crafted_pdf::write(slow, {crafted_pdf::slowContent(40000)}, 1));
+    QVERIFY(crafted_pdf::write(slow, {crafted_pdf::slowContent(30000)}, 1));
     probe()->thumb()->addItems({slow}, true);
-    // The list reads a smaller page for its thumbnail, sooner done; it is
-    // the view's page that is still being read.
-    const auto thumbnailShown = [this] {
-        QSize pictureSize;
-        QImage thumbnail;
-        probe()->thumb()->getItemPicture(0, &pictureSize, &thumbnail);
-        return !thumbnail.isNull();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(thumbnailShown(), 20000);
+    // Its thumbnail and its page are both being read.
+    QTest::qWait(300);
     QVERIFY(probe()->pageLoading());
     const qint64 closingMs = timeClosing();
     QVERIFY2(closingMs < usualMs + 1000,
