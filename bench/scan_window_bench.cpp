@@ -118,9 +118,9 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
         }
     };
     const QMetaObject::Connection written = QObject::connect(
-        &window, &MainWindow::post_new_image, &window, noteIntake, Qt::DirectConnection);
+        probe.intake(), &ScanIntake::pageWritten, &window, noteIntake, Qt::DirectConnection);
     const QMetaObject::Connection previewed = QObject::connect(
-        &window, &MainWindow::preview_image, &window, noteIntake, Qt::DirectConnection);
+        probe.intake(), &ScanIntake::pageToShow, &window, noteIntake, Qt::DirectConnection);
     QElapsedTimer sinceTurn;
     bool done = false;
     QTimer watch;

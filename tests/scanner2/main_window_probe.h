@@ -10,6 +10,7 @@
 #include "nyimgview.h"
 #include "nylineedit.h"
 #include "page_loader.h"
+#include "scan_intake.h"
 
 #include <QAction>
 #include <QLabel>
@@ -173,7 +174,9 @@ public:
     void openThreadsWith(NyResult (*opener)(NyThreadFunc, NyPointer, NyThread*))
     {
         m_window.m_openThread = opener;
+        m_window.m_intake->setThreadOpener(opener);
     }
+    ScanIntake* intake() const { return m_window.m_intake; }
     void freeBytesWith(qint64 (*reader)(const QString&)) { m_window.m_freeBytesOf = reader; }
 
 private:

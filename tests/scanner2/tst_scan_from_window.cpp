@@ -703,7 +703,7 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
         },
         Qt::DirectConnection);
     connect(
-        &window, &MainWindow::post_new_image, &window,
+        probe.intake(), &ScanIntake::pageWritten, &window,
         [&](const QString& fileName) {
             fileBeforeName = fileBeforeName && formatOnDisk(fileName) == NYIMGFMT_TYPE_JPEG;
         },

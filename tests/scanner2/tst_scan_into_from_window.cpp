@@ -894,8 +894,8 @@ void TestScanIntoFromWindow::theViewShowsEachPageAsItIsTaken()
                 Qt::QueuedConnection);
         }
     };
-    connect(&window, &MainWindow::post_new_image, &window, notePage, Qt::DirectConnection);
-    connect(&window, &MainWindow::preview_image, &window, notePage, Qt::DirectConnection);
+    connect(probe.intake(), &ScanIntake::pageWritten, &window, notePage, Qt::DirectConnection);
+    connect(probe.intake(), &ScanIntake::pageToShow, &window, notePage, Qt::DirectConnection);
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 

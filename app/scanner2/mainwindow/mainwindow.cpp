@@ -11,8 +11,9 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "nylineedit.h"
+#include "ocr_thread.h"
 #include "page_loader.h"
-#include "page_write_queue.h"
+#include "scan_intake.h"
 #include "upgrade_package.h"
 #include "widget_imgproc_sidebar.h"
 #include "widget_statusbar.h"
@@ -24,19 +25,11 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QScreen>
-#include <QThread>
-
-#include <algorithm>
 
 namespace {
 
 constexpr NyUInt kUuidCapacity = 256;
 constexpr NyUInt kPathCapacity = 512;
-// Pages a run encodes at once, and pages it holds: a page of A4 colour at
-// 300 dpi takes about 26 MB. One processor is left to the window and the
-// scan worker.
-constexpr int kMostIntakeWriters = 3;
-constexpr size_t kIntakePagesHeld = 3;
 const QString kScrollSkin = QStringLiteral(":images/image_rsc/scroll/");
 
 QImage skinImage(const QString& name)
@@ -98,9 +91,8 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     char uuid[kUuidCapacity] = {};
     NyBase_GetUuid(uuid, kUuidCapacity);
     m_runId = QString::fromUtf8(uuid);
-    NyBase_CreateLock(&m_imageLock);
-    m_pageWrites = std::make_unique<PageWriteQueue>(
-        std::clamp(QThread::idealThreadCount() - 1, 1, kMostIntakeWriters), kIntakePagesHeld);
+    m_intake = new ScanIntake(m_runId, this);
+    m_ocr = new OcrThread(this);
     m_saveParam.startIndex = -1;
     qRegisterMetaType<NyUInt*>("NyUInt*");
 
@@ -129,9 +121,11 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     applyScrollSkins();
     createThumbMenu();
     ui->act_consume->setVisible(false);
-    connect(this, &MainWindow::post_new_image, this, &MainWindow::on_post_new_image);
-    connect(this, &MainWindow::preview_image, this, &MainWindow::on_preview_image);
-    connect(this, &MainWindow::multiPageFileClosed, this, &MainWindow::on_multiPageFileClosed,
+    connect(m_intake, &ScanIntake::pageWritten, this, &MainWindow::on_post_new_image,
+            Qt::QueuedConnection);
+    connect(m_intake, &ScanIntake::pageToShow, this, &MainWindow::on_preview_image,
+            Qt::QueuedConnection);
+    connect(m_intake, &ScanIntake::runDrained, this, &MainWindow::on_runDrained,
             Qt::QueuedConnection);
 
     showDeviceState();
@@ -161,7 +155,6 @@ MainWindow::~MainWindow()
     delete m_devUserMgr;
     m_devUserMgr = nullptr;
     delete m_versionDll;
-    NyBase_DestroyLock(m_imageLock);
     mqtt_pulish_offline();
     mqtt_deinit();
     delete ui;

@@ -20,7 +20,6 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class DeviceUser;
@@ -32,7 +31,8 @@ class NyImgThumb;
 class NyImgView;
 class NyLineEdit;
 class PageLoader;
-class PageWriteQueue;
+class OcrThread;
+class ScanIntake;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -109,12 +109,6 @@ public slots:
     void on_act_tradCN_triggered();
     void on_act_English_triggered();
 
-signals:
-    void post_new_image(QString fileName);
-    void preview_image();
-    // From the thread that closed the run's multi-page writer at the finish.
-    void multiPageFileClosed(bool written);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -147,7 +141,8 @@ private slots:
     void on_act_insertFromScanner_triggered();
     void on_reloadAcquireIntoCfg();
 
-    // Page intake during a run (mainwindow_intake.cpp)
+    // Page intake during a run (mainwindow_intake.cpp). on_newImage runs on
+    // the scan worker and only hands the page to the intake.
     void on_newImage(void* image);
     void on_scanWorkingEvent();
     void on_abnormalImage(void* image, std::atomic<NyUInt>* result);
@@ -236,7 +231,7 @@ private:
     // make the form look for objects of those names, which do not exist.
     void on_m_pbtn_push_clicked();
     void on_act_thumbGrid_triggered(bool checked);
-    // The same for the window's own scan signals and the scheme selector.
+    // The same for the intake's signals and the scheme selector.
     void on_post_new_image(const QString& fileName);
     void on_preview_image();
     void on_m_acquireIntoCfg_changed(const QString& schemeName);
@@ -292,63 +287,25 @@ private:
     void takeScheme(const AquireIntoSaveParam& param);
 
     // Page intake (mainwindow_intake.cpp)
-    // A page of the intake: a copy it owns, or (without memory for one) the
-    // device's own page.
-    struct IntakePage
-    {
-        NyImage image = nullptr;
-        // Its place among the pages the device handed over in the run.
-        int number = 0;
-        bool owned = false;
-        // Set by the write, read by the in-order step after it.
-        bool written = false;
-        IntakePage() = default;
-        ~IntakePage();
-        IntakePage(const IntakePage&) = delete;
-        IntakePage& operator=(const IntakePage&) = delete;
-    };
-    QString getCacheFileName(NyImage image);
-    static bool writeCachePage(NyImage image, const QString& fileName);
-    void replaceLatestPage(NyImage page);
-    void showWrittenPage(IntakePage& page);
-    void queueIntake(const std::shared_ptr<IntakePage>& page);
-    void keepUnwritten(const IntakePage& page);
     void showLatestPage();
     void showCurrentPageAgain();
     void updatePageInfo();
 
-    // Pages of scan-into runs (mainwindow_intake_scaninto.cpp)
-    void takeIntoScanInto(IntakePage& page);
-    QString scanIntoFileName(const QString& folder);
-    void writePageFile(IntakePage& page, NyUInt type, const NyImgFmtSaveInfo& record);
-    void writeToMultiPageFile(IntakePage& page, const NyImgFmtSaveInfo& record);
-    void completeMultiPageFile();
-    void takeCompletedMultiPageFile(bool written);
-    // Names the pages of the open multi-page file in the diagnostic log and
-    // counts them as lost.
-    void reportLostMultiPageFile();
-
     // End of a run (mainwindow_finish.cpp)
-    bool closeMultiPageFileOnWorker();
-    static void closeWriterThreadFunc(NyThread thread, NyPointer param);
-    void on_multiPageFileClosed(bool written);
-    void completeFinish();
+    void on_runDrained(int startIndex, const QStringList& keptInCache, int lost);
+    void completeFinish(const QStringList& keptInCache, int lost);
     // True when a page of the run missed its destination; the operator has
     // been told how many and where they are kept.
-    bool saveUnwrittenPages();
-    QStringList cacheUnwrittenPages(int& lost);
+    bool reportMissedPages(const QStringList& keptInCache, int lost);
     // True when a device error ended the run; the operator has been told
     // which, and how many pages arrived.
     bool reportDeviceFault();
     void releaseRun();
-    void releaseMultiPageFile(bool written);
 
     // OCR of scan-into runs (mainwindow_ocr.cpp)
     void startOcrThread();
     void stopOcrThread();
     void postToOcr(const QString& fileName);
-    static void ocrThreadFunc(NyThread thread, NyPointer param);
-    static void ocrMsgPumpFunc(NyMsgPump pump, const NyMsg* msg, NyPointer param);
 
     // Names of scan-into files (mainwindow_renumber.cpp)
     void storeStartIndex();
@@ -471,37 +428,16 @@ private:
     // current item, until the current item's page is shown again.
     bool m_viewShowsIntake = false;
     int m_scanType = ScanType_None;
-    // Written by the GUI thread during a run, read by the scan worker.
-    std::atomic<int> m_scanInsertPos{-1};
+    // The list position of an insert scan's next page; -1 appends.
+    int m_scanInsertPos = -1;
     int m_scanLastIndex = -1;
-    QString m_scanFileName;
-    NyImgFmtWriter m_scanImgFmtWriter = nullptr;
-    NyLock m_imageLock = nullptr;
-    NyImage m_scanImage = nullptr;
-    // Writes the run's pages off the scan worker and hands them on in order.
-    std::unique_ptr<PageWriteQueue> m_pageWrites;
+    // Takes the run's pages on the scan worker and writes them.
+    ScanIntake* m_intake = nullptr;
     // The scheme of the run; its number is -1 until the first scan-into
-    // command.
+    // command, and follows the intake's after each run.
     AquireIntoSaveParam m_saveParam;
-    BlankBatches m_scanBatches;
-    int m_scanPageCounter = 0;
-    // The numbers of the pages in the open multi-page file.
-    std::vector<int> m_scanMultiPageNumbers;
-    // Pages of the run that could not be written, kept until the finish
-    // writes them to the page cache or tells the operator; the worker adds
-    // to them, the finish (after the worker ended) empties them.
-    struct UnwrittenPage
-    {
-        NyImage image = nullptr;
-        int number = 0;
-    };
-    std::vector<UnwrittenPage> m_unwrittenPages;
-    int m_lostPages = 0;
     QStringList m_scanIntoFiles;
     QStringList m_insertFiles;
-    std::atomic<int> m_currScanCount{0};
-    // Pages the device handed over in the current run (scan worker).
-    std::atomic<int> m_runPageCount{0};
     // The attached device stopped answering during a run.
     bool m_deviceOffline = false;
     bool m_isScanning = false;
@@ -511,14 +447,9 @@ private:
     QString m_upgradeProgramFolder;
     bool m_sideBarShown = false;
     bool m_sideBarAdjusting = false;
-    NyMsgPump m_ocrMsgPump = nullptr;
-    NyThread m_ocrThread = nullptr;
-    // The writer being closed at the finish, and the thread closing it.
-    NyImgFmtWriter m_closingWriter = nullptr;
-    NyThread m_closeWriterThread = nullptr;
-    // The closing thread's result, read after the thread has ended.
-    bool m_closedWriterWritten = false;
-    // Starts the window's own worker threads; tests put a failing one here.
+    // Text recognition of OCR runs' files.
+    OcrThread* m_ocr = nullptr;
+    // Starts the OCR thread; tests put a failing one here.
     NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
     // Reads a volume's free space; tests put a nearly full one here.
     qint64 (*m_freeBytesOf)(const QString&) = &freeBytesOf;

@@ -36,8 +36,9 @@ void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
     }
 }
 
-// A page is written on the scan worker while the device still holds it; the
-// double-feed question holds the worker until the operator has answered.
+// A page is taken in by the intake on the scan worker while the device still
+// holds it; the double-feed question holds the worker until the operator has
+// answered.
 void MainWindow::connectDeviceUser()
 {
     connect(m_devUser, &DeviceUser::newImage, this, &MainWindow::on_newImage, Qt::DirectConnection);

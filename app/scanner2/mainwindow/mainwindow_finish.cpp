@@ -6,81 +6,37 @@
 #include "device_user.h"
 #include "nyimgthumb.h"
 #include "nyimgview.h"
+#include "ocr_thread.h"
 #include "page_cache_path.h"
-#include "page_write_queue.h"
+#include "scan_intake.h"
 #include "scan_rules.h"
-#include "std_string.h"
 #include "widget_statusbar.h"
 
 #include <QDir>
 #include <QMessageBox>
 
-#include <malloc.h>
-
+// Pages still being written join the list, and the run's open file is
+// completed, before the run is finished; the window stays scanning
+// meanwhile.
 void MainWindow::on_scanFinishEvent()
 {
-    // Pages still being written join the list before the run is finished.
-    if (m_pageWrites->whenIdle([this] {
-            QMetaObject::invokeMethod(this, &MainWindow::on_scanFinishEvent, Qt::QueuedConnection);
-        })) {
-        return;
-    }
+    m_intake->finishRun();
+}
+
+void MainWindow::on_runDrained(int startIndex, const QStringList& keptInCache, int lost)
+{
     if (m_devUser != nullptr) {
         m_devUser->Clear();
     }
-    NyBase_EnterLock(m_imageLock);
-    NyBase_DestroyImage(m_scanImage);
-    m_scanImage = nullptr;
-    NyBase_LeaveLock(m_imageLock);
     m_view->enableHighQuality(true);
-    if (m_scanImgFmtWriter != nullptr && closeMultiPageFileOnWorker()) {
-        return;
+    if (isScanIntoRun(m_scanType)) {
+        m_saveParam.startIndex = startIndex;
     }
-    if (m_scanImgFmtWriter != nullptr) {
-        completeMultiPageFile();
-    }
-    completeFinish();
-}
-
-// A multi-page file is written out when its writer closes, which for a long
-// run takes seconds: a thread of its own closes it, the window stays
-// scanning meanwhile, and the finish goes on when the thread reports.
-bool MainWindow::closeMultiPageFileOnWorker()
-{
-    m_closingWriter = m_scanImgFmtWriter;
-    m_scanImgFmtWriter = nullptr;
-    if (m_openThread(&MainWindow::closeWriterThreadFunc, this, &m_closeWriterThread) ==
-        NYBASE_ERR_OK) {
-        return true;
-    }
-    m_scanImgFmtWriter = m_closingWriter;
-    m_closingWriter = nullptr;
-    m_closeWriterThread = nullptr;
-    return false;
-}
-
-// The memory a long run's pages and document held goes back to the system
-// once the file is complete, instead of staying with the process.
-void MainWindow::closeWriterThreadFunc(NyThread, NyPointer param)
-{
-    auto* window = static_cast<MainWindow*>(param);
-    const bool written = NyImgFmt_CloseImageWriter(window->m_closingWriter) == NYBASE_ERR_OK;
-    window->m_closedWriterWritten = written;
-    malloc_trim(0);
-    emit window->multiPageFileClosed(written);
-}
-
-void MainWindow::on_multiPageFileClosed(bool written)
-{
-    NyBase_CloseThread(m_closeWriterThread);
-    m_closeWriterThread = nullptr;
-    m_closingWriter = nullptr;
-    takeCompletedMultiPageFile(written);
-    completeFinish();
+    completeFinish(keptInCache, lost);
 }
 
 // The rest of the finish, once nothing of the run is open but the OCR.
-void MainWindow::completeFinish()
+void MainWindow::completeFinish(const QStringList& keptInCache, int lost)
 {
     stopOcrThread();
 
@@ -93,7 +49,7 @@ void MainWindow::completeFinish()
     if (isScanIntoRun(m_scanType)) {
         storeStartIndex();
     }
-    const bool missed = saveUnwrittenPages();
+    const bool missed = reportMissedPages(keptInCache, lost);
     if (reportDeviceFault()) {
         // A run that a fault ended is not offered to go on as if complete.
         if (!m_insertFiles.isEmpty()) {
@@ -133,24 +89,21 @@ void MainWindow::showCurrentPageAgain()
     updateStatusBarPixelInfo();
 }
 
-// A page that its own file refused goes to the page cache; what cannot be
-// written there either is reported, so that a full disk loses no page
-// unnoticed. The diagnostic log names each page by its number in the run.
-bool MainWindow::saveUnwrittenPages()
+// A page that its own file refused went to the page cache, where it joins
+// the list; a page that could not be written there either is reported, so
+// that a full disk loses no page unnoticed.
+bool MainWindow::reportMissedPages(const QStringList& keptInCache, int lost)
 {
-    int lost = m_lostPages;
-    m_lostPages = 0;
-    const QStringList kept = cacheUnwrittenPages(lost);
-    for (const QString& fileName : kept) {
+    for (const QString& fileName : keptInCache) {
         m_thumb->addItem(fileName, false);
     }
     QStringList problems;
     // A cache run's pages reach their destination, late.
-    if (!kept.isEmpty() && isScanIntoRun(m_scanType)) {
+    if (!keptInCache.isEmpty() && isScanIntoRun(m_scanType)) {
         problems << tr("Pages that could not be written to %1: %2. They are kept in the page "
                        "cache: %3")
                         .arg(QDir::toNativeSeparators(m_saveParam.savePath))
-                        .arg(kept.size())
+                        .arg(keptInCache.size())
                         .arg(QDir::toNativeSeparators(pageCachePath() + m_runId));
     }
     if (lost > 0) {
@@ -162,29 +115,6 @@ bool MainWindow::saveUnwrittenPages()
     m_wndStatusBar->setDeviceStatusInfo(problems.join(QLatin1Char(' ')), true);
     QMessageBox::critical(this, tr("error"), problems.join(QLatin1Char('\n')), QMessageBox::Ok);
     return true;
-}
-
-// The pages kept for a later write go to the page cache; gives their files
-// and counts those that could not be written there either.
-QStringList MainWindow::cacheUnwrittenPages(int& lost)
-{
-    QStringList kept;
-    for (const UnwrittenPage& page : m_unwrittenPages) {
-        const QString fileName = getCacheFileName(page.image);
-        if (writeCachePage(page.image, fileName)) {
-            kept << fileName;
-            NyBase_WriteInfo(NYBASE_INFOTYPE_WARNING,
-                             "MainWindow::cacheUnwrittenPages: page %d is kept as %s", page.number,
-                             getStdString(fileName).c_str());
-        } else {
-            ++lost;
-            NyBase_WriteInfo(NYBASE_INFOTYPE_ERROR,
-                             "MainWindow::cacheUnwrittenPages: page %d is lost", page.number);
-        }
-        NyBase_DestroyImage(page.image);
-    }
-    m_unwrittenPages.clear();
-    return kept;
 }
 
 bool MainWindow::reportDeviceFault()
@@ -199,7 +129,7 @@ bool MainWindow::reportDeviceFault()
     m_deviceOffline = !m_devUser->IsOnline();
     QString message = tr("The scan was ended by a device error: %1\nPages received: %2")
                           .arg(end.text.isEmpty() ? QString::number(end.status) : end.text)
-                          .arg(m_runPageCount.load());
+                          .arg(m_intake->pagesReceived());
     if (m_deviceOffline) {
         showDeviceState();
         message += QLatin1Char('\n') +
@@ -212,40 +142,13 @@ bool MainWindow::reportDeviceFault()
 }
 
 // A window destroyed with a run open (its device already closed, so the
-// worker has ended): the pages given to the write queue are written, the
-// open file is completed, the pages that missed their files go to the page
-// cache, and the OCR thread ends after the files it was given, that one
-// included. The diagnostic log names every page that is on disk nowhere.
+// worker has ended): the intake writes what it holds, and the OCR thread
+// ends after the files it was given, the run's open file included.
 void MainWindow::releaseRun()
 {
-    m_pageWrites->waitUntilIdle();
-    if (m_closeWriterThread != nullptr) {
-        NyBase_CloseThread(m_closeWriterThread);
-        m_closeWriterThread = nullptr;
-        releaseMultiPageFile(m_closedWriterWritten);
+    for (const QString& fileName : m_intake->release()) {
+        postToOcr(fileName);
     }
-    if (m_scanImgFmtWriter != nullptr) {
-        releaseMultiPageFile(NyImgFmt_CloseImageWriter(m_scanImgFmtWriter) == NYBASE_ERR_OK);
-        m_scanImgFmtWriter = nullptr;
-    }
-    if (m_ocrMsgPump != nullptr) {
-        NyBase_ExitMsgPump(m_ocrMsgPump);
-        NyBase_CloseThread(m_ocrThread);
-        m_ocrThread = nullptr;
-        NyBase_DestroyMsgPump(m_ocrMsgPump);
-        m_ocrMsgPump = nullptr;
-    }
-    NyBase_DestroyImage(m_scanImage);
-    m_scanImage = nullptr;
-    int lost = 0;
-    cacheUnwrittenPages(lost);
-}
-
-void MainWindow::releaseMultiPageFile(bool written)
-{
-    if (written) {
-        postToOcr(m_scanFileName);
-    } else {
-        reportLostMultiPageFile();
-    }
+    m_ocr->finishPosted();
+    m_ocr->join();
 }

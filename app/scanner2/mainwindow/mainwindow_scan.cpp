@@ -8,6 +8,7 @@
 #include "device_user.h"
 #include "nyimgthumb.h"
 #include "page_cache_path.h"
+#include "scan_intake.h"
 #include "scan_rules.h"
 #include "widget_statusbar.h"
 
@@ -60,7 +61,7 @@ void MainWindow::startRun()
     if (m_devUser == nullptr) {
         return;
     }
-    m_runPageCount = 0;
+    m_intake->beginRun(m_scanType, m_scanInsertPos != -1);
     const bool single = m_scanType == ScanType_SingleScan;
     const NyResult result = single ? m_devUser->StartSingleScan() : m_devUser->StartScan();
     if (result == NYBASE_ERR_OK) {

@@ -7,6 +7,7 @@
 #include "dialog_aquireinto.h"
 #include "dialog_insertindex.h"
 #include "nyimgthumb.h"
+#include "scan_intake.h"
 #include "scan_rules.h"
 #include "std_string.h"
 
@@ -75,15 +76,13 @@ void MainWindow::takeCurrentScheme()
 void MainWindow::takeScheme(const AquireIntoSaveParam& param)
 {
     m_saveParam = param;
-    m_scanBatches = BlankBatches{};
-    m_scanPageCounter = 0;
-    m_scanMultiPageNumbers.clear();
     if (m_saveParam.subFolderByTime) {
         m_saveParam.savePath =
             getStdFileName(m_saveParam.savePath +
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")) +
                            QStringLiteral("/"));
     }
+    m_intake->takeScheme(m_saveParam);
 }
 
 void MainWindow::on_reloadAcquireIntoCfg()

@@ -1,0 +1,159 @@
+// The pages of a scan run between the device and the window: taken on the
+// scan worker, written by the page write queue (to the page cache, to
+// numbered files or into the open multi-page file), then announced to the
+// window by queued signals in the order scanned. Pages that miss their file
+// are kept for the page cache and counted.
+//
+// Threads: take() runs on the scan worker; the queue's threads run the
+// writes, one page at a time in order for scan-into runs. Everything else
+// is called on the GUI thread, only while no run is being written (before
+// the run, or from finishRun() on), so the state needs no lock but the
+// latest page's.
+#ifndef NY_SCAN_INTAKE_H
+#define NY_SCAN_INTAKE_H
+
+#include "NyBase.h"
+#include "NyImgFmt.h"
+#include "aquireinto_save_param.h"
+#include "scan_rules.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class PageWriteQueue;
+
+// Every page's way through the intake and the window; off by default
+// (QT_LOGGING_RULES="pelmorscan.scan.intake.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcScanIntake)
+
+class ScanIntake : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ThreadOpener = NyResult (*)(NyThreadFunc, NyPointer, NyThread*);
+
+    // runId names the run's folder in the page cache.
+    ScanIntake(const QString& runId, QObject* parent = nullptr);
+    ~ScanIntake() override;
+
+    // A new scan-into command: its scheme and running number; the page
+    // counter, the blank batches and the open file start anew.
+    void takeScheme(const AquireIntoSaveParam& param);
+    // A run of this kind starts (also one continued from the last); an
+    // insert scan writes temporary names, which the window renames after
+    // the run.
+    void beginRun(int scanType, bool insert);
+    // What starts the closing thread of a multi-page file.
+    void setThreadOpener(ThreadOpener opener) { m_openThread = opener; }
+
+    // Scan worker: a page the device hands over and keeps.
+    void take(NyImage devicePage);
+
+    // The newest written page, which the caller then owns; null when none
+    // came since the last call.
+    NyImage takeLatestPage();
+    // Pages the device handed over in the run.
+    int pagesReceived() const { return m_received.load(); }
+
+    // After the device ended the run: the pages still queued are written,
+    // the open multi-page file is completed (on a thread of its own when
+    // one starts), the pages that missed their files go to the page cache,
+    // then runDrained().
+    void finishRun();
+    // The window goes: the same as finishRun(), at once; gives the files
+    // completed meanwhile. The diagnostic log names every page that is on
+    // disk nowhere.
+    QStringList release();
+
+signals:
+    // A file of the run, written, in the order scanned.
+    void pageWritten(const QString& fileName);
+    // A page went into the open multi-page file.
+    void pageToShow();
+    // Every page of the run is in its file, in the page cache (keptInCache,
+    // for scan-into runs not where they belong) or lost; startIndex is the
+    // scheme's running number after the run.
+    void runDrained(int startIndex, const QStringList& keptInCache, int lost);
+
+private:
+    // A page of the intake: a copy it owns, or (without memory for one) the
+    // device's own page.
+    struct Page
+    {
+        NyImage image = nullptr;
+        // Its place among the pages the device handed over in the run.
+        int number = 0;
+        bool owned = false;
+        // Set by the write, read by the in-order step after it.
+        bool written = false;
+        Page() = default;
+        ~Page();
+        Page(const Page&) = delete;
+        Page& operator=(const Page&) = delete;
+    };
+    struct UnwrittenPage
+    {
+        NyImage image = nullptr;
+        int number = 0;
+    };
+
+    void queue(const std::shared_ptr<Page>& page);
+    void replaceLatestPage(NyImage page);
+    void showWrittenPage(Page& page);
+    void keepUnwritten(const Page& page);
+    QString cacheFileName(NyImage image) const;
+    static bool writePage(NyImage image, NyUInt format, const NyImgFmtSaveInfo& record,
+                          const QString& fileName);
+    static bool writeCachePage(NyImage image, const QString& fileName);
+
+    // Scan-into pages (scan_intake_files.cpp)
+    void takeIntoScanInto(Page& page);
+    QString scanIntoFileName(const QString& folder);
+    void writePageFile(Page& page, NyUInt type, const NyImgFmtSaveInfo& record);
+    void writeToMultiPageFile(Page& page, const NyImgFmtSaveInfo& record);
+    void completeMultiPageFile();
+    void takeCompletedMultiPageFile(bool written);
+    void reportLostMultiPageFile();
+
+    // The end of a run (scan_intake_finish.cpp)
+    bool closeMultiPageFileOnThread();
+    static void closeWriterThreadFunc(NyThread thread, NyPointer param);
+    void onMultiPageFileClosed();
+    void reportDrained();
+    QStringList cacheUnwrittenPages(int& lost);
+
+    const QString m_runId;
+    std::unique_ptr<PageWriteQueue> m_writes;
+    int m_scanType = ScanType_None;
+    bool m_insert = false;
+    // The run's own copy of the scheme; its running number counts on.
+    AquireIntoSaveParam m_param;
+    BlankBatches m_batches;
+    int m_pageCounter = 0;
+    std::atomic<int> m_received{0};
+    // The open multi-page file, its name and the numbers of its pages.
+    NyImgFmtWriter m_writer = nullptr;
+    QString m_fileName;
+    std::vector<int> m_multiPageNumbers;
+    // Pages that missed their file, for the page cache at the finish.
+    std::vector<UnwrittenPage> m_unwrittenPages;
+    int m_lostPages = 0;
+    std::mutex m_latestLock;
+    NyImage m_latestPage = nullptr;
+    // The writer being closed at the finish, the thread closing it and its
+    // result, read after the thread has ended.
+    NyImgFmtWriter m_closingWriter = nullptr;
+    NyThread m_closeWriterThread = nullptr;
+    bool m_closedWriterWritten = false;
+    ThreadOpener m_openThread = &NyBase_OpenThread;
+};
+
+#endif
