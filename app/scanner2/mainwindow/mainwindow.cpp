@@ -147,7 +147,7 @@ MainWindow::~MainWindow()
 {
     delete m_dlgFullScreen;
     if (m_devUser != nullptr) {
-        disconnectDeviceUser();
+        disconnectRunEvents();
         delete m_devUser;
         m_devUser = nullptr;
     }

@@ -352,6 +352,7 @@ private:
     void attachDeviceUser(DeviceUser* user, bool selected);
     void connectDeviceUser();
     void disconnectDeviceUser();
+    void disconnectRunEvents();
     void deleteDevUser();
     void checkRollerLife();
     void showDeviceState();

@@ -56,6 +56,16 @@ void MainWindow::disconnectDeviceUser()
     disconnect(m_devUser, nullptr, this, nullptr);
 }
 
+// The window goes: the worker's last pages still reach the intake while the
+// device closes, but no question or event of the run waits for this window.
+void MainWindow::disconnectRunEvents()
+{
+    disconnect(m_devUser, &DeviceUser::abnormalImage, this, nullptr);
+    disconnect(m_devUser, &DeviceUser::scanWorkingEvent, this, nullptr);
+    disconnect(m_devUser, &DeviceUser::scanFinishEvent, this, nullptr);
+    disconnect(m_devUser, &DeviceUser::clearRes, this, nullptr);
+}
+
 void MainWindow::deleteDevUser()
 {
     if (m_devUser == nullptr) {
