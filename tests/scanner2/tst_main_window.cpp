@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -56,6 +57,7 @@ private slots:
     void languageMenuShowsTheRunningLanguage_data();
     void languageMenuShowsTheRunningLanguage();
     void languageMenuStoresTheChoiceForTheNextStart();
+    void languageMenuSaysWhenTheChoiceCannotBeStored();
 
 private:
     Translations m_translations;
@@ -503,6 +505,33 @@ void TestMainWindow::languageMenuStoresTheChoiceForTheNextStart()
     QTRY_COMPARE(answerer.seenBoxes().size(), 2);
     QCOMPARE(getCfgValue("global", "language", QString()), QStringLiteral("chinese-trad"));
     QCOMPARE(languageItems(window), (QStringList{"[ ] 简体中文", "[x] 繁體中文", "[ ] English"}));
+}
+
+// A choice that cannot be stored is not told as a switch: the box says so,
+// and the menu keeps the language the next start will use.
+void TestMainWindow::languageMenuSaysWhenTheChoiceCannotBeStored()
+{
+    saveCfgValue("global", "language", QStringLiteral("english"));
+    char configDir[512] = {};
+    QCOMPARE(NyBase_GetConfigPath(configDir, sizeof configDir), NYBASE_ERR_OK);
+    const QString configFile = QString::fromUtf8(configDir) + QStringLiteral("config.ini");
+    // A folder where config.ini belongs: nothing can be renamed over it.
+    QVERIFY(QFile::remove(configFile));
+    QVERIFY(QDir().mkpath(configFile + QStringLiteral("/kept")));
+    ModalAnswerer answerer;
+    MainWindow window(QStringLiteral("english"));
+    MainWindowProbe probe(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    clickLanguageItem(window, QStringLiteral("简体中文"));
+    QTRY_COMPARE(answerer.seenBoxes().size(), 1);
+    const QString text = answerer.seenBoxes().at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("could not be")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("switched")), qPrintable(text));
+    QCOMPARE(probe.language(), QStringLiteral("english"));
+    QCOMPARE(languageItems(window), (QStringList{"[ ] 简体中文", "[ ] 繁體中文", "[x] English"}));
+    QVERIFY(QDir(configFile).removeRecursively());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -31,12 +31,21 @@ void MainWindow::checkLanguageItem(const QString& language)
 
 void MainWindow::switchLanguage(const QString& language)
 {
-    checkLanguageItem(language);
     if (m_language == language) {
+        checkLanguageItem(language);
+        return;
+    }
+    if (!saveCfgValue("global", "language", language)) {
+        // The next start keeps the language stored before.
+        checkLanguageItem(m_language);
+        QMessageBox::warning(this, tr("tips"),
+                             tr("The language could not be stored; the next start keeps the "
+                                "language chosen before."),
+                             QMessageBox::Ok);
         return;
     }
     m_language = language;
-    saveCfgValue("global", "language", language);
+    checkLanguageItem(language);
     QMessageBox::information(
         this, tr("tips"),
         tr("The language switch is successful and takes effect the next time the software is "

@@ -1730,6 +1730,10 @@ Are you sure to close?</source>
         <translation>语言切换成功，下次启动软件时生效！</translation>
     </message>
     <message>
+        <source>The language could not be stored; the next start keeps the language chosen before.</source>
+        <translation>无法保存语言设置，下次启动仍使用之前选择的语言。</translation>
+    </message>
+    <message>
         <source>toolBar displayed</source>
         <translation>显示工具栏</translation>
     </message>

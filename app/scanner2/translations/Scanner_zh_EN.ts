@@ -1730,6 +1730,10 @@ A program installed under a prefix other than /usr needs SANE_CONFIG_DIR=&lt;pre
         <translation>The language has been switched and takes effect the next time the software is started!</translation>
     </message>
     <message>
+        <source>The language could not be stored; the next start keeps the language chosen before.</source>
+        <translation>The language could not be saved; the next start keeps the language chosen before.</translation>
+    </message>
+    <message>
         <source>toolBar displayed</source>
         <translation>Show toolbar</translation>
     </message>

@@ -1730,6 +1730,10 @@ Are you sure to close?</source>
         <translation>語言切換成功，下次啟動軟體時生效！</translation>
     </message>
     <message>
+        <source>The language could not be stored; the next start keeps the language chosen before.</source>
+        <translation>無法儲存語言設定，下次啟動仍使用先前選擇的語言。</translation>
+    </message>
+    <message>
         <source>toolBar displayed</source>
         <translation>顯示工具列</translation>
     </message>

@@ -13,9 +13,9 @@ int getCfgValue(const char* section, const char* key, int defaultValue);
 bool getCfgValue(const char* section, const char* key, bool defaultValue);
 
 // Creates the configuration directory when needed. A failed write goes to the
-// diagnostic log; the callers have no use for a result.
-void saveCfgValue(const char* section, const char* key, const QString& value);
-void saveCfgValue(const char* section, const char* key, int value);
-void saveCfgValue(const char* section, const char* key, bool value);
+// diagnostic log and returns false, for the callers that tell the operator.
+bool saveCfgValue(const char* section, const char* key, const QString& value);
+bool saveCfgValue(const char* section, const char* key, int value);
+bool saveCfgValue(const char* section, const char* key, bool value);
 
 #endif

@@ -37,18 +37,20 @@ void reportWriteFailure(const char* section, const char* key, NyResult result)
                      result);
 }
 
-template <typename Write> void writeCfgValue(const char* section, const char* key, Write write)
+template <typename Write> bool writeCfgValue(const char* section, const char* key, Write write)
 {
     std::string dir;
     if (!configDir(&dir)) {
         reportWriteFailure(section, key, NYBASE_ERR_FAIL);
-        return;
+        return false;
     }
     NyBase_CreateDir(dir.c_str());
     const NyResult result = write((dir + "config.ini").c_str());
     if (result != NYBASE_ERR_OK) {
         reportWriteFailure(section, key, result);
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -80,22 +82,22 @@ bool getCfgValue(const char* section, const char* key, bool defaultValue)
     return getCfgValue(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void saveCfgValue(const char* section, const char* key, const QString& value)
+bool saveCfgValue(const char* section, const char* key, const QString& value)
 {
     const std::string text = getStdString(value);
-    writeCfgValue(section, key, [&](const char* file) {
+    return writeCfgValue(section, key, [&](const char* file) {
         return NyBase_SetProfileString(file, section, key, text.c_str());
     });
 }
 
-void saveCfgValue(const char* section, const char* key, int value)
+bool saveCfgValue(const char* section, const char* key, int value)
 {
-    writeCfgValue(section, key, [&](const char* file) {
+    return writeCfgValue(section, key, [&](const char* file) {
         return NyBase_SetProfileInt(file, section, key, value);
     });
 }
 
-void saveCfgValue(const char* section, const char* key, bool value)
+bool saveCfgValue(const char* section, const char* key, bool value)
 {
-    saveCfgValue(section, key, value ? 1 : 0);
+    return saveCfgValue(section, key, value ? 1 : 0);
 }
