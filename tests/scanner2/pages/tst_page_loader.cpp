@@ -94,16 +94,17 @@ void TestPageLoader::initTestCase()
     QVERIFY(!m_smallPng.isEmpty());
 
     // Sized to take about three seconds here, whatever the build and the
-    // machine: first a sample of the drawing is timed.
+    // machine: grown from a small sample by the time each size took.
     m_slowPdf = m_dir.filePath(QStringLiteral("slow.pdf"));
-    constexpr int kSampleSquares = 4000;
-    QVERIFY(crafted_pdf::write(m_slowPdf, {crafted_pdf::slowContent(kSampleSquares)}, 1));
-    const qint64 sampleMs = readTime(m_slowPdf);
-    const qint64 squares = kSampleSquares * kSlowReadTargetMs / std::max<qint64>(sampleMs, 1);
-    QVERIFY(crafted_pdf::write(
-        m_slowPdf,
-        {crafted_pdf::slowContent(int(std::clamp<qint64>(squares, kSampleSquares, 400000)))}, 1));
-    m_slowReadMs = readTime(m_slowPdf);
+    qint64 squares = 4000;
+    for (int round = 0; round < 4 && m_slowReadMs < kSlowReadTargetMs; ++round) {
+        if (m_slowReadMs > 0) {
+            squares =
+                std::min<qint64>(squares * kSlowReadTargetMs * 5 / 4 / m_slowReadMs, squares * 20);
+        }
+        QVERIFY(crafted_pdf::write(m_slowPdf, {crafted_pdf::slowContent(int(squares))}, 1));
+        m_slowReadMs = std::max<qint64>(readTime(m_slowPdf), 1);
+    }
     QVERIFY2(m_slowReadMs >= 2 * kNoLongerWantedMs,
              qPrintable(QStringLiteral("the slow page took %1 ms").arg(m_slowReadMs)));
 }
