@@ -40,8 +40,14 @@ Dialog_MultiRotateImageFile::~Dialog_MultiRotateImageFile()
     delete ui;
 }
 
+void Dialog_MultiRotateImageFile::setKeptDocuments(const QStringList& documents)
+{
+    m_kept = documents;
+}
+
 QString Dialog_MultiRotateImageFile::outcomeText(const Outcome& outcome)
 {
+    const int considered = outcome.total + static_cast<int>(outcome.kept.size());
     QStringList lines;
     if (outcome.ret != 0) {
         lines << tr("multirotate operation failed: ") +
@@ -50,13 +56,16 @@ QString Dialog_MultiRotateImageFile::outcomeText(const Outcome& outcome)
         lines << tr("Rotation stopped: %1 of %2 files were handled.")
                      .arg(outcome.handled)
                      .arg(outcome.total);
-    } else if (outcome.total > 0 && outcome.turned == outcome.total) {
+    } else if (considered > 0 && outcome.turned == considered) {
         lines << tr("operation success");
     }
-    lines << tr("Files turned: %1 of %2").arg(outcome.turned).arg(outcome.total);
+    lines << tr("Files turned: %1 of %2").arg(outcome.turned).arg(considered);
     if (!outcome.notOnePage.isEmpty()) {
         lines << tr("Not turned, as only files of one page are turned: %1")
                      .arg(namesText(outcome.notOnePage));
+    }
+    if (!outcome.kept.isEmpty()) {
+        lines << tr("Kept as they are, as answered: %1").arg(namesText(outcome.kept));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -142,6 +151,7 @@ void Dialog_MultiRotateImageFile::on_finish(int ret)
     }
     m_reported = true;
     m_outcome.ret = ret;
+    m_outcome.kept = m_kept;
     QMessageBox box(QMessageBox::Information, tr("tip"), outcomeText(m_outcome), QMessageBox::Ok,
                     this);
     box.exec();

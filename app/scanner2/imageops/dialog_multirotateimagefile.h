@@ -23,6 +23,8 @@ public:
     // Starts the worker at once.
     Dialog_MultiRotateImageFile(const QStringList& fileNames, int rotateType, QWidget* parent);
     ~Dialog_MultiRotateImageFile() override;
+    // Named in the closing message as kept at the operator's answer.
+    void setKeptDocuments(const QStringList& documents);
 
     // What a run did, for its closing message.
     struct Outcome
@@ -34,6 +36,9 @@ public:
         int total = 0;
         // Files left alone because they hold several pages, or none.
         QStringList notOnePage;
+        // Documents the operator chose to keep rather than rewrite as images;
+        // not part of the run, but of what was asked for.
+        QStringList kept;
     };
     // Says how many files were turned, which were left alone and why, and
     // how the run ended; "success" only when every file was turned.
@@ -72,6 +77,7 @@ private:
     // Written by the worker before it signals its end, read after that
     // signal or after the join.
     Outcome m_outcome;
+    QStringList m_kept;
     bool m_reported = false;
 };
 

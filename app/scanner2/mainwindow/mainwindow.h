@@ -254,7 +254,7 @@ private:
     void finishPageChange();
     void showChangedPage(NyImage result, NyUInt xDpi, NyUInt yDpi);
     void turnShownPage(NyResult (NyImgView::*turn)());
-    QStringList withoutDocumentsKept(const QStringList& files);
+    QStringList withoutDocumentsKept(const QStringList& files, QStringList* kept);
 
     // Construction steps (mainwindow.cpp)
     void cleanUpAtStart();

@@ -246,12 +246,22 @@ void MainWindow::on_act_multiRotate_triggered()
         m_thumb->itemIsSelect(i, &isSelected);
         selected.push_back(isSelected);
     }
-    const QStringList files = withoutDocumentsKept(file_rotation::filesFor(
-        choice.m_pageType, items, selected, m_currIndex != -1 ? m_currFilePath : QString()));
+    QStringList kept;
+    const QStringList files = withoutDocumentsKept(
+        file_rotation::filesFor(choice.m_pageType, items, selected,
+                                m_currIndex != -1 ? m_currFilePath : QString()),
+        &kept);
     if (files.isEmpty()) {
+        if (!kept.isEmpty()) {
+            Dialog_MultiRotateImageFile::Outcome outcome;
+            outcome.kept = kept;
+            QMessageBox::information(this, tr("tip"),
+                                     Dialog_MultiRotateImageFile::outcomeText(outcome));
+        }
         return;
     }
     Dialog_MultiRotateImageFile run(files, choice.m_rotateType, this);
+    run.setKeptDocuments(kept);
     const QMetaObject::Connection refresh =
         connect(&run, &Dialog_MultiRotateImageFile::refreshImageFile, this,
                 &MainWindow::on_dialog_multirotate_refreshImgFile);
@@ -260,8 +270,9 @@ void MainWindow::on_act_multiRotate_triggered()
 }
 
 // Turning rewrites a one-page PDF or OFD as an image, which loses its text:
-// one question for the whole run, and No keeps those documents untouched.
-QStringList MainWindow::withoutDocumentsKept(const QStringList& files)
+// one question for the whole run, and No keeps those documents untouched
+// and hands them back in kept, for the closing message to name.
+QStringList MainWindow::withoutDocumentsKept(const QStringList& files, QStringList* kept)
 {
     QStringList documents;
     for (const QString& file : files) {
@@ -277,11 +288,12 @@ QStringList MainWindow::withoutDocumentsKept(const QStringList& files)
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
         return files;
     }
-    QStringList kept = files;
+    QStringList turned = files;
     for (const QString& document : documents) {
-        kept.removeAll(document);
+        turned.removeAll(document);
     }
-    return kept;
+    *kept = documents;
+    return turned;
 }
 
 // The shown page of a turned file is read again, so that the view and the

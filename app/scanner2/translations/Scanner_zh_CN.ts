@@ -1086,6 +1086,10 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>未旋转（仅旋转单页文件）：%1</translation>
     </message>
     <message>
+        <source>Kept as they are, as answered: %1</source>
+        <translation>按您的回答保持原样：%1</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 及另外 %2 个</translation>
     </message>

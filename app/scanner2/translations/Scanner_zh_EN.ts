@@ -1086,6 +1086,10 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>Not turned, as only files of one page are turned: %1</translation>
     </message>
     <message>
+        <source>Kept as they are, as answered: %1</source>
+        <translation>Kept as they are, as answered: %1</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 and %2 more</translation>
     </message>

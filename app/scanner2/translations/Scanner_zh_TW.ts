@@ -1086,6 +1086,10 @@ This operation will NOT rotate the files that may contain multiple pages, such a
         <translation>未旋轉（僅旋轉單頁檔案）：%1</translation>
     </message>
     <message>
+        <source>Kept as they are, as answered: %1</source>
+        <translation>依您的回答保持原樣：%1</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 及另外 %2 個</translation>
     </message>

@@ -518,17 +518,20 @@ void TestMainWindowImageOps::multiRotateTellsWhatItTurned_data()
         QStringLiteral("These documents will be saved as images and their text will be lost: %1\n"
                        "Turn them anyway?");
     const QString skipped = QStringLiteral("Not turned, as only files of one page are turned: %1");
-    QTest::newRow("one-page pdf, No: kept")
+    const QString kept = QStringLiteral("Kept as they are, as answered: %1");
+    QTest::newRow("one-page pdf, No: kept, named and no success")
         << QStringList{"doc.pdf", "a.png"} << no
-        << QStringList{question.arg("doc.pdf"), "Operation successful\nFiles turned: 1 of 1"}
+        << QStringList{question.arg("doc.pdf"), "Files turned: 1 of 2\n" + kept.arg("doc.pdf")}
         << QStringList{"doc.pdf"};
     QTest::newRow("one-page pdf and ofd, Yes: one question, both turned")
         << QStringList{"doc.pdf", "a.png", "doc.ofd"} << yes
         << QStringList{question.arg("doc.pdf, doc.ofd"),
                        "Operation successful\nFiles turned: 3 of 3"}
         << QStringList{};
-    QTest::newRow("only documents, No: nothing runs")
-        << QStringList{"doc.pdf", "doc.ofd"} << no << QStringList{question.arg("doc.pdf, doc.ofd")}
+    QTest::newRow("only documents, No: nothing runs, and that is said")
+        << QStringList{"doc.pdf", "doc.ofd"} << no
+        << QStringList{question.arg("doc.pdf, doc.ofd"),
+                       "Files turned: 0 of 2\n" + kept.arg("doc.pdf, doc.ofd")}
         << QStringList{"doc.pdf", "doc.ofd"};
     QTest::newRow("three-page pdf skipped and named")
         << QStringList{"three.pdf", "a.png"} << no

@@ -285,6 +285,10 @@ void TestReadableFiles::theWindowTakesNoCommandMeanwhile()
     QVERIFY(split.has_value());
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(triggered.count(), 0);
+    // A check slow enough to show its progress hands activation back to the
+    // window only once the dialog has gone; a shortcut needs it.
+    m_window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window));
     command();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(triggered.count(), 1);
