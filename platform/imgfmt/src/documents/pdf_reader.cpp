@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace nyimgfmt::documents {
 namespace {
@@ -103,6 +104,19 @@ void copyGrayToBits(const uint8_t* gray, NyUInt width, NyByte* bits)
             bits[x / 8] = static_cast<NyByte>(bits[x / 8] | (0x80u >> (x % 8)));
         }
     }
+}
+
+// poppler makes its colour profiles when it draws its first page, without a
+// lock, so that two first drawings at once free each other's: the first
+// drawing of the process is made alone.
+poppler::image renderPage(const poppler::page_renderer& renderer, const poppler::page& page,
+                          double xDpi, double yDpi, int width, int height)
+{
+    static std::once_flag firstDrawing;
+    std::optional<poppler::image> first;
+    std::call_once(firstDrawing,
+                   [&] { first = renderer.render_page(&page, xDpi, yDpi, 0, 0, width, height); });
+    return first ? *first : renderer.render_page(&page, xDpi, yDpi, 0, 0, width, height);
 }
 
 // The rendered rows into the page image; rows the renderer left short stay
@@ -294,8 +308,8 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
     const NyUInt width = scaled(planned.width);
     const NyUInt height = scaled(planned.height);
     const poppler::image rendered =
-        renderer.render_page(popplerPage.get(), planned.xDpi * scale, planned.yDpi * scale, 0, 0,
-                             static_cast<int>(width), static_cast<int>(height));
+        renderPage(renderer, *popplerPage, planned.xDpi * scale, planned.yDpi * scale,
+                   static_cast<int>(width), static_cast<int>(height));
     if (!rendered.is_valid()) {
         return NYBASE_ERR_FILEERROR;
     }
