@@ -111,13 +111,23 @@ public:
     {
         m_worker = std::thread([this] { run(); });
     }
-    ~CheckThread() override { m_worker.join(); }
+    ~CheckThread() override
+    {
+        if (m_worker.joinable()) {
+            m_worker.join();
+        }
+    }
     CheckThread(const CheckThread&) = delete;
     CheckThread& operator=(const CheckThread&) = delete;
 
     int checked() const { return m_checked; }
-    // Valid once the end was told.
-    const Split& result() const { return m_result; }
+    // Once the end was told: the thread has as good as ended, and joining it
+    // lets the result change threads where the thread checker sees it.
+    Split takeResult()
+    {
+        m_worker.join();
+        return std::move(m_result);
+    }
     void abandon()
     {
         m_stop = true;
@@ -186,7 +196,7 @@ std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget*
     if (cancelled) {
         return std::nullopt;
     }
-    Split result = check->result();
+    Split result = check->takeResult();
     delete check;
     return result;
 }
