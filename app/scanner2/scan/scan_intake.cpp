@@ -55,11 +55,21 @@ ScanIntake::Page::~Page()
     if (owned) {
         NyBase_DestroyImage(image);
     }
+    if (encoded != nullptr) {
+        NyImgFmt_DestroyEncodedPage(encoded);
+    }
 }
 
 void ScanIntake::takeScheme(const AquireIntoSaveParam& param)
 {
     m_param = param;
+    m_multiPageFormat = NYIMGFMT_TYPE_UNSUPPORTED;
+    if (m_param.isOcr) {
+        m_multiPageFormat = NYIMGFMT_TYPE_TIFF;
+    } else {
+        NyImgFmt_GetImgFmtTypeFromFileName(
+            getStdString(QStringLiteral("page.") + m_param.extension).c_str(), &m_multiPageFormat);
+    }
     m_batches = BlankBatches{};
     m_pageCounter = 0;
     m_multiPageNumbers.clear();
@@ -94,9 +104,15 @@ void ScanIntake::take(NyImage devicePage)
 }
 
 // Cache pages are encoded side by side; a scan-into page's name, number and
-// file depend on the pages before it, so its whole intake runs in order.
+// file depend on the pages before it, so its intake runs in order, after the
+// page for a multi-page file has been encoded beside others.
 void ScanIntake::queue(const std::shared_ptr<Page>& page)
 {
+    if (isScanIntoRun(m_scanType) && m_param.isSaveAsMultiPage) {
+        m_writes->submit([this, page] { encodeAhead(*page); },
+                         [this, page] { takeIntoScanInto(*page); });
+        return;
+    }
     if (isScanIntoRun(m_scanType)) {
         m_writes->submit(nullptr, [this, page] { takeIntoScanInto(*page); });
         return;

@@ -94,6 +94,8 @@ private:
         bool owned = false;
         // Set by the write, read by the in-order step after it.
         bool written = false;
+        // The page for the open multi-page file, encoded beside others.
+        NyImgFmtEncodedPage encoded = nullptr;
         Page() = default;
         ~Page();
         Page(const Page&) = delete;
@@ -115,10 +117,12 @@ private:
     static bool writeCachePage(NyImage image, const QString& fileName);
 
     // Scan-into pages (scan_intake_files.cpp)
+    NyImgFmtSaveInfo recordFor(NyUInt type) const;
+    void encodeAhead(Page& page) const;
     void takeIntoScanInto(Page& page);
     QString scanIntoFileName(const QString& folder);
     void writePageFile(Page& page, NyUInt type, const NyImgFmtSaveInfo& record);
-    void writeToMultiPageFile(Page& page, const NyImgFmtSaveInfo& record);
+    void writeToMultiPageFile(Page& page, NyUInt type);
     void completeMultiPageFile();
     void takeCompletedMultiPageFile(bool written);
     void reportLostMultiPageFile();
@@ -136,6 +140,8 @@ private:
     bool m_insert = false;
     // The run's own copy of the scheme; its running number counts on.
     AquireIntoSaveParam m_param;
+    // The format of the scheme's multi-page files.
+    NyUInt m_multiPageFormat = NYIMGFMT_TYPE_UNSUPPORTED;
     BlankBatches m_batches;
     int m_pageCounter = 0;
     std::atomic<int> m_received{0};

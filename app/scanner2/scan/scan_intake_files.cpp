@@ -9,6 +9,28 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+// OCR runs write TIFF, which the OCR thread reads back. Read beside the
+// in-order steps, which change only the running number.
+NyImgFmtSaveInfo ScanIntake::recordFor(NyUInt type) const
+{
+    if (m_param.isOcr) {
+        return {100, 1, 100};
+    }
+    return {static_cast<NyUInt>(m_param.jpegQuality),
+            tiffCompressionFor(type, m_param.tiffCompressionBW, m_param.tiffCompression),
+            static_cast<NyUInt>(m_param.tiffQuality)};
+}
+
+// A format whose writer encodes its pages itself leaves the page as it is.
+void ScanIntake::encodeAhead(Page& page) const
+{
+    const NyImgFmtSaveInfo record = recordFor(imageTypeOf(page.image));
+    if (NyImgFmt_EncodePage(m_multiPageFormat, page.image, &record, &page.encoded) !=
+        NYBASE_ERR_OK) {
+        page.encoded = nullptr;
+    }
+}
+
 void ScanIntake::takeIntoScanInto(Page& page)
 {
     ++m_pageCounter;
@@ -16,17 +38,10 @@ void ScanIntake::takeIntoScanInto(Page& page)
         return;
     }
     const NyUInt type = imageTypeOf(page.image);
-    // OCR runs write TIFF, which the OCR thread reads back.
-    const NyImgFmtSaveInfo record =
-        m_param.isOcr ? NyImgFmtSaveInfo{100, 1, 100}
-                      : NyImgFmtSaveInfo{static_cast<NyUInt>(m_param.jpegQuality),
-                                         tiffCompressionFor(type, m_param.tiffCompressionBW,
-                                                            m_param.tiffCompression),
-                                         static_cast<NyUInt>(m_param.tiffQuality)};
     if (m_param.isSaveAsMultiPage) {
-        writeToMultiPageFile(page, record);
+        writeToMultiPageFile(page, type);
     } else {
-        writePageFile(page, type, record);
+        writePageFile(page, type, recordFor(type));
     }
 }
 
@@ -76,13 +91,12 @@ void ScanIntake::writePageFile(Page& page, NyUInt type, const NyImgFmtSaveInfo& 
     }
 }
 
-void ScanIntake::writeToMultiPageFile(Page& page, const NyImgFmtSaveInfo& record)
+void ScanIntake::writeToMultiPageFile(Page& page, NyUInt type)
 {
     if (m_writer == nullptr) {
         NyBase_CreateDir(getStdString(m_param.savePath).c_str());
         const QString name = scanIntoFileName(m_param.savePath);
-        const NyUInt format = m_param.isOcr ? NYIMGFMT_TYPE_TIFF : 0;
-        if (NyImgFmt_OpenImageWriter(getStdString(name).c_str(), format, &m_writer) !=
+        if (NyImgFmt_OpenImageWriter(getStdString(name).c_str(), m_multiPageFormat, &m_writer) !=
             NYBASE_ERR_OK) {
             m_writer = nullptr;
             keepUnwritten(page);
@@ -90,7 +104,11 @@ void ScanIntake::writeToMultiPageFile(Page& page, const NyImgFmtSaveInfo& record
         }
         m_fileName = name;
     }
-    if (NyImgFmt_SaveImageToWriter(m_writer, page.image, &record) != NYBASE_ERR_OK) {
+    const NyImgFmtSaveInfo record = recordFor(type);
+    const NyResult added = page.encoded != nullptr
+                               ? NyImgFmt_SaveEncodedPageToWriter(m_writer, page.encoded)
+                               : NyImgFmt_SaveImageToWriter(m_writer, page.image, &record);
+    if (added != NYBASE_ERR_OK) {
         keepUnwritten(page);
         return;
     }

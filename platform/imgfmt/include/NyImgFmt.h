@@ -115,6 +115,7 @@ typedef struct NyImgFmtGifSaveInfo
 
 typedef struct NyImgFmtReader__* NyImgFmtReader;
 typedef struct NyImgFmtWriter__* NyImgFmtWriter;
+typedef struct NyImgFmtEncodedPage__* NyImgFmtEncodedPage;
 typedef struct NyImgFmtTiffReader__* NyImgFmtTiffReader;
 typedef struct NyImgFmtTiffWriter__* NyImgFmtTiffWriter;
 typedef struct NyImgFmtGifWriter__* NyImgFmtGifWriter;
@@ -168,6 +169,18 @@ NYIMGFMT_API NyResult NyImgFmt_OpenImageWriter(const NyChar* fileName, NyUInt fm
 NYIMGFMT_API NyResult NyImgFmt_SaveImageToWriter(NyImgFmtWriter writer, NyImage image,
                                                  const NyImgFmtSaveInfo* saveInfo);
 NYIMGFMT_API NyResult NyImgFmt_CloseImageWriter(NyImgFmtWriter writer);
+/* A page for a multi-page file of fmtType (as NyImgFmt_OpenImageWriter takes
+ * it), encoded on any thread so that several pages are encoded at once; a
+ * writer of that format takes it with NyImgFmt_SaveEncodedPageToWriter, in
+ * the order the pages are to have. NYIMGFMT_ERR_UNSUPPORTED for formats
+ * whose writer encodes its pages itself (all but pdf). The page stays the
+ * caller's either way; NyImgFmt_DestroyEncodedPage frees it. */
+NYIMGFMT_API NyResult NyImgFmt_EncodePage(NyUInt fmtType, NyImage image,
+                                          const NyImgFmtSaveInfo* saveInfo,
+                                          NyImgFmtEncodedPage* page);
+NYIMGFMT_API NyResult NyImgFmt_SaveEncodedPageToWriter(NyImgFmtWriter writer,
+                                                       NyImgFmtEncodedPage page);
+NYIMGFMT_API NyResult NyImgFmt_DestroyEncodedPage(NyImgFmtEncodedPage page);
 
 /* ---- TIFF ---- */
 NYIMGFMT_API NyResult NyImgFmt_OpenTiffReader(const NyChar* fileName, NyImgFmtTiffReader* reader);

@@ -397,9 +397,9 @@ const char* const kSuffixes[] = {"bmp", nullptr};
 
 const FormatCodec& bmpCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_BMP, kSuffixes,
-                                   matchesBmp,        openWholeFileReader<openBmpReader>,
-                                   writeBmp,          nullptr};
+    static const FormatCodec codec{
+        NYIMGFMT_TYPE_BMP, kSuffixes, matchesBmp, openWholeFileReader<openBmpReader>,
+        writeBmp,          nullptr,   nullptr};
     return codec;
 }
 

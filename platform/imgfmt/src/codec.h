@@ -65,6 +65,14 @@ public:
     virtual NyResult decode(NyUInt page, const PageRequest& request, ImageHolder* image) = 0;
 };
 
+// A page of a multi-page file encoded ahead, on any thread, for a writer of
+// its format.
+class EncodedPage
+{
+public:
+    virtual ~EncodedPage() = default;
+};
+
 // Writer of one multi-page file. Pages go to a temporary file that close()
 // completes and renames over the target; dropping the writer without close()
 // leaves the target as it was.
@@ -73,6 +81,12 @@ class PageWriter
 public:
     virtual ~PageWriter() = default;
     virtual NyResult addPage(NyImage image, const NyImgFmtSaveInfo& info) = 0;
+    // A page that the format's encodePage made; a writer without an encoder
+    // of its own refuses it.
+    virtual NyResult addEncodedPage(const EncodedPage& /*page*/)
+    {
+        return NYIMGFMT_ERR_UNSUPPORTED;
+    }
     virtual NyResult close() = 0;
 };
 
@@ -88,6 +102,9 @@ struct FormatCodec
     NyResult (*writeImage)(NyImage image, const NyImgFmtSaveInfo& info, const std::string& suffix,
                            OutputFile& out);
     NyResult (*openWriter)(const std::string& path, std::unique_ptr<PageWriter>* writer);
+    // Encodes a page for openWriter's writer without one; safe on any thread.
+    NyResult (*encodePage)(NyImage image, const NyImgFmtSaveInfo& info,
+                           std::unique_ptr<EncodedPage>* page);
 };
 
 // The reader of a format whose library parses all of a file at once: the

@@ -45,6 +45,16 @@ NyResult openWriter(const std::string& path, std::unique_ptr<PageWriter>* writer
     return (codecs->*codecOf)->openWriter(path, writer);
 }
 
+template <CodecOf codecOf>
+NyResult encodePage(NyImage image, const NyImgFmtSaveInfo& info, std::unique_ptr<EncodedPage>* page)
+{
+    const DocumentCodecs* codecs = documentCodecs();
+    if (codecs == nullptr || (codecs->*codecOf)->encodePage == nullptr) {
+        return NYIMGFMT_ERR_UNSUPPORTED;
+    }
+    return (codecs->*codecOf)->encodePage(image, info, page);
+}
+
 const char* const kPdfSuffixes[] = {"pdf", nullptr};
 const char* const kOfdSuffixes[] = {"ofd", nullptr};
 
@@ -52,17 +62,25 @@ const char* const kOfdSuffixes[] = {"ofd", nullptr};
 
 const FormatCodec& pdfCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PDF, kPdfSuffixes,
-                                   isPdfContent,      openReader<&DocumentCodecs::pdf>,
-                                   nullptr,           openWriter<&DocumentCodecs::pdf>};
+    static const FormatCodec codec{NYIMGFMT_TYPE_PDF,
+                                   kPdfSuffixes,
+                                   isPdfContent,
+                                   openReader<&DocumentCodecs::pdf>,
+                                   nullptr,
+                                   openWriter<&DocumentCodecs::pdf>,
+                                   encodePage<&DocumentCodecs::pdf>};
     return codec;
 }
 
 const FormatCodec& ofdCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_OFD, kOfdSuffixes,
-                                   isZipContent,      openReader<&DocumentCodecs::ofd>,
-                                   nullptr,           openWriter<&DocumentCodecs::ofd>};
+    static const FormatCodec codec{NYIMGFMT_TYPE_OFD,
+                                   kOfdSuffixes,
+                                   isZipContent,
+                                   openReader<&DocumentCodecs::ofd>,
+                                   nullptr,
+                                   openWriter<&DocumentCodecs::ofd>,
+                                   nullptr};
     return codec;
 }
 

@@ -292,9 +292,9 @@ const char* const kSuffixes[] = {"gif", nullptr};
 
 const FormatCodec& gifCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_GIF, kSuffixes,
-                                   matchesGif,        openWholeFileReader<openGifReader>,
-                                   writeGif,          nullptr};
+    static const FormatCodec codec{
+        NYIMGFMT_TYPE_GIF, kSuffixes, matchesGif, openWholeFileReader<openGifReader>,
+        writeGif,          nullptr,   nullptr};
     return codec;
 }
 

@@ -418,8 +418,9 @@ NyResult encodeJpegTo(const SourcePixels& source, int quality, ByteSink& out)
 
 const FormatCodec& jpegCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_JPEG,         kSuffixes, matchesJpeg,
-                                   openSinglePage<JpegReader>, writeJpeg, nullptr};
+    static const FormatCodec codec{
+        NYIMGFMT_TYPE_JPEG, kSuffixes, matchesJpeg, openSinglePage<JpegReader>,
+        writeJpeg,          nullptr,   nullptr};
     return codec;
 }
 

@@ -319,10 +319,13 @@ NyResult encodePngTo(const SourcePixels& source, ByteSink& out)
 
 const FormatCodec& pngCodec()
 {
-    static const FormatCodec codec{
-        NYIMGFMT_TYPE_PNG, kSuffixes,
-        matchesPng,        openWholeFileReader<openSinglePage<PngReader, FileBytesPtr>>,
-        writePng,          nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_PNG,
+                                   kSuffixes,
+                                   matchesPng,
+                                   openWholeFileReader<openSinglePage<PngReader, FileBytesPtr>>,
+                                   writePng,
+                                   nullptr,
+                                   nullptr};
     return codec;
 }
 

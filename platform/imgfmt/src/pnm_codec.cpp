@@ -342,8 +342,8 @@ const char* const kSuffixes[] = {"pbm", "pgm", "ppm", nullptr};
 
 const FormatCodec& pnmCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_PNM, kSuffixes, matchesPnm,
-                                   openPnmReader,     writePnm,  nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_PNM, kSuffixes, matchesPnm, openPnmReader,
+                                   writePnm,          nullptr,   nullptr};
     return codec;
 }
 

@@ -274,8 +274,8 @@ NyResult TiffPages::decodeThroughRgba(const Layout& layout, NyUInt origin, Image
 
 const FormatCodec& tiffCodec()
 {
-    static const FormatCodec codec{NYIMGFMT_TYPE_TIFF, kSuffixes, matchesTiff,
-                                   openTiffReader,     writeTiff, nullptr};
+    static const FormatCodec codec{NYIMGFMT_TYPE_TIFF, kSuffixes, matchesTiff, openTiffReader,
+                                   writeTiff,          nullptr,   nullptr};
     return codec;
 }
 

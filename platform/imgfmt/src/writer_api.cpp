@@ -21,6 +21,11 @@ struct NyImgFmtWriter__
     std::unique_ptr<nyimgfmt::PageWriter> pages;
 };
 
+struct NyImgFmtEncodedPage__
+{
+    std::unique_ptr<nyimgfmt::EncodedPage> encoded;
+};
+
 struct NyImgFmtTiffWriter__
 {
     std::mutex lock;
@@ -115,6 +120,49 @@ NYIMGFMT_API NyResult NyImgFmt_CloseImageWriter(NyImgFmtWriter writer)
         nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] { return writer->pages->close(); });
     delete writer;
     return closed;
+}
+
+NYIMGFMT_API NyResult NyImgFmt_EncodePage(NyUInt fmtType, NyImage image,
+                                          const NyImgFmtSaveInfo* saveInfo,
+                                          NyImgFmtEncodedPage* page)
+{
+    if (image == nullptr || page == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
+        const nyimgfmt::FormatCodec* codec = nyimgfmt::codecByType(fmtType);
+        if (codec == nullptr || codec->encodePage == nullptr) {
+            return NyResult{NYIMGFMT_ERR_UNSUPPORTED};
+        }
+        auto handle = std::make_unique<NyImgFmtEncodedPage__>();
+        if (const NyResult encoded = codec->encodePage(
+                image, nyimgfmt::saveInfoOrDefaults(saveInfo), &handle->encoded)) {
+            return encoded;
+        }
+        *page = handle.release();
+        return NyResult{NYBASE_ERR_OK};
+    });
+}
+
+NYIMGFMT_API NyResult NyImgFmt_SaveEncodedPageToWriter(NyImgFmtWriter writer,
+                                                       NyImgFmtEncodedPage page)
+{
+    if (writer == nullptr || page == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
+        std::lock_guard<std::mutex> guard(writer->lock);
+        return writer->pages->addEncodedPage(*page->encoded);
+    });
+}
+
+NYIMGFMT_API NyResult NyImgFmt_DestroyEncodedPage(NyImgFmtEncodedPage page)
+{
+    if (page == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    delete page;
+    return NYBASE_ERR_OK;
 }
 
 NYIMGFMT_API NyResult NyImgFmt_OpenTiffWriter(const NyChar* fileName, NyImgFmtTiffWriter* writer)

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace imgfmt_test;
 
@@ -169,6 +170,80 @@ TEST(MultiPageWriter, RefusesWhatCannotHoldPagesOrCannotBeCreated)
     EXPECT_EQ(writer, nullptr);
     EXPECT_EQ(NyImgFmt_SaveImageToWriter(nullptr, nullptr, nullptr), NYBASE_ERR_INVALIDARG);
     EXPECT_EQ(NyImgFmt_CloseImageWriter(nullptr), NYBASE_ERR_INVALIDARG);
+}
+
+// Pages encoded at once on threads of their own and added in order make the
+// document that adding the pages one by one makes.
+TEST(MultiPageWriter, PdfPagesEncodedAheadMakeTheSameDocument)
+{
+    nytest::TempFolder dir;
+    const std::vector<Image> pages = mixedPages();
+    const std::string byPage = dir.file("by_page.pdf");
+    ASSERT_EQ(writePages(byPage, NYIMGFMT_TYPE_PDF, handles(pages)), 0u);
+
+    std::vector<NyImgFmtEncodedPage> encoded(pages.size(), nullptr);
+    std::vector<NyResult> results(pages.size(), 1);
+    std::vector<std::thread> encoders;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        encoders.emplace_back([&, index] {
+            results[index] = NyImgFmt_EncodePage(NYIMGFMT_TYPE_PDF, pages[index].get(), nullptr,
+                                                 &encoded[index]);
+        });
+    }
+    for (std::thread& encoder : encoders) {
+        encoder.join();
+    }
+    const std::string ahead = dir.file("ahead.pdf");
+    NyImgFmtWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageWriter(ahead.c_str(), 0, &writer), 0u);
+    for (size_t index = 0; index < pages.size(); ++index) {
+        EXPECT_EQ(results[index], 0u);
+        EXPECT_EQ(NyImgFmt_SaveEncodedPageToWriter(writer, encoded[index]), 0u);
+        EXPECT_EQ(NyImgFmt_DestroyEncodedPage(encoded[index]), 0u);
+    }
+    ASSERT_EQ(NyImgFmt_CloseImageWriter(writer), 0u);
+
+    EXPECT_EQ(pdfImagesList(ahead), pdfImagesList(byPage));
+    for (int page = 1; page <= static_cast<int>(pages.size()); ++page) {
+        double width = 0;
+        double height = 0;
+        double expectedWidth = -1;
+        double expectedHeight = -1;
+        ASSERT_TRUE(pdfPageSize(ahead, page, &width, &height));
+        ASSERT_TRUE(pdfPageSize(byPage, page, &expectedWidth, &expectedHeight));
+        EXPECT_EQ(width, expectedWidth);
+        EXPECT_EQ(height, expectedHeight);
+    }
+}
+
+// Formats whose writers encode their pages themselves encode none ahead, and
+// a writer refuses a page encoded for another format.
+TEST(MultiPageWriter, PagesEncodedAheadOnlyForPdfAndItsWriter)
+{
+    nytest::TempFolder dir;
+    const Image page = makePicture(NYBASE_IMGTYPE_GRAY, 40, 30, NYBASE_IMGORIGIN_TOP, 150);
+    NyImgFmtEncodedPage encoded = nullptr;
+    for (const NyUInt type :
+         {NYIMGFMT_TYPE_TIFF, NYIMGFMT_TYPE_OFD, NYIMGFMT_TYPE_JPEG, NYIMGFMT_TYPE_UNSUPPORTED}) {
+        EXPECT_EQ(NyImgFmt_EncodePage(type, page.get(), nullptr, &encoded),
+                  NYIMGFMT_ERR_UNSUPPORTED)
+            << type;
+        EXPECT_EQ(encoded, nullptr);
+    }
+    EXPECT_EQ(NyImgFmt_EncodePage(NYIMGFMT_TYPE_PDF, nullptr, nullptr, &encoded),
+              NYBASE_ERR_INVALIDARG);
+    EXPECT_EQ(NyImgFmt_SaveEncodedPageToWriter(nullptr, nullptr), NYBASE_ERR_INVALIDARG);
+    EXPECT_EQ(NyImgFmt_DestroyEncodedPage(nullptr), NYBASE_ERR_INVALIDARG);
+
+    ASSERT_EQ(NyImgFmt_EncodePage(NYIMGFMT_TYPE_PDF, page.get(), nullptr, &encoded), 0u);
+    const std::string tiff = dir.file("pages.tif");
+    NyImgFmtWriter writer = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageWriter(tiff.c_str(), 0, &writer), 0u);
+    EXPECT_EQ(NyImgFmt_SaveEncodedPageToWriter(writer, encoded), NYIMGFMT_ERR_UNSUPPORTED);
+    EXPECT_EQ(NyImgFmt_SaveImageToWriter(writer, page.get(), nullptr), 0u);
+    EXPECT_EQ(NyImgFmt_CloseImageWriter(writer), 0u);
+    EXPECT_EQ(pageCountOf(tiff), 1u);
+    EXPECT_EQ(NyImgFmt_DestroyEncodedPage(encoded), 0u);
 }
 
 TEST(MultiPageWriter, OcrPageUnderADocumentNameIsReadByItsContent)

@@ -25,12 +25,16 @@ NyResult openOfdWriter(const std::string& path, std::unique_ptr<PageWriter>* wri
 const DocumentCodecs* documentCodecs()
 {
     // Only opening is asked of these; the table's own entries answer the rest.
-    static const FormatCodec pdf{NYIMGFMT_TYPE_PDF, pdfCodec().suffixes,
-                                 nullptr,           documents::PdfReader::open,
-                                 nullptr,           openPdfWriter};
-    static const FormatCodec ofd{NYIMGFMT_TYPE_OFD, ofdCodec().suffixes,
-                                 nullptr,           documents::OfdReader::open,
-                                 nullptr,           openOfdWriter};
+    static const FormatCodec pdf{NYIMGFMT_TYPE_PDF,
+                                 pdfCodec().suffixes,
+                                 nullptr,
+                                 documents::PdfReader::open,
+                                 nullptr,
+                                 openPdfWriter,
+                                 documents::PdfWriter::encodePage};
+    static const FormatCodec ofd{
+        NYIMGFMT_TYPE_OFD, ofdCodec().suffixes, nullptr, documents::OfdReader::open,
+        nullptr,           openOfdWriter,       nullptr};
     static const DocumentCodecs linked{&pdf, &ofd};
     return &linked;
 }

@@ -32,14 +32,25 @@ private:
     OutputFile& m_file;
 };
 
-Object imageDictionary(const SourcePixels& page)
+// A page's image stream and what the document says of it.
+struct EncodedPdfPage final : EncodedPage
 {
-    const NyUInt type = page.rows.type;
+    NyUInt type = 0;
+    NyUInt width = 0;
+    NyUInt height = 0;
+    NyUInt xDpi = 0;
+    NyUInt yDpi = 0;
+    Bytes stream;
+};
+
+Object imageDictionary(const EncodedPdfPage& page)
+{
+    const NyUInt type = page.type;
     Object dictionary = Object::newDictionary();
     dictionary.replaceKey("/Type", Object::newName("/XObject"));
     dictionary.replaceKey("/Subtype", Object::newName("/Image"));
-    dictionary.replaceKey("/Width", Object::newInteger(page.rows.width));
-    dictionary.replaceKey("/Height", Object::newInteger(page.rows.height));
+    dictionary.replaceKey("/Width", Object::newInteger(page.width));
+    dictionary.replaceKey("/Height", Object::newInteger(page.height));
     dictionary.replaceKey(
         "/ColorSpace", Object::newName(type == NYBASE_IMGTYPE_RGB ? "/DeviceRGB" : "/DeviceGray"));
     dictionary.replaceKey("/BitsPerComponent",
@@ -49,9 +60,9 @@ Object imageDictionary(const SourcePixels& page)
 
 // The page's bits keep 1 for white, which is what CCITTFaxDecode gives with
 // BlackIs1 false and DeviceGray draws as white.
-void describeEncoding(const SourcePixels& page, Object* filter, Object* parameters)
+void describeEncoding(const EncodedPdfPage& page, Object* filter, Object* parameters)
 {
-    if (page.rows.type != NYBASE_IMGTYPE_BINARY) {
+    if (page.type != NYBASE_IMGTYPE_BINARY) {
         *filter = Object::newName("/DCTDecode");
         *parameters = Object::newNull();
         return;
@@ -59,8 +70,8 @@ void describeEncoding(const SourcePixels& page, Object* filter, Object* paramete
     *filter = Object::newName("/CCITTFaxDecode");
     *parameters = Object::newDictionary();
     parameters->replaceKey("/K", Object::newInteger(-1));
-    parameters->replaceKey("/Columns", Object::newInteger(page.rows.width));
-    parameters->replaceKey("/Rows", Object::newInteger(page.rows.height));
+    parameters->replaceKey("/Columns", Object::newInteger(page.width));
+    parameters->replaceKey("/Rows", Object::newInteger(page.height));
 }
 
 std::string drawImageContent(double width, double height)
@@ -68,15 +79,7 @@ std::string drawImageContent(double width, double height)
     return "q\n" + decimalText(width) + " 0 0 " + decimalText(height) + " 0 0 cm\n/Im0 Do\nQ\n";
 }
 
-NyResult encodePage(const SourcePixels& page, const NyImgFmtSaveInfo& info, Bytes* encoded)
-{
-    if (page.rows.type == NYBASE_IMGTYPE_BINARY) {
-        return encodeCcittG4(page, encoded);
-    }
-    return encodeJpeg(page, info.jpegQuality, encoded);
-}
-
-Object spooledImage(QPDF& pdf, const SourcePixels& page, std::shared_ptr<SpoolFile> spool,
+Object spooledImage(QPDF& pdf, const EncodedPdfPage& page, std::shared_ptr<SpoolFile> spool,
                     const SpoolRange& range)
 {
     Object filter;
@@ -98,10 +101,10 @@ Object spooledImage(QPDF& pdf, const SourcePixels& page, std::shared_ptr<SpoolFi
     return stream;
 }
 
-Object pageObject(QPDF& pdf, const SourcePixels& page, const Object& image)
+Object pageObject(QPDF& pdf, const EncodedPdfPage& page, const Object& image)
 {
-    const double width = pixelsToPoints(page.rows.width, page.xDpi);
-    const double height = pixelsToPoints(page.rows.height, page.yDpi);
+    const double width = pixelsToPoints(page.width, page.xDpi);
+    const double height = pixelsToPoints(page.height, page.yDpi);
     Object xObjects = Object::newDictionary();
     xObjects.replaceKey("/Im0", image);
     Object resources = Object::newDictionary();
@@ -138,25 +141,56 @@ NyResult PdfWriter::open(const std::string& path, std::unique_ptr<PageWriter>* w
     return NYBASE_ERR_OK;
 }
 
+NyResult PdfWriter::encodePage(NyImage image, const NyImgFmtSaveInfo& info,
+                               std::unique_ptr<EncodedPage>* page)
+{
+    SourcePixels pixels;
+    if (const NyResult prepared = prepareDocumentPage(image, &pixels)) {
+        return prepared;
+    }
+    auto encoded = std::make_unique<EncodedPdfPage>();
+    encoded->type = pixels.rows.type;
+    encoded->width = pixels.rows.width;
+    encoded->height = pixels.rows.height;
+    encoded->xDpi = pixels.xDpi;
+    encoded->yDpi = pixels.yDpi;
+    const NyResult made = pixels.rows.type == NYBASE_IMGTYPE_BINARY
+                              ? encodeCcittG4(pixels, &encoded->stream)
+                              : encodeJpeg(pixels, info.jpegQuality, &encoded->stream);
+    if (made != NYBASE_ERR_OK) {
+        return made;
+    }
+    *page = std::move(encoded);
+    return NYBASE_ERR_OK;
+}
+
 NyResult PdfWriter::addPage(NyImage image, const NyImgFmtSaveInfo& info)
 {
     if (!m_pdf) {
         return NYIMGFMT_ERR_STATE;
     }
-    SourcePixels page;
-    if (const NyResult prepared = prepareDocumentPage(image, &page)) {
-        return prepared;
-    }
-    Bytes encoded;
-    if (const NyResult made = encodePage(page, info, &encoded)) {
+    std::unique_ptr<EncodedPage> encoded;
+    if (const NyResult made = encodePage(image, info, &encoded)) {
         return made;
     }
+    return addEncodedPage(*encoded);
+}
+
+NyResult PdfWriter::addEncodedPage(const EncodedPage& encoded)
+{
+    const auto* page = dynamic_cast<const EncodedPdfPage*>(&encoded);
+    if (page == nullptr) {
+        return NYBASE_ERR_INVALIDARG;
+    }
+    if (!m_pdf) {
+        return NYIMGFMT_ERR_STATE;
+    }
     SpoolRange range;
-    if (const NyResult spooled = m_spool->append(encoded, range)) {
+    if (const NyResult spooled = m_spool->append(page->stream, range)) {
         return spooled;
     }
-    const Object stream = spooledImage(*m_pdf, page, m_spool, range);
-    QPDFPageDocumentHelper(*m_pdf).addPage(pageObject(*m_pdf, page, stream), false);
+    const Object stream = spooledImage(*m_pdf, *page, m_spool, range);
+    QPDFPageDocumentHelper(*m_pdf).addPage(pageObject(*m_pdf, *page, stream), false);
     ++m_pageCount;
     return NYBASE_ERR_OK;
 }

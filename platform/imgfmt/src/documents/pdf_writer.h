@@ -19,9 +19,14 @@ class PdfWriter final : public PageWriter
 {
 public:
     static NyResult open(const std::string& path, std::unique_ptr<PageWriter>* writer);
+    // Safe on any thread: pages are encoded side by side, then added in
+    // order.
+    static NyResult encodePage(NyImage image, const NyImgFmtSaveInfo& info,
+                               std::unique_ptr<EncodedPage>* page);
     ~PdfWriter() override;
 
     NyResult addPage(NyImage image, const NyImgFmtSaveInfo& info) override;
+    NyResult addEncodedPage(const EncodedPage& page) override;
     // Without a page nothing is written and NYIMGFMT_ERR_STATE is returned.
     NyResult close() override;
 
