@@ -43,7 +43,7 @@ NameParts partsOf(const QString& fileName)
 QString temporaryNameFor(const QString& fileName)
 {
     const NameParts parts = partsOf(fileName);
-    return parts.folder + newUuidText() + QStringLiteral(".") + parts.suffix;
+    return unusedFileName(parts.folder, parts.suffix);
 }
 
 } // namespace

@@ -177,9 +177,9 @@ QString ScanIntake::cacheFileName(NyImage image) const
 {
     const QString folder = pageCachePath() + m_runId + QStringLiteral("/");
     NyBase_CreateDir(getStdString(folder).c_str());
-    const QString suffix = imageTypeOf(image) == NYBASE_IMGTYPE_BINARY ? QStringLiteral(".bmp")
-                                                                       : QStringLiteral(".jpg");
-    return getStdFileName(folder + newUuidText() + suffix);
+    return unusedFileName(folder, imageTypeOf(image) == NYBASE_IMGTYPE_BINARY
+                                      ? QStringLiteral("bmp")
+                                      : QStringLiteral("jpg"));
 }
 
 // The run goes on; the finish writes the page to the page cache or tells

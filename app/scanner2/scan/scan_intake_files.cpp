@@ -50,8 +50,7 @@ void ScanIntake::takeIntoScanInto(Page& page)
 QString ScanIntake::scanIntoFileName(const QString& folder)
 {
     if (m_insert) {
-        return getStdFileName(m_param.savePath + newUuidText() + QStringLiteral(".") +
-                              m_param.extension);
+        return unusedFileName(m_param.savePath, m_param.extension);
     }
     for (;;) {
         QString name = getStdFileName(numberedFileName(

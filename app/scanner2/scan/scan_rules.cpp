@@ -27,6 +27,11 @@ QString newUuidText()
     return QString::fromUtf8(uuid);
 }
 
+QString unusedFileName(const QString& folder, const QString& suffix)
+{
+    return getStdFileName(folder + newUuidText() + QStringLiteral(".") + suffix);
+}
+
 bool canCreateFolderIn(const QString& folder)
 {
     const std::string probe = getStdString(folder + newUuidText());

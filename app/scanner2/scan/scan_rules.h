@@ -29,6 +29,11 @@ NyUInt imageTypeOf(NyImage image);
 // A new UUID as text.
 QString newUuidText();
 
+// A name that no file has, in `folder` (which ends in "/"), with this
+// suffix (without the dot): every page of the page cache, and every
+// scan-into file until it gets its final name, is named here.
+QString unusedFileName(const QString& folder, const QString& suffix);
+
 // Whether a folder can be made in `folder` (which is created with its
 // parents when missing): a probe folder is made and removed again.
 bool canCreateFolderIn(const QString& folder);
