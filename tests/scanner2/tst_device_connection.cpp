@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 namespace {
@@ -112,6 +113,7 @@ private slots:
     void logExportsAreTheAdministrators();
     void scanCallbacksBecomeSignals_data();
     void scanCallbacksBecomeSignals();
+    void aDroppedDoubleFeedQuestionFreesTheWorker();
     void scanEventsBecomeSignals();
     void deviceGoesDuringARun_data();
     void deviceGoesDuringARun();
@@ -398,13 +400,36 @@ void TestDeviceConnection::scanCallbacksBecomeSignals()
         QCOMPARE(image, static_cast<void*>(page));
         seen << "newImage";
     });
-    connect(&user, &DeviceUser::abnormalImage, [&](void* image, std::atomic<NyUInt>* reply) {
+    connect(&user, &DeviceUser::abnormalImage, [&](void* image, const DoubleFeedReplyPtr& reply) {
         QCOMPARE(image, static_cast<void*>(page));
         seen << "abnormalImage";
-        *reply = answer;
+        reply->answer(answer);
     });
     QCOMPARE(DeviceUser::DeviceImageFunc(nullptr, page, type, &user), result);
     QCOMPARE(seen, expectedSignals);
+    NyBase_DestroyImage(page);
+}
+
+// The question is queued to a window that goes before it is handled: the
+// scan worker's wait ends, with no answer, instead of holding the run.
+void TestDeviceConnection::aDroppedDoubleFeedQuestionFreesTheWorker()
+{
+    DeviceUser user(nullptr, nullptr, QString());
+    auto* window = new QObject;
+    bool asked = false;
+    connect(
+        &user, &DeviceUser::abnormalImage, window,
+        [&](void*, const DoubleFeedReplyPtr&) { asked = true; }, Qt::QueuedConnection);
+    NyImage page = nullptr;
+    NyBase_CreateImage(4, 4, NYBASE_IMGTYPE_GRAY, 1, &page);
+    std::future<NyUInt> worker = std::async(std::launch::async, [&] {
+        return DeviceUser::DeviceImageFunc(nullptr, page, NYSANE_IMAGE_TYPE_DOUBLEFEED, &user);
+    });
+    QVERIFY(worker.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout);
+    delete window;
+    QVERIFY(worker.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+    QCOMPARE(worker.get(), NyUInt(0));
+    QVERIFY(!asked);
     NyBase_DestroyImage(page);
 }
 

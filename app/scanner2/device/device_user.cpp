@@ -205,9 +205,12 @@ NyUInt DeviceUser::DeviceImageFunc(NySaneDevice, NyImage image, NyUInt type, NyP
         emit user->newImage(image);
         return 0;
     }
-    std::atomic<NyUInt> answer{0};
-    emit user->abnormalImage(image, &answer);
-    const NyUInt given = answer;
+    NyUInt given = 0;
+    {
+        auto [reply, wait] = DoubleFeedReply::make();
+        emit user->abnormalImage(image, std::move(reply));
+        given = wait->answer();
+    }
     if (given == NYSANE_IMAGE_KEEP) {
         emit user->newImage(image);
     }

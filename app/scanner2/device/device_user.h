@@ -6,11 +6,10 @@
 #define NY_DEVICE_USER_H
 
 #include "NySane.h"
+#include "double_feed_reply.h"
 
 #include <QObject>
 #include <QString>
-
-#include <atomic>
 
 class QWidget;
 
@@ -66,9 +65,8 @@ public:
 
 signals:
     void newImage(void* image);
-    // The answer is stored atomically: Qt's wait for a blocking call is
-    // unseen by the thread checker, the answer's ordering is not.
-    void abnormalImage(void* image, std::atomic<NyUInt>* result);
+    // Queued to the window; the scan worker waits for the reply.
+    void abnormalImage(void* image, DoubleFeedReplyPtr reply);
     void scanWorkingEvent();
     void scanFinishEvent();
     void clearRes();

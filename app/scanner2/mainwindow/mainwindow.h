@@ -9,6 +9,7 @@
 #include "NyBase.h"
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
+#include "double_feed_reply.h"
 #include "image_ptr.h"
 #include "output_quality.h"
 #include "scan_rules.h"
@@ -145,7 +146,7 @@ private slots:
     // the scan worker and only hands the page to the intake.
     void on_newImage(void* image);
     void on_scanWorkingEvent();
-    void on_abnormalImage(void* image, std::atomic<NyUInt>* result);
+    void on_abnormalImage(void* image, const DoubleFeedReplyPtr& reply);
     void on_clearRes();
 
     // End of a run (mainwindow_finish.cpp)

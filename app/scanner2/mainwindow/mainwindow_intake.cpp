@@ -84,11 +84,11 @@ void MainWindow::showLatestPage()
     updateStatusBarPixelInfo();
 }
 
-void MainWindow::on_abnormalImage(void* image, std::atomic<NyUInt>* result)
+void MainWindow::on_abnormalImage(void* image, const DoubleFeedReplyPtr& reply)
 {
     Dialog_AbnormalImage dialog(static_cast<NyImage>(image), this);
     dialog.exec();
-    result->store(static_cast<NyUInt>(dialog.getResult()));
+    reply->answer(static_cast<NyUInt>(dialog.getResult()));
 }
 
 void MainWindow::on_clearRes()
