@@ -400,17 +400,17 @@ void TestDeviceConnection::scanCallbacksBecomeSignals()
         QCOMPARE(image, static_cast<void*>(page));
         seen << "newImage";
     });
-    connect(&user, &DeviceUser::abnormalImage, [&](void* image, const DoubleFeedReplyPtr& reply) {
+    connect(&user, &DeviceUser::abnormalImage, [&](void* image, NyUInt* reply) {
         QCOMPARE(image, static_cast<void*>(page));
         seen << "abnormalImage";
-        reply->answer(answer);
+        *reply = answer;
     });
     QCOMPARE(DeviceUser::DeviceImageFunc(nullptr, page, type, &user), result);
     QCOMPARE(seen, expectedSignals);
     NyBase_DestroyImage(page);
 }
 
-// The question is queued to a window that goes before it is handled: the
+// The question is waiting for a window that goes before it is handled: the
 // scan worker's wait ends, with no answer, instead of holding the run.
 void TestDeviceConnection::aDroppedDoubleFeedQuestionFreesTheWorker()
 {
@@ -418,8 +418,8 @@ void TestDeviceConnection::aDroppedDoubleFeedQuestionFreesTheWorker()
     auto* window = new QObject;
     bool asked = false;
     connect(
-        &user, &DeviceUser::abnormalImage, window,
-        [&](void*, const DoubleFeedReplyPtr&) { asked = true; }, Qt::QueuedConnection);
+        &user, &DeviceUser::abnormalImage, window, [&](void*, NyUInt*) { asked = true; },
+        Qt::BlockingQueuedConnection);
     NyImage page = nullptr;
     NyBase_CreateImage(4, 4, NYBASE_IMGTYPE_GRAY, 1, &page);
     std::future<NyUInt> worker = std::async(std::launch::async, [&] {

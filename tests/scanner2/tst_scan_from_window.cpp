@@ -685,6 +685,7 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
     ShownWindow shown;
     auto& [answerer, window, probe] = shown;
     std::atomic<int> workerPages{0};
+    std::atomic<int> answers{0};
     std::atomic<int> answeredDuringIntake{0};
     std::atomic<bool> onGuiThread{false};
     std::atomic<bool> fileBeforeName{true};
@@ -692,14 +693,14 @@ void TestScanFromWindow::slowPageIntakeDoesNotStallTheWindow()
         probe.deviceUser(), &DeviceUser::newImage, &window,
         [&](void*) {
             onGuiThread = onGuiThread || QThread::currentThread() == qApp->thread();
-            ++workerPages;
-            auto answered = std::make_shared<std::atomic<bool>>(false);
+            // The window answers the calls in the order they were queued.
+            const int asked = ++workerPages;
             QMetaObject::invokeMethod(
-                &window, [answered] { *answered = true; }, Qt::QueuedConnection);
-            for (int waited = 0; waited < 5000 && !*answered; waited += 5) {
+                &window, [&answers] { ++answers; }, Qt::QueuedConnection);
+            for (int waited = 0; waited < 5000 && answers < asked; waited += 5) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            answeredDuringIntake += *answered ? 1 : 0;
+            answeredDuringIntake += answers >= asked ? 1 : 0;
         },
         Qt::DirectConnection);
     connect(

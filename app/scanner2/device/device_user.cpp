@@ -2,6 +2,7 @@
 
 #include "start_folders.h"
 #include "std_string.h"
+#include "thread_handover.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -205,16 +206,15 @@ NyUInt DeviceUser::DeviceImageFunc(NySaneDevice, NyImage image, NyUInt type, NyP
         emit user->newImage(image);
         return 0;
     }
-    NyUInt given = 0;
-    {
-        auto [reply, wait] = DoubleFeedReply::make();
-        emit user->abnormalImage(image, std::move(reply));
-        given = wait->answer();
-    }
-    if (given == NYSANE_IMAGE_KEEP) {
+    NyUInt answer = 0;
+    // The page and the answer change threads through the blocking call.
+    handOver(&answer);
+    emit user->abnormalImage(image, &answer);
+    takeOver(&answer);
+    if (answer == NYSANE_IMAGE_KEEP) {
         emit user->newImage(image);
     }
-    return given;
+    return answer;
 }
 
 DeviceUserMgr::DeviceUserMgr(const QString& password, QWidget* parent)

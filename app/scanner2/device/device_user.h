@@ -6,7 +6,6 @@
 #define NY_DEVICE_USER_H
 
 #include "NySane.h"
-#include "double_feed_reply.h"
 
 #include <QObject>
 #include <QString>
@@ -65,8 +64,7 @@ public:
 
 signals:
     void newImage(void* image);
-    // Queued to the window; the scan worker waits for the reply.
-    void abnormalImage(void* image, DoubleFeedReplyPtr reply);
+    void abnormalImage(void* image, NyUInt* result);
     void scanWorkingEvent();
     void scanFinishEvent();
     void clearRes();

@@ -95,7 +95,6 @@ MainWindow::MainWindow(const QString& language, QWidget* parent)
     m_ocr = new OcrThread(this);
     m_saveParam.startIndex = -1;
     qRegisterMetaType<NyUInt*>("NyUInt*");
-    qRegisterMetaType<DoubleFeedReplyPtr>("DoubleFeedReplyPtr");
 
     m_versionDll = new VersionDll();
     // The base library answers that crash hooks are not available here.

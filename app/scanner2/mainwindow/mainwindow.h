@@ -9,7 +9,6 @@
 #include "NyBase.h"
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
-#include "double_feed_reply.h"
 #include "image_ptr.h"
 #include "output_quality.h"
 #include "scan_rules.h"
@@ -146,7 +145,7 @@ private slots:
     // the scan worker and only hands the page to the intake.
     void on_newImage(void* image);
     void on_scanWorkingEvent();
-    void on_abnormalImage(void* image, const DoubleFeedReplyPtr& reply);
+    void on_abnormalImage(void* image, NyUInt* result);
     void on_clearRes();
 
     // End of a run (mainwindow_finish.cpp)

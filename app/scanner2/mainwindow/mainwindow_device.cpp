@@ -38,12 +38,12 @@ void MainWindow::attachDeviceUser(DeviceUser* user, bool selected)
 
 // A page is taken in by the intake on the scan worker while the device still
 // holds it; the double-feed question holds the worker until the operator has
-// answered, or until the question is dropped with the window.
+// answered.
 void MainWindow::connectDeviceUser()
 {
     connect(m_devUser, &DeviceUser::newImage, this, &MainWindow::on_newImage, Qt::DirectConnection);
     connect(m_devUser, &DeviceUser::abnormalImage, this, &MainWindow::on_abnormalImage,
-            Qt::QueuedConnection);
+            Qt::BlockingQueuedConnection);
     connect(m_devUser, &DeviceUser::scanWorkingEvent, this, &MainWindow::on_scanWorkingEvent,
             Qt::QueuedConnection);
     connect(m_devUser, &DeviceUser::scanFinishEvent, this, &MainWindow::on_scanFinishEvent,

@@ -8,6 +8,7 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "scan_intake.h"
+#include "thread_handover.h"
 
 void MainWindow::on_scanWorkingEvent()
 {
@@ -84,11 +85,13 @@ void MainWindow::showLatestPage()
     updateStatusBarPixelInfo();
 }
 
-void MainWindow::on_abnormalImage(void* image, const DoubleFeedReplyPtr& reply)
+void MainWindow::on_abnormalImage(void* image, NyUInt* result)
 {
+    takeOver(result);
     Dialog_AbnormalImage dialog(static_cast<NyImage>(image), this);
     dialog.exec();
-    reply->answer(static_cast<NyUInt>(dialog.getResult()));
+    *result = static_cast<NyUInt>(dialog.getResult());
+    handOver(result);
 }
 
 void MainWindow::on_clearRes()
