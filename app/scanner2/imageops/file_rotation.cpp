@@ -1,6 +1,7 @@
 #include "file_rotation.h"
 
 #include "NyImgFmt.h"
+#include "export_plan.h"
 #include "in_place_save.h"
 #include "std_string.h"
 
@@ -83,17 +84,7 @@ NyResult turnImage(NyImage* image, int rotateType)
 
 bool flattensDocument(const QString& fileName)
 {
-    if (!in_place_save::isDocument(fileName)) {
-        return false;
-    }
-    NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(getStdString(fileName).c_str(), 0, &reader) != NYBASE_ERR_OK) {
-        return false;
-    }
-    NyUInt count = 0;
-    NyImgFmt_GetImagePageCount(reader, &count);
-    NyImgFmt_CloseImageReader(reader);
-    return count == 1;
+    return in_place_save::isDocument(fileName) && export_plan::pageCountOf(fileName) == 1;
 }
 
 NyResult rotateFile(const QString& fileName, int rotateType, bool* rewritten)

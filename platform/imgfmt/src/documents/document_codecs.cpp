@@ -24,7 +24,8 @@ NyResult openOfdWriter(const std::string& path, std::unique_ptr<PageWriter>* wri
 
 const DocumentCodecs* documentCodecs()
 {
-    // Only opening is asked of these; the table's own entries answer the rest.
+    // Opening, writing and, for PDF, encoding a page ahead are asked of these;
+    // the table's own entries answer the rest.
     static const FormatCodec pdf{NYIMGFMT_TYPE_PDF,
                                  pdfCodec().suffixes,
                                  nullptr,
