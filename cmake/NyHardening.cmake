@@ -3,7 +3,7 @@
 # bound at start. Only the hardening flags are taken, so that the build type
 # keeps choosing optimisation and debug information; the sanitizer build
 # takes none, as they do not mix with the sanitizers' own checks.
-if(NY_SANITIZE)
+if(NY_SANITIZE OR NY_SANITIZE_THREAD)
     return()
 endif()
 find_program(NY_DPKG_BUILDFLAGS dpkg-buildflags)
