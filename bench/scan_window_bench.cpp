@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -147,13 +148,23 @@ RunFigures runScan(MainWindow& window, QAction* command, int expectedItems)
             QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
         }
     });
+    // The finish ends when the current page has come to the view. The wait
+    // is an event loop of its own: processEvents with a time limit returns
+    // at once when nothing is pending, and would spin a processor the
+    // window's threads need.
+    QEventLoop finished;
+    QTimer finishCheck;
+    QObject::connect(&finishCheck, &QTimer::timeout, [&] {
+        if (done && !probe.scanning() && !probe.pageLoading()) {
+            finished.quit();
+        }
+    });
+    finishCheck.start(50);
     watch.start();
     clock.start();
     command->trigger();
-    // The finish ends when the current page has come to the view.
-    while (!done || probe.scanning() || probe.pageLoading()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    finished.exec();
+    finishCheck.stop();
     watch.stop();
     figures.rssAtEndKiB = residentKiB();
     QObject::disconnect(counting);

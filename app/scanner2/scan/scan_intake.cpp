@@ -18,6 +18,8 @@ namespace {
 // scan worker.
 constexpr int kMostWriters = 3;
 constexpr size_t kPagesHeld = 3;
+// Copies made ahead for the worker's next pages.
+constexpr size_t kSparePages = 3;
 
 // Pages kept in memory for a later write: a full disk must not fill the
 // memory as well.
@@ -38,7 +40,7 @@ double secondsSince(uint64_t start)
 } // namespace
 
 ScanIntake::ScanIntake(const QString& runId, QObject* parent)
-    : QObject(parent), m_runId(runId),
+    : QObject(parent), m_runId(runId), m_stock(kSparePages),
       m_writes(std::make_unique<PageWriteQueue>(
           std::clamp(QThread::idealThreadCount() - 1, 1, kMostWriters), kPagesHeld))
 {
@@ -53,7 +55,7 @@ ScanIntake::~ScanIntake()
 ScanIntake::Page::~Page()
 {
     if (owned) {
-        NyBase_DestroyImage(image);
+        stock->giveBack(image);
     }
     if (encoded != nullptr) {
         NyImgFmt_DestroyEncodedPage(encoded);
@@ -90,7 +92,9 @@ void ScanIntake::take(NyImage devicePage)
     qCDebug(lcScanIntake, "take start, page %d", number);
     auto page = std::make_shared<Page>();
     page->number = number;
-    page->owned = NyBase_CloneImage(devicePage, 0, 0, &page->image) == NYBASE_ERR_OK;
+    page->stock = &m_stock;
+    page->image = m_stock.copyOf(devicePage);
+    page->owned = page->image != nullptr;
     if (!page->owned) {
         page->image = devicePage;
     }
@@ -136,7 +140,7 @@ NyImage ScanIntake::takeLatestPage()
     return std::exchange(m_latestPage, nullptr);
 }
 
-// The page it replaces is freed outside the lock, which the GUI thread takes
+// The page it replaces goes back outside the lock, which the GUI thread takes
 // to show the latest page.
 void ScanIntake::replaceLatestPage(NyImage page)
 {
@@ -144,7 +148,7 @@ void ScanIntake::replaceLatestPage(NyImage page)
         std::lock_guard<std::mutex> guard(m_latestLock);
         std::swap(page, m_latestPage);
     }
-    NyBase_DestroyImage(page);
+    m_stock.giveBack(page);
 }
 
 // A written copy goes on to the view instead of being copied once more; the

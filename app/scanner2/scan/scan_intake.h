@@ -27,6 +27,8 @@
 #include <mutex>
 #include <vector>
 
+#include "page_stock.h"
+
 class PageWriteQueue;
 
 // Every page's way through the intake and the window; off by default
@@ -96,6 +98,8 @@ private:
         bool written = false;
         // The page for the open multi-page file, encoded beside others.
         NyImgFmtEncodedPage encoded = nullptr;
+        // Where an owned copy goes back when the page is done with it.
+        PageStock* stock = nullptr;
         Page() = default;
         ~Page();
         Page(const Page&) = delete;
@@ -135,6 +139,8 @@ private:
     QStringList cacheUnwrittenPages(int& lost);
 
     const QString m_runId;
+    // Before the queue, whose pages give their copies back to it.
+    PageStock m_stock;
     std::unique_ptr<PageWriteQueue> m_writes;
     int m_scanType = ScanType_None;
     bool m_insert = false;

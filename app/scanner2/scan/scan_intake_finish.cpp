@@ -19,6 +19,7 @@ void ScanIntake::finishRun()
         return;
     }
     NyBase_DestroyImage(takeLatestPage());
+    m_stock.clear();
     if (m_writer != nullptr && closeMultiPageFileOnThread()) {
         return;
     }
@@ -119,6 +120,7 @@ QStringList ScanIntake::release()
     m_fileName.clear();
     m_multiPageNumbers.clear();
     NyBase_DestroyImage(takeLatestPage());
+    m_stock.clear();
     int lost = 0;
     cacheUnwrittenPages(lost);
     return completed;
