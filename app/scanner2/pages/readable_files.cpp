@@ -2,6 +2,7 @@
 
 #include "NyBase.h"
 #include "NyImgFmt.h"
+#include "detached_work.h"
 #include "std_string.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <memory>
+#include <mutex>
 
 namespace readable_files {
 
@@ -99,59 +101,34 @@ private:
     QWidget* m_receiver;
 };
 
-// The check on a thread of its own. Its end is told on the GUI thread. A
-// waiter that stops waiting (a cancel during a large file) abandons it: the
-// thread ends on its own and takes the object along; whatever is left when
-// the application ends is joined then.
-class CheckThread : public QObject
+// What the check and its waiter share. The check may outlive the wait (a
+// cancel during a large file): it then ends on its own and drops its result.
+struct CheckState
 {
-public:
-    CheckThread(const QStringList& fileNames, std::function<void()> onEnd)
-        : QObject(qApp), m_fileNames(fileNames), m_onEnd(std::move(onEnd))
-    {
-        m_worker = std::thread([this] { run(); });
-    }
-    ~CheckThread() override
-    {
-        if (m_worker.joinable()) {
-            m_worker.join();
-        }
-    }
-    CheckThread(const CheckThread&) = delete;
-    CheckThread& operator=(const CheckThread&) = delete;
-
-    int checked() const { return m_checked; }
-    // Once the end was told: the thread has as good as ended, and joining it
-    // lets the result change threads where the thread checker sees it.
-    Split takeResult()
-    {
-        m_worker.join();
-        return std::move(m_result);
-    }
-    void abandon()
-    {
-        m_stop = true;
-        m_onEnd = [this] { deleteLater(); };
-    }
-
-private:
-    void run()
-    {
-        m_result = split(m_fileNames, [this](int done) {
-            m_checked = done;
-            return !m_stop;
-        });
-        QMetaObject::invokeMethod(
-            this, [this] { m_onEnd(); }, Qt::QueuedConnection);
-    }
-
-    const QStringList m_fileNames;
-    std::function<void()> m_onEnd; // GUI thread only
-    std::atomic<int> m_checked{0};
-    std::atomic<bool> m_stop{false};
-    Split m_result;
-    std::thread m_worker;
+    std::atomic<int> checked{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    // Quit on its own thread when the check ends; null once nobody waits.
+    QEventLoop* waiter = nullptr;
+    // Handed over here rather than inside the queued call, so that the
+    // thread checker sees the result change threads.
+    std::optional<Split> result;
 };
+
+void startCheck(const QStringList& fileNames, const std::shared_ptr<CheckState>& state)
+{
+    startDetachedWork([fileNames, state] {
+        Split result = split(fileNames, [&state](int done) {
+            state->checked = done;
+            return !state->stop;
+        });
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        if (state->waiter != nullptr) {
+            state->result = std::move(result);
+            QMetaObject::invokeMethod(state->waiter, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+    });
+}
 
 } // namespace
 
@@ -181,24 +158,26 @@ std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget*
     const InputOnlyFor onlyTheDialog(&dialog);
 
     QEventLoop loop;
-    auto* check = new CheckThread(fileNames, [&loop] { loop.quit(); });
+    auto state = std::make_shared<CheckState>();
+    state->waiter = &loop;
+    startCheck(fileNames, state);
     bool cancelled = false;
     QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
         cancelled = true;
-        check->abandon();
         loop.quit();
     });
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &dialog,
-                     [&dialog, check] { dialog.setValue(check->checked()); });
+                     [&dialog, &state] { dialog.setValue(state->checked); });
     tick.start(kProgressTickMs);
     loop.exec();
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    state->waiter = nullptr;
     if (cancelled) {
+        state->stop = true;
         return std::nullopt;
     }
-    Split result = check->takeResult();
-    delete check;
-    return result;
+    return std::move(state->result);
 }
 
 } // namespace readable_files
