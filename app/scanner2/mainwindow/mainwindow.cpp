@@ -176,6 +176,10 @@ void MainWindow::cleanUpAtStart()
 void MainWindow::fillToolBar()
 {
     QToolBar* bar = ui->toolBar;
+    // So that every tool, the page field included, fits the 800 pixels the
+    // window opens with on a small screen; a move handle would not leave room.
+    bar->setIconSize(QSize(20, 20));
+    bar->setMovable(false);
     bar->addAction(ui->act_scannerSettings);
     bar->addAction(ui->act_acquire);
     m_act_acquireInto2 =

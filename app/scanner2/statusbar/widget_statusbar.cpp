@@ -12,8 +12,12 @@ Widget_StatusBar::Widget_StatusBar(QAction* zoomIn, QAction* zoomOut, QWidget* p
     ui->lbl_devSts->installEventFilter(this);
 
     auto* zoomBar = new QToolBar(this);
+    zoomBar->setObjectName(QStringLiteral("zoomBar"));
     zoomBar->setFixedHeight(20);
     zoomBar->setIconSize(QSize(16, 16));
+    // The message gives way first: the zoom tools never go into the bar's
+    // overflow menu.
+    zoomBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_zoomLabel = new QLabel(QStringLiteral("0%"), zoomBar);
     m_zoomLabel->setFixedWidth(40);
     m_zoomLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
