@@ -17,7 +17,6 @@
 
 #include <cstring>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -74,12 +73,6 @@ QStringList everyValueOption(ScannerUnderTest& scanner)
             sets << QString("SET %1").arg(OPT_ID_GAMMA_TABLE);
     }
     return sets;
-}
-
-void emitFromScanThread(ny_settingdialog* dialog, const QString& info, bool scanning)
-{
-    std::thread scan([dialog, info, scanning] { emit dialog->scan_status(info, scanning); });
-    scan.join();
 }
 
 } // namespace
@@ -194,15 +187,15 @@ private slots:
         QCOMPARE(*results.seen, QList<int>({UI_RESULT_START_SCAN}));
         controlOf<QSlider>(dialog, scanner, "margin")->setValue(25);
 
-        emitFromScanThread(dialog, QString(), true);
-        QTRY_VERIFY(!dialog->isEnabled());
+        dialog->on_scan_status(QString(), true);
+        QVERIFY(!dialog->isEnabled());
         dialog->close();
         QTest::qWait(20);
         QVERIFY(!dialog.isNull());
         QVERIFY(dialog->isVisible());
         QVERIFY(answerer.seenBoxes().isEmpty());
 
-        emitFromScanThread(dialog, "Paper jam", false);
+        dialog->on_scan_status("Paper jam", false);
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(answerer.seenBoxes().size(), 1);
         QCOMPARE(answerer.seenBoxes().front().text, QString("Paper jam"));

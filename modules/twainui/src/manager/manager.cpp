@@ -53,8 +53,10 @@ Manager::Manager()
     connect(this, &Manager::deleteSettingUi, this, &Manager::on_deleteSettingUi);
     connect(this, &Manager::deleteProgressUi, this, &Manager::on_deleteProgressUi);
     connect(this, &Manager::deleteMessageBoxUi, this, &Manager::on_deleteMessageBoxUi);
-    // Always queued: the scan thread only posts, the dialog is touched here.
+    // Always queued: the scan thread only posts, the dialogs are touched here.
     connect(this, &Manager::progressNotified, this, &Manager::on_progressNotified,
+            Qt::QueuedConnection);
+    connect(this, &Manager::settingNotified, this, &Manager::on_settingNotified,
             Qt::QueuedConnection);
 
     emit init(nullptr);
@@ -227,17 +229,14 @@ void Manager::relaySettingNotify(int event, const void* data, int code)
     const QString text = code != 0 && data != nullptr
                              ? QString::fromUtf8(static_cast<const char*>(data))
                              : QString();
-    const bool scanning = event == NOTIFY_SCAN_WORKING;
-    // The dialog is looked up on Manager's thread, where it is deleted too:
-    // this thread only posts.
-    QMetaObject::invokeMethod(
-        this,
-        [this, text, scanning] {
-            if (m_settingUi != nullptr) {
-                emit m_settingUi->scan_status(text, scanning);
-            }
-        },
-        Qt::QueuedConnection);
+    emit settingNotified(text, event == NOTIFY_SCAN_WORKING);
+}
+
+void Manager::on_settingNotified(const QString& text, bool scanning)
+{
+    if (m_settingUi != nullptr) {
+        m_settingUi->on_scan_status(text, scanning);
+    }
 }
 
 Dialog_progress_ui* Manager::progressUi() const

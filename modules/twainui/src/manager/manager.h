@@ -90,6 +90,7 @@ signals:
     void deleteProgressUi(void* hEvent);
     void deleteMessageBoxUi(void* hEvent);
     void progressNotified(int event, const QString& data, int code);
+    void settingNotified(const QString& text, bool scanning);
 
 private slots:
     void on_init(void* hEvent);
@@ -104,6 +105,7 @@ private slots:
     void on_deleteProgressUi(void* hEvent);
     void on_deleteMessageBoxUi(void* hEvent);
     void on_progressNotified(int event, const QString& data, int code);
+    void on_settingNotified(const QString& text, bool scanning);
 
 private:
     bool onOwnThread() const;

@@ -85,8 +85,6 @@ ny_settingdialog::ny_settingdialog(void* device, const SANEAPI* api, bool withSc
 
     connect(m_schemeCombo, &QComboBox::currentTextChanged, this,
             &ny_settingdialog::on_current_scheme_changed);
-    connect(this, &ny_settingdialog::scan_status, this, &ny_settingdialog::on_scan_status,
-            Qt::QueuedConnection);
 }
 
 void ny_settingdialog::setIcon()

@@ -72,7 +72,7 @@ public:
     void updateSchemeManagerUi();
     void updateRestorePushButton();
 
-    // Scan state relayed from the host's scan thread (queued).
+    // The start or the end of the host's scan, as Manager relays it.
     void on_scan_status(const QString& info, bool isScanning);
     // Applies the scheme of the newly current item.
     void on_current_scheme_changed();
@@ -110,9 +110,6 @@ public:
     static QString md5(const QString& text);
     // NULL when n is not in the option index.
     const nytwainui::OptionInfo* find_option_description(int n) const;
-
-signals:
-    void scan_status(QString info, bool isScanning);
 
 private slots:
     void slot_pushButtonClicked();

@@ -1,4 +1,4 @@
-// Scan, OK and Cancel, closing, the scan events from the host's scan thread,
+// Scan, OK and Cancel, closing, the host's scan events that Manager relays,
 // and the result that the dialog reports when it goes.
 #include "ny_settingdialog.h"
 #include "ui_ny_settingdialog.h"
