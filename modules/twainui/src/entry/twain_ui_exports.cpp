@@ -13,24 +13,19 @@ using namespace nytwainui;
 
 namespace {
 
-// The notify functions handed to the callers of the dialogs; they run on the
-// caller's scan thread.
-void notifyProgress(int event, void* data, int code)
-{
-    withManager([&](Manager* manager) {
-        if (manager != nullptr) {
-            manager->relayProgressNotify(event, data, code);
-        }
-    });
-}
+using Relay = void (Manager::*)(int event, const void* data, int code);
 
-void notifySetting(int event, void* data, int code)
+// The notify function handed to the caller of a dialog; it runs on the
+// caller's scan thread and hands each event to Manager's relay.
+ui_notify_func notifyThrough(Relay relay)
 {
-    withManager([&](Manager* manager) {
-        if (manager != nullptr) {
-            manager->relaySettingNotify(event, data, code);
-        }
-    });
+    return [relay](int event, void* data, int code) {
+        withManager([&](Manager* manager) {
+            if (manager != nullptr) {
+                (manager->*relay)(event, data, code);
+            }
+        });
+    };
 }
 
 } // namespace
@@ -97,7 +92,7 @@ int show_setting_ui(void* handle, void* parent, SANEAPI* api, const char* device
     const int status = currentManager()->showSettingUi(handle, parent, api, deviceName,
                                                        scanner_cfg_, withScan, std::move(result));
     if (status == NYBASE_ERR_OK && notify != nullptr) {
-        *notify = &notifySetting;
+        *notify = notifyThrough(&Manager::relaySettingNotify);
     }
     return status;
 }
@@ -109,7 +104,7 @@ int show_progress_ui(void* parent, ui_result_func result, ui_notify_func* notify
         return NYBASE_ERR_INVALIDARG;
     }
     const int status = currentManager()->showProgressUi(parent, std::move(result));
-    *notify = &notifyProgress;
+    *notify = notifyThrough(&Manager::relayProgressNotify);
     return status;
 }
 
