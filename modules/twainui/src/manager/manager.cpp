@@ -160,6 +160,8 @@ void Manager::on_createSettingUi(void*)
         m_settingUi = nullptr;
     }
 
+    // The settings dialog reports on this thread only, so its relay may
+    // clear the pointer.
     std::shared_ptr<GuardedResult> result = m_settingResult;
     auto relay = [this, result](ui_result value) {
         if (value != UI_RESULT_START_SCAN) {
@@ -206,7 +208,8 @@ void Manager::on_createProgressUi(void*)
     delete m_progressUi;
     m_progressUi = nullptr;
 
-    // The relay holds this dialog's own callable: a report of a replaced
+    // The relay runs on the dialog's reporting threads and touches nothing of
+    // Manager; it holds this dialog's own callable, so a report of a replaced
     // dialog never reaches the caller that replaced it.
     std::shared_ptr<GuardedResult> result = m_progressResult;
     auto relay = [result](ui_result value) {

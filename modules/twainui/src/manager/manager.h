@@ -112,6 +112,8 @@ private:
     void runOnOwnThread(const std::function<void()>& work);
     void postToOwnThread(std::function<void()> work);
 
+    // Every member is read and written on Manager's thread only, but
+    // m_progressGeneration, which closeProgressUi reads on the caller's.
     QTranslator m_translator;
     QTranslator m_qtTranslator;
     unsigned m_codePage = 0;

@@ -59,6 +59,8 @@ private:
     bool m_closing = false;
     NyThread m_closeThread = nullptr;
     NyThread m_cancelThread = nullptr;
+    // Shared with the close thread; the other members are the dialog's
+    // thread's.
     std::mutex m_delayLock;
     std::condition_variable m_delayCut;
     bool m_deleting = false;
