@@ -143,6 +143,10 @@ TEST(ActionStates, TableOfWindowStates)
                    "imageEdit", "zoom", "fullscreen", "fit", "rotate", "multiRotate", "rotateMenu",
                    "autoCrop", "signIn", "sideBarShown"}),
          "1/1"},
+        {"the current page could not be read", inputs(2, false, false, false, 0, 1, 0),
+         idlePlus({"exportFiles", "closeAll", "next", "last", "openPageNum", "sortPages",
+                   "fullscreen", "multiRotate", "rotateMenu", "signIn"}),
+         "1/1"},
         {"a page shown without a list item", inputs(0, false, true, false, -1, 0, -1),
          idlePlus({"saveAs", "zoom", "fit", "rotateMenu", "signIn"}), "0/0"},
     };

@@ -19,7 +19,8 @@ ActionStates computeActionStates(const ActionInputs& in)
     s.exportFiles = hasItems && idle;
     s.closeSelected = in.anySelected && idle;
     s.closeAll = hasItems && idle;
-    s.imageInfo = hasCurrent && idle;
+    // Its facts are read from the shown page: none when it could not be read.
+    s.imageInfo = hasCurrent && in.hasImage && idle;
     s.multiPagesMenu = in.pageCount > 1 && idle;
     s.previous = hasItems && (!hasCurrent || in.currIndex > 0) && idle;
     s.next = hasItems && (!hasCurrent || in.currIndex < in.count - 1) && idle;

@@ -872,8 +872,9 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
     QCOMPARE(note->text(), QString("This page could not be read."));
     QCOMPARE(probe()->statusText(), QString("Page 1 of photo.jpg could not be read"));
     QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
-    for (const char* command : {"act_save", "act_saveAs", "act_90Right", "act_autoCrop",
-                                "act_imageEdit", "act_zoomIn", "act_fitWindowSize"}) {
+    for (const char* command :
+         {"act_save", "act_saveAs", "act_90Right", "act_autoCrop", "act_imageEdit", "act_zoomIn",
+          "act_fitWindowSize", "act_imageInfo"}) {
         QVERIFY2(!probe()->action(command)->isEnabled(), command);
     }
 
@@ -881,6 +882,7 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
     probe()->view()->getImage(&shown);
     QVERIFY(shown != nullptr);
     QVERIFY(!note->isVisible());
+    QVERIFY(probe()->action("act_imageInfo")->isEnabled());
     QVERIFY(!probe()->statusText().contains(QStringLiteral("could not be read")));
     QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
