@@ -326,6 +326,8 @@ private slots:
     void toolBarSchemeListFollowsTheStore();
     void aFileThatCannotBeCompletedReportsItsPages_data();
     void aFileThatCannotBeCompletedReportsItsPages();
+    void aWindowDestroyedWhileItsFileIsClosedAccountsForItsPages_data();
+    void aWindowDestroyedWhileItsFileIsClosedAccountsForItsPages();
     void aFullDestinationSaysWhereThePagesAre_data();
     void aFullDestinationSaysWhereThePagesAre();
     void aWindowDestroyedDuringARunOntoAFullDestinationAccountsForEachPage_data();
@@ -987,6 +989,48 @@ void TestScanIntoFromWindow::aFileThatCannotBeCompletedReportsItsPages()
     QCOMPARE(probe.statusText(), lost);
     QVERIFY(probe.listedFiles().isEmpty());
     QVERIFY(!QFileInfo::exists(m_into));
+}
+
+void TestScanIntoFromWindow::aWindowDestroyedWhileItsFileIsClosedAccountsForItsPages_data()
+{
+    QTest::addColumn<bool>("folderKept");
+    QTest::newRow("written") << true;
+    QTest::newRow("folder vanished") << false;
+}
+
+// The window goes while the finish's thread closes the run's one file: the
+// window waits for that thread, then the six pages are in the file or the
+// diagnostic log names them as lost.
+void TestScanIntoFromWindow::aWindowDestroyedWhileItsFileIsClosedAccountsForItsPages()
+{
+    QFETCH(bool, folderKept);
+    storeOneFileOfTheRun(m_into, 7);
+    const int logBefore = diagnosticLog().size();
+    ModalAnswerer answerer(QMessageBox::No);
+    auto window = std::make_unique<MainWindow>(QStringLiteral("english"));
+    MainWindowProbe probe(*window);
+    window->show();
+    closeTheGate();
+    probe.openThreadsWith(openGatedThread);
+    probe.acquireInto2()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(g_gate.asked, kRunMs);
+    if (!folderKept) {
+        QVERIFY(QDir(m_into).removeRecursively());
+    }
+    openTheGate();
+    window.reset();
+
+    const QByteArray log = diagnosticLog().mid(logBefore);
+    if (folderKept) {
+        const QStringList written = filesIn(m_into);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(pdfPages(written[0]), 6);
+        QVERIFY(!log.contains("lost"));
+    } else {
+        QVERIFY(!QFileInfo::exists(m_into));
+        QVERIFY2(log.contains("its pages are lost: 1 2 3 4 5 6"), log.constData());
+    }
+    QCOMPARE(boxesWithText(answerer, kContinueQuestion), 0);
 }
 
 void TestScanIntoFromWindow::fullDestinationRows()

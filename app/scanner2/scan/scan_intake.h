@@ -128,7 +128,7 @@ private:
     void writePageFile(Page& page, NyUInt type, const NyImgFmtSaveInfo& record);
     void writeToMultiPageFile(Page& page, NyUInt type);
     void completeMultiPageFile();
-    void takeCompletedMultiPageFile(bool written);
+    QString closeMultiPageFile();
     void reportLostMultiPageFile();
 
     // The end of a run (scan_intake_finish.cpp)

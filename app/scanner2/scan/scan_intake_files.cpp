@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 // OCR runs write TIFF, which the OCR thread reads back. Read beside the
 // in-order steps, which change only the running number.
 NyImgFmtSaveInfo ScanIntake::recordFor(NyUInt type) const
@@ -121,21 +123,31 @@ void ScanIntake::writeToMultiPageFile(Page& page, NyUInt type)
     }
 }
 
-// On the queue after the file's last page, or at the finish when no thread
-// could close it.
+// On the queue after the file's last page, or at the finish.
 void ScanIntake::completeMultiPageFile()
 {
-    const bool written = NyImgFmt_CloseImageWriter(m_writer) == NYBASE_ERR_OK;
-    m_writer = nullptr;
-    takeCompletedMultiPageFile(written);
+    const QString completed = closeMultiPageFile();
+    if (!completed.isEmpty()) {
+        emit pageWritten(completed);
+    }
 }
 
-// A file that cannot be completed loses its pages, which the finish
-// reports.
-void ScanIntake::takeCompletedMultiPageFile(bool written)
+// The open multi-page file, closed here or by the finish's thread, which
+// this joins: gives the file's name when it was written; a file that cannot
+// be completed loses its pages, which the finish reports.
+QString ScanIntake::closeMultiPageFile()
 {
+    bool written = false;
+    if (m_closeWriterThread != nullptr) {
+        NyBase_CloseThread(std::exchange(m_closeWriterThread, nullptr));
+        m_closingWriter = nullptr;
+        written = m_closedWriterWritten;
+    } else {
+        written = NyImgFmt_CloseImageWriter(std::exchange(m_writer, nullptr)) == NYBASE_ERR_OK;
+    }
+    QString completed;
     if (written) {
-        emit pageWritten(m_fileName);
+        completed = m_fileName;
         if (!m_insert) {
             ++m_param.startIndex;
         }
@@ -144,6 +156,7 @@ void ScanIntake::takeCompletedMultiPageFile(bool written)
     }
     m_fileName.clear();
     m_multiPageNumbers.clear();
+    return completed;
 }
 
 void ScanIntake::reportLostMultiPageFile()

@@ -57,10 +57,7 @@ void ScanIntake::closeWriterThreadFunc(NyThread, NyPointer param)
 
 void ScanIntake::onMultiPageFileClosed()
 {
-    NyBase_CloseThread(m_closeWriterThread);
-    m_closeWriterThread = nullptr;
-    m_closingWriter = nullptr;
-    takeCompletedMultiPageFile(m_closedWriterWritten);
+    completeMultiPageFile();
     reportDrained();
 }
 
@@ -99,26 +96,12 @@ QStringList ScanIntake::release()
 {
     m_writes->waitUntilIdle();
     QStringList completed;
-    if (m_closeWriterThread != nullptr) {
-        NyBase_CloseThread(m_closeWriterThread);
-        m_closeWriterThread = nullptr;
-        m_closingWriter = nullptr;
-        if (m_closedWriterWritten) {
-            completed << m_fileName;
-        } else {
-            reportLostMultiPageFile();
+    if (m_writer != nullptr || m_closeWriterThread != nullptr) {
+        const QString completedFile = closeMultiPageFile();
+        if (!completedFile.isEmpty()) {
+            completed << completedFile;
         }
     }
-    if (m_writer != nullptr) {
-        if (NyImgFmt_CloseImageWriter(m_writer) == NYBASE_ERR_OK) {
-            completed << m_fileName;
-        } else {
-            reportLostMultiPageFile();
-        }
-        m_writer = nullptr;
-    }
-    m_fileName.clear();
-    m_multiPageNumbers.clear();
     NyBase_DestroyImage(takeLatestPage());
     m_stock.clear();
     int lost = 0;
