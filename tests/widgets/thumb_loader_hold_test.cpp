@@ -144,20 +144,25 @@ void ThumbLoaderHoldTest::itemRemovedDuringItsLoadGetsNothing()
 void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail_data()
 {
     QTest::addColumn<bool>("refresh");
-    QTest::newRow("kept in place") << false;
-    QTest::newRow("read again") << true;
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("kept in place, before the read") << false << false;
+    QTest::newRow("read again, before the read") << true << false;
+    // The read is over but the list has not taken its result yet.
+    QTest::newRow("kept in place, after the read") << false << true;
+    QTest::newRow("read again, after the read") << true << true;
 }
 
 void ThumbLoaderHoldTest::itemRenamedDuringItsLoadGetsItsThumbnail()
 {
     QFETCH(bool, refresh);
+    QFETCH(bool, readFirst);
     auto list = makeShownList(400, 300);
     const QString before = m_files->picture("scan.png", 300, 200, Qt::red);
     const QString after = m_files->path("page 1.png");
-    hold(true);
+    hold(!readFirst);
     list->addItem(before, false);
-    QVERIFY(waitForLoads(1, 0));
-    // Renamed on disk and in the list while the loader waits to read it.
+    QVERIFY(waitForLoads(1, readFirst ? 1 : 0));
+    // Renamed on disk and in the list with no turn of the event loop since.
     QVERIFY(QFile::rename(before, after));
     QCOMPARE(list->updateItem(0, after, refresh), NYBASE_ERR_OK);
     hold(false);

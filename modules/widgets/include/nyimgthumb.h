@@ -1,9 +1,9 @@
 // The thumbnail list: image files shown as numbered thumbnails in a row, a
 // column or a wrapping grid, with owner-drawn scroll bars, a current item, a
 // selection, a rubber band, drag out and drop in. The list holds file names;
-// loader threads of its own (one fewer than the processor's cores, at least
-// one) read each file at a reduced size, scale it down and hand the picture
-// over, the items in view first.
+// workers of its own (one fewer than the processor's cores, at least one)
+// read each file at a reduced size and scale it down, the items in view
+// first, and the picture reaches its item on the list's thread.
 #ifndef NY_NYIMGTHUMB_H
 #define NY_NYIMGTHUMB_H
 
@@ -16,13 +16,13 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <atomic>
-#include <deque>
 #include <memory>
 #include <set>
 #include <vector>
 
 class QDrag;
+class ThumbLoadQueue;
+struct ThumbLoaded;
 
 class NyImgThumb : public QWidget, public ScrollSkinSetters
 {
@@ -148,8 +148,6 @@ signals:
     void itemSelectingChanged();
     void contextMenuEvent(int index);
     void drop(const QObject* source, QStringList fileNames, int pos);
-    // Emitted by the loader thread when a thumbnail is ready.
-    void updateItem();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -174,9 +172,6 @@ protected:
     // Runs a prepared drag out of the list until it ends.
     virtual void execDrag(QDrag* drag);
 
-private slots:
-    void on_updateItem();
-
 private:
     struct NyImgThumbItem
     {
@@ -197,33 +192,9 @@ private:
         int y2 = 0;
     };
 
-    // One loader thread and the names it follows through renames: the name
-    // it reads now, and the name whose last load reached no item.
-    struct LoaderSlot
-    {
-        NyImgThumb* list = nullptr;
-        NyThread thread = nullptr;
-        QString loadingName;
-        QString lostName;
-    };
-
-    static void ThreadFunc(NyThread thread, void* param);
-    void startLoaders();
-    void stopLoaders();
-    void runLoader(LoaderSlot& slot);
-    QString takeQueuedName(LoaderSlot& slot);
-    bool loadThumbnail(const QString& name);
-    void finishLoad(LoaderSlot& slot, const QString& name, bool stored);
-    bool isLoading(const QString& name) const;
-    // Moves the queued names among these to the front, keeping their order.
-    void queueFirst(const std::vector<QString>& names);
-    // Queue changes; each runs under the queue lock.
-    void queueAtBack(const QString& name);
-    void queueAtFront(const QString& name);
-    void dequeue(const QString& name);
+    std::unique_ptr<ThumbLoadQueue> makeLoadQueue();
+    void storeThumbnail(ThumbLoaded& loaded);
     void queueEveryItem();
-    void clearQueue();
-    void noteRename(const QString& oldName, const QString& newName, bool refresh);
 
     bool isBusy() const override;
     bool isEmpty() const override { return m_frontItems.empty(); }
@@ -292,10 +263,6 @@ private:
     bool askMoveListed(int candidateCount, int listedIndex, int pos, bool toEnd);
     NyResult zoomTo(int size);
 
-    NyLock m_itemsLock = nullptr;
-    NyLock m_queueLock = nullptr;
-    NyLock m_sizeLock = nullptr;
-    NyEvent m_loadEvent = nullptr;
     int m_gapSize = 10;
     int m_itemSize = 120;
     int m_itemTextHeight = 20;
@@ -307,12 +274,8 @@ private:
     int m_hotItem = -1;
     int m_pressItem = -1;
     int m_anchorItem = -1;
-    std::atomic<bool> m_stopThread{false};
     ItemList m_frontItems;
-    std::deque<QString> m_loadQueue;
-    // Under the queue lock: a rename of a name a loader reads or lost
-    // queues the new name, so that the thumbnail still reaches the item.
-    std::vector<std::unique_ptr<LoaderSlot>> m_loaders;
+    std::unique_ptr<ThumbLoadQueue> m_loads;
     bool m_hScroll = false;
     bool m_vScroll = false;
     bool m_showThumb = false;

@@ -1,22 +1,15 @@
 // Construction and destruction of the thumbnail list, its configuration
 // setters and queries.
 #include "nyimgthumb.h"
-#include "nyimgthumb_lock.h"
+#include "thumb_load_queue.h"
 
 #include <QCursor>
 
-NyImgThumb::NyImgThumb(QWidget* parent) : QWidget(parent)
+NyImgThumb::NyImgThumb(QWidget* parent) : QWidget(parent), m_loads(makeLoadQueue())
 {
-    NyBase_CreateLock(&m_itemsLock);
-    NyBase_CreateLock(&m_queueLock);
-    NyBase_CreateLock(&m_sizeLock);
-    NyBase_CreateEvent(0, 0, &m_loadEvent);
-    startLoaders();
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
-    connect(this, qOverload<>(&NyImgThumb::updateItem), this, &NyImgThumb::on_updateItem,
-            Qt::QueuedConnection);
 }
 
 NyImgThumb::~NyImgThumb()
@@ -25,16 +18,6 @@ NyImgThumb::~NyImgThumb()
     // destroying this list, with its own members already gone.
     blockSignals(true);
     removeAllItems(ThumbRemoveFlag_Default);
-    stopLoaders();
-    NyBase_DestroyEvent(m_loadEvent);
-    NyBase_DestroyLock(m_sizeLock);
-    NyBase_DestroyLock(m_queueLock);
-    NyBase_DestroyLock(m_itemsLock);
-}
-
-void NyImgThumb::on_updateItem()
-{
-    update();
 }
 
 bool NyImgThumb::isBusy() const
@@ -91,10 +74,8 @@ NyResult NyImgThumb::setItemSize(int size)
     if (size == m_itemSize) {
         return NYBASE_ERR_OK;
     }
-    {
-        ThumbLockGuard guard(m_sizeLock);
-        m_itemSize = size;
-    }
+    m_itemSize = size;
+    m_loads->setSize(size);
     remakeItemImage();
     return NYBASE_ERR_OK;
 }
@@ -182,7 +163,6 @@ NyResult NyImgThumb::getItemPicture(int index, QSize* pictureSize, QImage* thumb
     if (!validIndex(index) || pictureSize == nullptr || thumbnail == nullptr) {
         return NYBASE_ERR_INVALIDARG;
     }
-    ThumbLockGuard guard(m_itemsLock);
     const NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(index)];
     *pictureSize = QSize(item.width, item.height);
     *thumbnail = item.thumbnail != nullptr ? item.thumbnail->copy() : QImage();

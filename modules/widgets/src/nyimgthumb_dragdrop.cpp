@@ -1,7 +1,6 @@
 // Drag out of the thumbnail list (the selected files as URLs) and drag in,
 // with the drop marker and the insert position under it.
 #include "nyimgthumb.h"
-#include "nyimgthumb_lock.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -36,15 +35,12 @@ void NyImgThumb::startDragOut()
         }
     }
     QPixmap pixmap;
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        const QImage* picture = m_frontItems[static_cast<size_t>(m_currItem)]->thumbnail.get();
-        if (picture == nullptr) {
-            picture = m_itemImage.get();
-        }
-        if (picture != nullptr) {
-            pixmap = QPixmap::fromImage(*picture);
-        }
+    const QImage* picture = m_frontItems[static_cast<size_t>(m_currItem)]->thumbnail.get();
+    if (picture == nullptr) {
+        picture = m_itemImage.get();
+    }
+    if (picture != nullptr) {
+        pixmap = QPixmap::fromImage(*picture);
     }
     QPointer<QDrag> drag = new QDrag(this);
     auto* mimeData = new QMimeData;

@@ -1,9 +1,9 @@
 // Item operations of the thumbnail list: insert, move, remove, reload, page
 // order, rename, reload thumbnails, zoom, current item and selection.
 #include "nyimgthumb.h"
-#include "nyimgthumb_lock.h"
 #include "nyimgthumb_order.h"
 #include "std_string.h"
+#include "thumb_load_queue.h"
 
 #include "NyImgFmt.h"
 
@@ -66,7 +66,6 @@ void NyImgThumb::finishReorder(const ReorderMarks& marks, int showIndex)
 
 void NyImgThumb::moveItem(int from, int to)
 {
-    ThumbLockGuard guard(m_itemsLock);
     auto item = std::move(m_frontItems[static_cast<size_t>(from)]);
     m_frontItems.erase(m_frontItems.begin() + from);
     m_frontItems.insert(m_frontItems.begin() + to, std::move(item));
@@ -143,11 +142,8 @@ NyResult NyImgThumb::insertItems(const QStringList& fileNames, int pos, bool toE
             auto item = std::make_unique<NyImgThumbItem>();
             item->fileName = candidate;
             item->selected = true;
-            {
-                ThumbLockGuard guard(m_itemsLock);
-                m_frontItems.insert(m_frontItems.begin() + at, std::move(item));
-            }
-            queueAtBack(candidate);
+            m_frontItems.insert(m_frontItems.begin() + at, std::move(item));
+            m_loads->putBack(candidate);
             ++at;
         } else if (moveListed) {
             setSelected(k, true);
@@ -251,19 +247,16 @@ NyResult NyImgThumb::moveItemsTo(const QStringList& fileNames, int index)
     }
     reset();
     const ReorderMarks marks = markBeforeReorder();
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        ItemList taken;
-        for (const QString& name : names) {
-            const int k = findIndex(name);
-            taken.push_back(std::move(m_frontItems[static_cast<size_t>(k)]));
-            m_frontItems.erase(m_frontItems.begin() + k);
-        }
-        const size_t at = std::min(static_cast<size_t>(index), m_frontItems.size());
-        m_frontItems.insert(m_frontItems.begin() + static_cast<std::ptrdiff_t>(at),
-                            std::make_move_iterator(taken.begin()),
-                            std::make_move_iterator(taken.end()));
+    ItemList taken;
+    for (const QString& name : names) {
+        const int k = findIndex(name);
+        taken.push_back(std::move(m_frontItems[static_cast<size_t>(k)]));
+        m_frontItems.erase(m_frontItems.begin() + k);
     }
+    const size_t at = std::min(static_cast<size_t>(index), m_frontItems.size());
+    m_frontItems.insert(m_frontItems.begin() + static_cast<std::ptrdiff_t>(at),
+                        std::make_move_iterator(taken.begin()),
+                        std::make_move_iterator(taken.end()));
     finishReorder(marks, index);
     return NYBASE_ERR_OK;
 }
@@ -274,14 +267,11 @@ bool NyImgThumb::removeOneItem(int index, ThumbRemoveFlag flag, bool* currChange
 {
     const QString name = m_frontItems[static_cast<size_t>(index)]->fileName;
     const bool selected = m_frontItems[static_cast<size_t>(index)]->selected;
-    dequeue(name);
+    m_loads->remove(name);
     if (flag == ThumbRemoveFlag_DeleteFile && !deleteFile(name)) {
         *deleteFailed = true;
     }
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        m_frontItems.erase(m_frontItems.begin() + index);
-    }
+    m_frontItems.erase(m_frontItems.begin() + index);
     auto follow = [index](int& tracked) {
         if (tracked == index) {
             tracked = -1;
@@ -353,7 +343,7 @@ NyResult NyImgThumb::removeAllItems(ThumbRemoveFlag flag)
         return NYBASE_ERR_OK;
     }
     reset();
-    clearQueue();
+    m_loads->clear();
     bool selectionChanged = false;
     bool deleteFailed = false;
     for (const auto& item : m_frontItems) {
@@ -362,10 +352,7 @@ NyResult NyImgThumb::removeAllItems(ThumbRemoveFlag flag)
             deleteFailed = true;
         }
     }
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        m_frontItems.clear();
-    }
+    m_frontItems.clear();
     const bool hadCurrent = m_currItem != -1;
     m_currItem = -1;
     m_anchorItem = -1;
@@ -408,15 +395,12 @@ NyResult NyImgThumb::bookSort()
     }
     const int n = count();
     const std::vector<int> order = bookSortOrder(n);
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        ItemList sorted;
-        sorted.reserve(order.size());
-        for (int from : order) {
-            sorted.push_back(std::move(m_frontItems[static_cast<size_t>(from)]));
-        }
-        m_frontItems = std::move(sorted);
+    ItemList sorted;
+    sorted.reserve(order.size());
+    for (int from : order) {
+        sorted.push_back(std::move(m_frontItems[static_cast<size_t>(from)]));
     }
+    m_frontItems = std::move(sorted);
     const int oldCurrent = m_currItem;
     m_currItem = bookSortIndex(m_currItem, n);
     m_anchorItem = bookSortIndex(m_anchorItem, n);
@@ -444,11 +428,8 @@ NyResult NyImgThumb::updateItem(int index, const QString& newName, bool refresh)
     }
     NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(index)];
     const QString oldName = item.fileName;
-    {
-        ThumbLockGuard guard(m_itemsLock);
-        item.fileName = name;
-    }
-    noteRename(oldName, name, refresh);
+    item.fileName = name;
+    m_loads->rename(oldName, name, refresh);
     return NYBASE_ERR_OK;
 }
 
@@ -468,7 +449,7 @@ NyResult NyImgThumb::refreshItem(int index)
     if (!validIndex(index)) {
         return NYBASE_ERR_INVALIDARG;
     }
-    queueAtFront(m_frontItems[static_cast<size_t>(index)]->fileName);
+    m_loads->putFront(m_frontItems[static_cast<size_t>(index)]->fileName);
     return NYBASE_ERR_OK;
 }
 
@@ -504,10 +485,8 @@ NyResult NyImgThumb::zoomTo(int size)
     if (isBusy() || isEmpty() || size == m_itemSize) {
         return NYBASE_ERR_FAIL;
     }
-    {
-        ThumbLockGuard guard(m_sizeLock);
-        m_itemSize = size;
-    }
+    m_itemSize = size;
+    m_loads->setSize(size);
     remakeItemImage();
     layoutAgain();
     hoverAndRepaint();

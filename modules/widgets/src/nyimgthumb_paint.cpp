@@ -1,9 +1,9 @@
 // Painting of the thumbnail list: pictures, numbers, cache marks, file names,
 // selection, hover, current outline, drop marker, rubber band and bars.
 #include "nyimgthumb.h"
-#include "nyimgthumb_lock.h"
 #include "page_cache_path.h"
 #include "std_string.h"
+#include "thumb_load_queue.h"
 
 #include <QPainter>
 
@@ -73,22 +73,19 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
             continue;
         }
         const NyImgThumbItem& item = *m_frontItems[static_cast<size_t>(i)];
-        {
-            ThumbLockGuard guard(m_itemsLock);
-            const QImage* picture = item.thumbnail.get();
-            if (picture == nullptr) {
-                shownWithout.push_back(item.fileName);
-            }
-            int width = item.width;
-            int height = item.height;
-            if (picture == nullptr && m_itemImage != nullptr) {
-                picture = m_itemImage.get();
-                width = m_defItemImage->width();
-                height = m_defItemImage->height();
-            }
-            if (picture != nullptr && width > 0 && height > 0) {
-                painter.drawImage(pictureTarget(cell.x(), cell.y(), side, width, height), *picture);
-            }
+        const QImage* picture = item.thumbnail.get();
+        if (picture == nullptr) {
+            shownWithout.push_back(item.fileName);
+        }
+        int width = item.width;
+        int height = item.height;
+        if (picture == nullptr && m_itemImage != nullptr) {
+            picture = m_itemImage.get();
+            width = m_defItemImage->width();
+            height = m_defItemImage->height();
+        }
+        if (picture != nullptr && width > 0 && height > 0) {
+            painter.drawImage(pictureTarget(cell.x(), cell.y(), side, width, height), *picture);
         }
         const QRect box(cell.x(), cell.y(), side, side);
         painter.setFont(textFont(side / 4));
@@ -135,5 +132,5 @@ void NyImgThumb::paintEvent(QPaintEvent* /*event*/)
                          QColor(0, 0, 0, 128));
     }
     m_skin.draw(painter, scrollLayout(), scrollContent(), m_pressStatus, m_mouseStatus);
-    queueFirst(shownWithout);
+    m_loads->moveToFront(shownWithout);
 }
