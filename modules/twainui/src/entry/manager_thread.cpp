@@ -55,13 +55,22 @@ void ThreadFunc(NyThread, NyPointer)
 // tearing down.
 void stopUiThread()
 {
-    Manager* manager = g_manager;
-    if (manager == nullptr) {
+    // Manager is used under the lock that its deletion on the UI thread takes:
+    // the quit posted below orders the two as well, but through Qt's own
+    // lock, which the thread checker cannot see.
+    bool running = false;
+    nytwainui::withManager([&running](Manager* manager) {
+        if (manager == nullptr) {
+            return;
+        }
+        running = true;
+        manager->closeProgressUi();
+        manager->closeSettingUi();
+        manager->clear_functions();
+    });
+    if (!running) {
         return;
     }
-    manager->closeProgressUi();
-    manager->closeSettingUi();
-    manager->clear_functions();
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
     // A UI thread that does not end in time is left alone: nothing of it may
