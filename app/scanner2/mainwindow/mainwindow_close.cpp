@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "VersionDll.h"
-#include "page_cache_path.h"
+#include "scan_intake.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -55,14 +55,14 @@ bool MainWindow::hasCachedPages() const
     return containsCachedPage(listedFiles());
 }
 
-// Without a run id the path would name the whole cache, the pages of
+// Without a run id the folder would be the whole cache, the pages of
 // earlier starts included.
 void MainWindow::removeRunCache() const
 {
     if (m_runId.isEmpty()) {
         return;
     }
-    QDir runCache(pageCachePath() + m_runId + QStringLiteral("/"));
+    QDir runCache(m_intake->runCacheFolder());
     if (runCache.exists()) {
         runCache.removeRecursively();
     }

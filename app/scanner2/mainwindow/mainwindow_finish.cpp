@@ -7,7 +7,6 @@
 #include "nyimgthumb.h"
 #include "nyimgview.h"
 #include "ocr_thread.h"
-#include "page_cache_path.h"
 #include "scan_intake.h"
 #include "scan_rules.h"
 #include "widget_statusbar.h"
@@ -104,7 +103,7 @@ bool MainWindow::reportMissedPages(const QStringList& keptInCache, int lost)
                        "cache: %3")
                         .arg(QDir::toNativeSeparators(m_saveParam.savePath))
                         .arg(keptInCache.size())
-                        .arg(QDir::toNativeSeparators(pageCachePath() + m_runId));
+                        .arg(QDir::toNativeSeparators(QDir::cleanPath(m_intake->runCacheFolder())));
     }
     if (lost > 0) {
         problems << tr("Scanned pages that could not be written: %1").arg(lost);

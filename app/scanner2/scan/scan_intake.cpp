@@ -177,9 +177,14 @@ bool ScanIntake::writeCachePage(NyImage image, const QString& fileName)
     return writePage(image, 0, kCacheRecord, fileName);
 }
 
+QString ScanIntake::runCacheFolder() const
+{
+    return pageCachePath() + m_runId + QStringLiteral("/");
+}
+
 QString ScanIntake::cacheFileName(NyImage image) const
 {
-    const QString folder = pageCachePath() + m_runId + QStringLiteral("/");
+    const QString folder = runCacheFolder();
     NyBase_CreateDir(getStdString(folder).c_str());
     return unusedFileName(folder, imageTypeOf(image) == NYBASE_IMGTYPE_BINARY
                                       ? QStringLiteral("bmp")

@@ -64,6 +64,8 @@ public:
     NyImage takeLatestPage();
     // Pages the device handed over in the run.
     int pagesReceived() const { return m_received.load(); }
+    // The folder of the page cache that holds this start's pages.
+    QString runCacheFolder() const;
 
     // After the device ended the run: the pages still queued are written,
     // the open multi-page file is completed (on a thread of its own when
