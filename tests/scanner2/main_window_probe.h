@@ -171,7 +171,7 @@ public:
         m_window.takeScheme(param);
         m_window.startRun();
     }
-    void openThreadsWith(NyResult (*opener)(NyThreadFunc, NyPointer, NyThread*))
+    void openThreadsWith(ThreadOpener opener)
     {
         m_window.m_openThread = opener;
         m_window.m_intake->setThreadOpener(opener);

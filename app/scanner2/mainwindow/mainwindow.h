@@ -12,6 +12,7 @@
 #include "image_ptr.h"
 #include "output_quality.h"
 #include "scan_rules.h"
+#include "thread_opener.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -450,7 +451,7 @@ private:
     // Text recognition of OCR runs' files.
     OcrThread* m_ocr = nullptr;
     // Starts the OCR thread; tests put a failing one here.
-    NyResult (*m_openThread)(NyThreadFunc, NyPointer, NyThread*) = &NyBase_OpenThread;
+    ThreadOpener m_openThread = &NyBase_OpenThread;
     // Reads a volume's free space; tests put a nearly full one here.
     qint64 (*m_freeBytesOf)(const QString&) = &freeBytesOf;
     NyLineEdit* m_multiPageLineEdit = nullptr;

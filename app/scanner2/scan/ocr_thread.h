@@ -6,6 +6,7 @@
 #define NY_OCR_THREAD_H
 
 #include "NyBase.h"
+#include "thread_opener.h"
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,6 @@ class OcrThread : public QObject
     Q_OBJECT
 
 public:
-    using ThreadOpener = NyResult (*)(NyThreadFunc, NyPointer, NyThread*);
-
     explicit OcrThread(QObject* parent = nullptr) : QObject(parent) {}
     // Ends the thread after the files posted.
     ~OcrThread() override;

@@ -16,6 +16,7 @@
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
 #include "scan_rules.h"
+#include "thread_opener.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -40,8 +41,6 @@ class ScanIntake : public QObject
     Q_OBJECT
 
 public:
-    using ThreadOpener = NyResult (*)(NyThreadFunc, NyPointer, NyThread*);
-
     // runId names the run's folder in the page cache.
     ScanIntake(const QString& runId, QObject* parent = nullptr);
     ~ScanIntake() override;
