@@ -11,6 +11,7 @@
 #include "scheme/scheme_store.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -193,6 +194,32 @@ private slots:
         QCoreApplication::processEvents();
 
         QVERIFY(m_results->isEmpty());
+        QVERIFY(currentManager()->settingUi() == nullptr);
+    }
+
+    // The host closes the dialog while its scan-end message waits for the
+    // operator: the message goes with the dialog, and nothing touches the
+    // dialog after it went.
+    void aCloseWhileTheScanEndMessageWaitsIsQuiet()
+    {
+        HostDialog opened(m_results);
+        auto& [scanner, store, notify, dialog] = opened;
+        QVERIFY(dialog != nullptr);
+
+        bool closedUnderTheBox = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&closedUnderTheBox] {
+            if (!closedUnderTheBox &&
+                qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr) {
+                closedUnderTheBox = true;
+                close_ui(2);
+            }
+        });
+        watch.start(10);
+        notifyFromScanThread(notify, NOTIFY_SCAN_FINISHED, "Paper jam", 9);
+        QTRY_VERIFY(closedUnderTheBox);
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(currentManager()->settingUi() == nullptr);
     }
 

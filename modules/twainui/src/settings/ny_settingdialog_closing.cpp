@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 using namespace nytwainui;
 
@@ -79,7 +80,17 @@ void ny_settingdialog::closeEvent(QCloseEvent* event)
 void ny_settingdialog::on_scan_status(const QString& info, bool isScanning)
 {
     if (!info.isEmpty()) {
-        QMessageBox::information(this, tr("Prompt"), info, QMessageBox::Ok);
+        // The host may close the dialog while the message waits: the box is
+        // the dialog's child on the heap, which goes with it, and the dialog
+        // is left alone once it went.
+        const QPointer<ny_settingdialog> self(this);
+        auto* box =
+            new QMessageBox(QMessageBox::Information, tr("Prompt"), info, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->exec();
+        if (self.isNull()) {
+            return;
+        }
     }
     m_scanning = isScanning;
     setEnabled(!isScanning);
