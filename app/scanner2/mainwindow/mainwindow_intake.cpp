@@ -85,6 +85,8 @@ void MainWindow::showLatestPage()
     updateStatusBarPixelInfo();
 }
 
+// The scan worker waits in a blocking queued call for the answer; the page
+// and the answer are its, lent to this thread until the call returns.
 void MainWindow::on_abnormalImage(void* image, NyUInt* result)
 {
     takeOver(result);

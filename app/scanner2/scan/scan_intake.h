@@ -4,17 +4,20 @@
 // window by queued signals in the order scanned. Pages that miss their file
 // are kept for the page cache and counted.
 //
-// Threads: take() runs on the scan worker; the queue's threads run the
-// writes, one page at a time in order for scan-into runs. Everything else
-// is called on the GUI thread, only while no run is being written (before
-// the run, or from finishRun() on), so the state needs no lock but the
-// latest page's.
+// Threads: take() runs on the scan worker. The queue's threads encode pages
+// side by side, then hand them on one at a time in scan order (the in-order
+// steps), which name and write scan-into pages and announce every page. At
+// the finish a thread of its own closes the open multi-page file. The rest
+// is called on the GUI thread: takeLatestPage() and pagesReceived() at any
+// time, everything else only between runs or once the queue has drained.
+// The members say whose they are.
 #ifndef NY_SCAN_INTAKE_H
 #define NY_SCAN_INTAKE_H
 
 #include "NyBase.h"
 #include "NyImgFmt.h"
 #include "aquireinto_save_param.h"
+#include "page_stock.h"
 #include "scan_rules.h"
 #include "thread_opener.h"
 
@@ -27,8 +30,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "page_stock.h"
 
 class PageWriteQueue;
 
@@ -140,18 +141,28 @@ private:
     QStringList cacheUnwrittenPages(int& lost);
 
     const QString m_runId;
-    // Before the queue, whose pages give their copies back to it.
+    // Each locks for itself. The stock comes before the queue, whose pages
+    // give their copies back to it.
     PageStock m_stock;
     std::unique_ptr<PageWriteQueue> m_writes;
+
+    // Set by the GUI thread between runs; read during a run by the worker
+    // and the queue's threads.
     int m_scanType = ScanType_None;
     bool m_insert = false;
-    // The run's own copy of the scheme; its running number counts on.
+    // The run's own copy of the scheme; during a run only its running
+    // number changes, in the in-order steps.
     AquireIntoSaveParam m_param;
     // The format of the scheme's multi-page files.
     NyUInt m_multiPageFormat = NYIMGFMT_TYPE_UNSUPPORTED;
+
+    // Counted by the worker, read by the GUI thread.
+    std::atomic<int> m_received{0};
+
+    // The in-order steps' during a run, the GUI thread's once the queue has
+    // drained.
     BlankBatches m_batches;
     int m_pageCounter = 0;
-    std::atomic<int> m_received{0};
     // The open multi-page file, its name and the numbers of its pages.
     NyImgFmtWriter m_writer = nullptr;
     QString m_fileName;
@@ -159,14 +170,18 @@ private:
     // Pages that missed their file, for the page cache at the finish.
     std::vector<UnwrittenPage> m_unwrittenPages;
     int m_lostPages = 0;
+
+    // Replaced by the in-order steps, taken by the GUI thread.
     std::mutex m_latestLock;
     NyImage m_latestPage = nullptr;
-    // The writer being closed at the finish, the thread closing it and its
-    // result, read after the thread has ended.
+
+    // The finish's, on the GUI thread: what starts the closing thread, the
+    // writer it hands to that thread and the thread, null while pages are
+    // written; the thread's result is read after the thread has ended.
+    ThreadOpener m_openThread = &NyBase_OpenThread;
     NyImgFmtWriter m_closingWriter = nullptr;
     NyThread m_closeWriterThread = nullptr;
     bool m_closedWriterWritten = false;
-    ThreadOpener m_openThread = &NyBase_OpenThread;
 };
 
 #endif

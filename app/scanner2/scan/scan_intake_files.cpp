@@ -1,7 +1,8 @@
 // Pages of a scan-into run, in scan order on a thread of the page write
 // queue: the odd/even filter, the destination file (numbered, or temporary
-// for an insert scan) in its date, blank-page and colour folders, or the
-// open multi-page file.
+// for an insert scan) in the scheme's folder (dated by the window) and its
+// blank-batch and colour folders, or the open multi-page file, for which
+// the page was encoded beforehand, beside others.
 #include "scan_intake.h"
 
 #include "std_string.h"
