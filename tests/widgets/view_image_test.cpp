@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,7 @@ private slots:
     void addImageStoresRgbTopDown();
     void adoptImageTakesThePageOver_data();
     void adoptImageTakesThePageOver();
+    void imagesLetGoOfGoToTheReleaser();
     void sameSizeKeepsZoomNewSizeRefits();
     void zoomInStepsUpToTwentyTimes();
     void zoomOutStopsAtTheFit();
@@ -148,6 +150,35 @@ void ViewImageTest::adoptImageTakesThePageOver()
     QCOMPARE(imagePixel(shown, 0, 0), left);
     QCOMPARE(imagePixel(shown, 15, 7), right);
     QCOMPARE(scale.count(), 1);
+}
+
+// Each image the view lets go of reaches the releaser once, whether a new
+// page replaces it, the view is cleared or turned, or the view goes.
+void ViewImageTest::imagesLetGoOfGoToTheReleaser()
+{
+    std::vector<NyImage> released;
+    m_view->setImageReleaser([&released](NyImage image) { released.push_back(image); });
+    const auto adopt = [this] {
+        NyImage page = makeSolidImage(16, 8, NYBASE_IMGTYPE_RGB, qRgb(1, 2, 3)).release();
+        m_view->adoptImage(page);
+        return page;
+    };
+    const NyImage first = adopt();
+    const NyImage second = adopt();
+    QCOMPARE(released, std::vector<NyImage>({first}));
+    m_view->clearImage();
+    QCOMPARE(released, std::vector<NyImage>({first, second}));
+    const NyImage third = adopt();
+    m_view->rotateLeft();
+    QCOMPARE(released.size(), size_t{3});
+    QCOMPARE(released.back(), third);
+    NyImage turned = nullptr;
+    m_view->getImage(&turned);
+    m_view.reset();
+    QCOMPARE(released, std::vector<NyImage>({first, second, third, turned}));
+    for (NyImage image : released) {
+        NyBase_DestroyImage(image);
+    }
 }
 
 void ViewImageTest::sameSizeKeepsZoomNewSizeRefits()

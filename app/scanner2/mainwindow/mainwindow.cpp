@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QScreen>
@@ -212,6 +213,15 @@ void MainWindow::fillToolBar()
 void MainWindow::placeViewAndList()
 {
     m_view = new NyImgView(ui->centralwidget);
+    // A page the view lets go of serves a scan run's next copy instead of
+    // fresh memory; the intake may go first when the window is destroyed.
+    m_view->setImageReleaser([intake = QPointer<ScanIntake>(m_intake)](NyImage page) {
+        if (intake != nullptr) {
+            intake->giveBack(page);
+        } else {
+            NyBase_DestroyImage(page);
+        }
+    });
     m_pageLoader = new PageLoader([this](LoadedPage& page) { showLoadedPage(page); }, this);
     ui->verticalLayout->addWidget(m_view);
     createUnreadablePageNote();

@@ -8,8 +8,8 @@
 // side by side, then hand them on one at a time in scan order (the in-order
 // steps), which name and write scan-into pages and announce every page. At
 // the finish a thread of its own closes the open multi-page file. The rest
-// is called on the GUI thread: takeLatestPage() and pagesReceived() at any
-// time, everything else only between runs or once the queue has drained.
+// is called on the GUI thread: takeLatestPage(), giveBack() and
+// pagesReceived() at any time, everything else only between runs or once the queue has drained.
 // The members say whose they are.
 #ifndef NY_SCAN_INTAKE_H
 #define NY_SCAN_INTAKE_H
@@ -62,6 +62,9 @@ public:
     // The newest written page, which the caller then owns; null when none
     // came since the last call.
     NyImage takeLatestPage();
+    // Any thread: a page the caller no longer needs, kept as a spare for the
+    // run's next copies when it fits, else freed.
+    void giveBack(NyImage page) { m_stock.giveBack(page); }
     // Pages the device handed over in the run.
     int pagesReceived() const { return m_received.load(); }
     // The folder of the page cache that holds this start's pages.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class NyImgView : public QWidget, public ScrollSkinSetters
@@ -43,6 +44,9 @@ public:
     NyResult clearImage();
     // The view's own image, null when empty; it stays the view's.
     NyResult getImage(NyImage* image);
+    // Takes each image the view lets go of (replaced, cleared, or the view
+    // gone) instead of freeing it, so that its memory can serve again.
+    void setImageReleaser(std::function<void(NyImage)> releaser);
 
     NyResult realSize();
     NyResult fitWndSize();
@@ -122,6 +126,7 @@ private:
 
     NyImage m_image = nullptr;
     std::unique_ptr<QImage> m_qImage;
+    std::function<void(NyImage)> m_releaseImage;
     bool m_showImage = false;
     NyRectF m_showRect{0, 0, 0, 0};
     bool m_enableScroll = false;

@@ -87,10 +87,20 @@ void NyImgView::createQImage()
 void NyImgView::dropImage()
 {
     m_qImage.reset();
-    if (m_image != nullptr) {
-        NyBase_DestroyImage(m_image);
-        m_image = nullptr;
+    if (m_image == nullptr) {
+        return;
     }
+    NyImage image = std::exchange(m_image, nullptr);
+    if (m_releaseImage) {
+        m_releaseImage(image);
+    } else {
+        NyBase_DestroyImage(image);
+    }
+}
+
+void NyImgView::setImageReleaser(std::function<void(NyImage)> releaser)
+{
+    m_releaseImage = std::move(releaser);
 }
 
 void NyImgView::replaceImage(NyImage image)
