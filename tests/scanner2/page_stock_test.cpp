@@ -163,4 +163,21 @@ TEST(PageStock, KeepsCopiesGivenBackOnlyWhileTheyFitAndTheRunLasts)
     EXPECT_TRUE(waitForSpares(stock, 2));
 }
 
+TEST(PageStock, ARunStartedMakesSparesOfTheLastRunsSizeAhead)
+{
+    PageStock stock(2);
+    stock.prepare();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(stock.sparesHeld(), 0u) << "no page copied yet: no size to make spares of";
+
+    const Image last = devicePage(48, 12, NYBASE_IMGTYPE_RGB, 1, 300);
+    const Image lastCopy(stock.copyOf(last.get()));
+    stock.clear();
+    stock.prepare();
+    ASSERT_TRUE(waitForSpares(stock, 2));
+    const Image first = devicePage(48, 12, NYBASE_IMGTYPE_RGB, 2, 600);
+    const Image firstCopy(stock.copyOf(first.get()));
+    expectCopyOf(firstCopy.get(), first.get(), "first page of the run, from a spare");
+}
+
 } // namespace

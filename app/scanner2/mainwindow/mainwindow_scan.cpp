@@ -65,6 +65,7 @@ void MainWindow::startRun()
     const bool single = m_scanType == ScanType_SingleScan;
     const NyResult result = single ? m_devUser->StartSingleScan() : m_devUser->StartScan();
     if (result == NYBASE_ERR_OK) {
+        m_intake->prepareCopies();
         // The device took the run: an error of an earlier command is over;
         // what goes wrong in this run is reported anew.
         clearStatusError();

@@ -103,6 +103,7 @@ NyImage PageStock::copyOf(NyImage page)
         std::lock_guard<std::mutex> guard(m_lock);
         if (!(shape == m_shape)) {
             m_shape = shape;
+            m_lastShape = shape;
             outdated.swap(m_spares);
         } else if (!m_spares.empty()) {
             spare = m_spares.back();
@@ -150,6 +151,15 @@ void PageStock::clear()
         spares.swap(m_spares);
     }
     destroyAll(spares);
+}
+
+void PageStock::prepare()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_shape = m_lastShape;
+    }
+    m_wanted.notify_one();
 }
 
 size_t PageStock::sparesHeld()

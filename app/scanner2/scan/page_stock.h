@@ -4,8 +4,8 @@
 // the worker more than the copy itself, and the worker sets the pace of a
 // run.
 //
-// Threads: copyOf() on the scan worker; giveBack() on any thread; clear()
-// on the thread that ends the run.
+// Threads: copyOf() on the scan worker; giveBack() and prepare() on any
+// thread; clear() on the thread that ends the run.
 #ifndef NY_PAGE_STOCK_H
 #define NY_PAGE_STOCK_H
 
@@ -31,8 +31,11 @@ public:
     NyImage copyOf(NyImage page);
     // A copy no longer needed: kept as a spare when it fits, else freed.
     void giveBack(NyImage copy);
-    // Frees the spares and makes none until the next copy.
+    // Frees the spares and makes none until the next copy or prepare().
     void clear();
+    // A run started: spares of the size of the last page copied are made
+    // ahead of its first page.
+    void prepare();
 
     size_t sparesHeld();
 
@@ -55,6 +58,8 @@ private:
     std::vector<NyImage> m_spares;
     // Of the last page copied; empty after clear().
     Shape m_shape;
+    // Of the last page copied, kept by clear() for prepare().
+    Shape m_lastShape;
     bool m_stopping = false;
     const size_t m_depth;
     std::thread m_filler;

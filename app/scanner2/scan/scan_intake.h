@@ -53,6 +53,9 @@ public:
     // insert scan writes temporary names, which the window renames after
     // the run.
     void beginRun(int scanType, bool insert);
+    // The device took the run: copies for its pages are made ahead, the
+    // size of the last run's pages.
+    void prepareCopies() { m_stock.prepare(); }
     // What starts the closing thread of a multi-page file.
     void setThreadOpener(ThreadOpener opener) { m_openThread = opener; }
 
