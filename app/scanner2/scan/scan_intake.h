@@ -8,9 +8,9 @@
 // side by side, then hand them on one at a time in scan order (the in-order
 // steps), which name and write scan-into pages and announce every page. At
 // the finish a thread of its own closes the open multi-page file. The rest
-// is called on the GUI thread: takeLatestPage(), giveBack() and
-// pagesReceived() at any time, everything else only between runs or once the queue has drained.
-// The members say whose they are.
+// is called on the GUI thread: takeLatestPage(), giveBack(), prepareCopies()
+// and pagesReceived() at any time, everything else only between runs or once
+// the queue has drained. The members say whose they are.
 #ifndef NY_SCAN_INTAKE_H
 #define NY_SCAN_INTAKE_H
 

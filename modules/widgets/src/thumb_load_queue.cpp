@@ -190,16 +190,18 @@ void ThumbLoadQueue::rename(const QString& oldName, const QString& newName, bool
                 read = true;
             }
         }
-        const auto waitingAt =
-            std::find(m_shared->waiting.begin(), m_shared->waiting.end(), oldName);
+        auto& waiting = m_shared->waiting;
+        const auto waitingAt = std::find(waiting.begin(), waiting.end(), oldName);
         if (read || !refresh) {
-            if (waitingAt != m_shared->waiting.end()) {
+            if (waitingAt != waiting.end()) {
                 *waitingAt = newName;
             }
             return;
         }
-        m_shared->unqueue(oldName);
-        m_shared->waiting.push_front(newName);
+        if (waitingAt != waiting.end()) {
+            waiting.erase(waitingAt);
+        }
+        waiting.push_front(newName);
     }
     startWorkers();
 }
