@@ -64,14 +64,15 @@ void MainWindow::on_act_signOut_triggered()
     if (!m_isAdmin) {
         return;
     }
-    if (m_devUser != nullptr) {
-        m_devUser->Logout();
-    }
     QMessageBox question(QMessageBox::Question, tr("Question"),
                          tr("Sure to sign out administrator account?"),
                          QMessageBox::Yes | QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) {
         return;
+    }
+    // Only a confirmed sign-out reaches the device: No keeps both signed in.
+    if (m_devUser != nullptr) {
+        m_devUser->Logout();
     }
     m_isAdmin = false;
     updateActionStatus();

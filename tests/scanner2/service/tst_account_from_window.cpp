@@ -10,7 +10,10 @@
 #include "dialog_admin.h"
 #include "dialog_passwordchange.h"
 #include "modal_answerer.h"
+#include "sane_ui_types.h"
+#include "scoped_environment.h"
 #include "service_fixture.h"
+#include "sim_scenario.h"
 
 #include "NyBase.h"
 
@@ -20,6 +23,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -132,7 +137,8 @@ private slots:
     void init();
     void serviceCommandsNeedSignIn();
     void signInChangeSignOutAndBackWithTheNewPassword();
-    void signOutAnsweredNoStaysSignedIn();
+    void signOutReachesTheDeviceOnlyWhenConfirmed_data();
+    void signOutReachesTheDeviceOnlyWhenConfirmed();
     void earlierFormIsStoredAgainAsADigest();
     void noPasswordReachesALog();
     void aboutShowsTheVersion();
@@ -228,18 +234,48 @@ void TestAccountFromWindow::signInChangeSignOutAndBackWithTheNewPassword()
     QCOMPARE(serviceCommandStates(probe), kAllEnabled);
 }
 
-void TestAccountFromWindow::signOutAnsweredNoStaysSignedIn()
+void TestAccountFromWindow::signOutReachesTheDeviceOnlyWhenConfirmed_data()
 {
-    ModalAnswerer answerer(QMessageBox::No);
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("commandsAfter");
+    QTest::addColumn<int>("deviceLogouts");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << kNoneEnabled << 1;
+    QTest::newRow("no") << int(QMessageBox::No) << kAllEnabled << 0;
+}
+
+void TestAccountFromWindow::signOutReachesTheDeviceOnlyWhenConfirmed()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, commandsAfter);
+    QFETCH(int, deviceLogouts);
+    const nytest::ScopedEnvironment noScenarioAfter{{"TAVSANESIM_SCENARIO", nullptr}};
+    QTemporaryDir folder;
+    const QString callLog = folder.filePath(QStringLiteral("calls.log"));
+    QVERIFY(
+        useSimScenario(folder.path(), QJsonDocument(QJsonObject{{"call_log", callLog}}).toJson()));
+    const QByteArray logoutCall =
+        "control_option option=" + QByteArray::number(OPT_ID_LOGOUT) + " action=1 ";
+    const auto logoutsSent = [&] {
+        QFile log(callLog);
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count(logoutCall)) : -1;
+    };
+
+    ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
     AccountOperator op(answerer);
-    MainWindow window(QStringLiteral("english"));
-    MainWindowProbe probe(window);
-    op.queueSignIn(kDefault);
-    probe.action("act_signIn")->trigger();
-    QCOMPARE(serviceCommandStates(probe), kAllEnabled);
-    probe.action("act_signOut")->trigger();
-    QCOMPARE(answerer.seenBoxes().size(), 1);
-    QCOMPARE(serviceCommandStates(probe), kAllEnabled);
+    {
+        MainWindow window(QStringLiteral("english"));
+        MainWindowProbe probe(window);
+        QVERIFY(probe.deviceUser() != nullptr);
+        op.queueSignIn(kDefault);
+        probe.action("act_signIn")->trigger();
+        QCOMPARE(serviceCommandStates(probe), kAllEnabled);
+        QCOMPARE(logoutsSent(), 0);
+
+        probe.action("act_signOut")->trigger();
+        QCOMPARE(answerer.seenBoxes().size(), 1);
+        QCOMPARE(serviceCommandStates(probe), commandsAfter);
+        QCOMPARE(logoutsSent(), deviceLogouts);
+    }
 }
 
 void TestAccountFromWindow::earlierFormIsStoredAgainAsADigest()
