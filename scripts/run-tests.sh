@@ -2,9 +2,11 @@
 # Installs what is missing, builds everything and runs every test; then every
 # test again, the program's offscreen too, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (all but the installed layout, which the first run checks).
+# NY_JOBS sets the number of build and test jobs (all processors by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${NY_JOBS:-$(nproc)}
+export NY_JOBS=$jobs
 "$root/scripts/install-deps.sh"
 
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmorscan-ccache}

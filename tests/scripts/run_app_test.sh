@@ -55,4 +55,9 @@ for display in DISPLAY=:7 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=offscreen; d
     grep -qx -- "started -language=english with $build/sane.d" "$CALLS" ||
         fail "the program starts on the simulated scanner with the arguments given"
 done
+
+# ---- NY_JOBS sets the number of build jobs
+run QT_QPA_PLATFORM=offscreen NY_JOBS=2 || fail "it failed with NY_JOBS=2"
+grep -qx -- "--build $build --parallel 2 --target PelmorScan sane-tavsanesim" "$CALLS" ||
+    fail "NY_JOBS=2 does not reach the build"
 echo "run-app.sh asks for a display first, then builds the program and the simulated scanner only"
