@@ -46,3 +46,15 @@ function(ny_install_library target)
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         COMPONENT program ${namelink})
 endfunction()
+
+# ny_install_compressed(<template> <output> DESTINATION <dir> COMPONENT <component>)
+# Fills in the template's @VARIABLES@ into <output> and installs <output>.gz,
+# compressed as Debian wants documentation and manual pages: at the highest
+# level, without the file's name and time, so the same text gives the same file.
+find_program(NY_GZIP gzip REQUIRED)
+function(ny_install_compressed template output)
+    cmake_parse_arguments(ARG "" "DESTINATION;COMPONENT" "" ${ARGN})
+    configure_file(${template} ${output} @ONLY)
+    execute_process(COMMAND ${NY_GZIP} -9nf ${output} COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${output}.gz DESTINATION ${ARG_DESTINATION} COMPONENT ${ARG_COMPONENT})
+endfunction()

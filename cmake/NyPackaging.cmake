@@ -76,15 +76,15 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 
 # Every package carries its copyright and its changelog (compressed as
 # Debian's are) in share/doc/<package>.
-find_program(NY_GZIP gzip REQUIRED)
 foreach(component program sanesim development)
     string(TOUPPER ${component} upper)
     set(NY_DEB_PACKAGE ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
-    set(doc_dir ${CMAKE_BINARY_DIR}/packaging/${component})
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/packaging/changelog.in ${doc_dir}/changelog @ONLY)
-    execute_process(COMMAND ${NY_GZIP} -9nf ${doc_dir}/changelog COMMAND_ERROR_IS_FATAL ANY)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/packaging/copyright ${doc_dir}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${NY_DEB_PACKAGE} COMPONENT ${component})
+    set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${NY_DEB_PACKAGE})
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/packaging/copyright DESTINATION ${doc_dir}
+        COMPONENT ${component})
+    ny_install_compressed(${CMAKE_CURRENT_LIST_DIR}/packaging/changelog.in
+        ${CMAKE_BINARY_DIR}/packaging/${component}/changelog
+        DESTINATION ${doc_dir} COMPONENT ${component})
 endforeach()
 
 include(CPack)

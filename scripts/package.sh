@@ -13,8 +13,9 @@ if command -v lintian >/dev/null; then
     grep -v '^I: ' <<<"$findings" || true
     # Whatever their severity, these fail too: the binaries are built
     # hardened, every library in the loader's folders carries its version,
-    # and the loader's cache is renewed by the trigger alone.
-    if grep -E ': (hardening-[a-z-]+|shared-library-lacks-version|maintscript-calls-ldconfig)( |$)' \
+    # the loader's cache is renewed by the trigger alone, and the command
+    # has a manual page that man reads without a warning.
+    if grep -E ': (hardening-[a-z-]+|shared-library-lacks-version|maintscript-calls-ldconfig|[a-z-]*manual-page[a-z-]*|groff-message|[a-z-]*whatis-entry)( |$)' \
         <<<"$findings"; then
         status=1
     fi

@@ -1,11 +1,12 @@
 #!/bin/bash
 # Installs the build into a temporary DESTDIR under <prefix>, then checks the
 # installed tree as a machine without the build would see it: every binary
-# resolves its libraries through relative run paths alone, the menu entry is
-# valid, and the installed program, started through the prefix's bin/ on the
-# installed simulated scanner, opens the device, opens its manual and takes
-# the default password of its first.cfg, which lives under etc/ with a link
-# beside the program (a probe preloaded into it reports what it saw).
+# resolves its libraries through relative run paths alone, the menu entry and
+# the manual page are valid, and the installed program, started through the
+# prefix's bin/ on the installed simulated scanner, opens the device, opens
+# its manual and takes the default password of its first.cfg, which lives
+# under etc/ with a link beside the program (a probe preloaded into it reports
+# what it saw).
 # Arguments: build folder, prefix, probe library, the shipped first.cfg.
 set -euo pipefail
 build=$1
@@ -89,6 +90,21 @@ for key in 'Name=' 'Name[zh_CN]=' 'Name[zh_TW]='; do
 done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$installed/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "no icon $icon"
+
+# ---- the manual page: compressed at the highest level without name and
+# time, read by man without a warning (as lintian reads it), with a whatis entry
+page=$installed/share/man/man1/PelmorScan.1.gz
+if [ ! -f "$page" ]; then
+    fail "no manual page $page"
+else
+    # gzip's header: flags, time (4 bytes), extra flags (2: the highest level)
+    [ "$(od -An -tu1 -j3 -N6 "$page" | tr -s ' ')" = ' 0 0 0 0 0 2' ] ||
+        fail "the manual page is not compressed as gzip -9n compresses"
+    warnings=$(cd "$installed/share/man" && LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot read the manual page"
+    [ -z "$warnings" ] || fail "man warns about the manual page:"$'\n'"$warnings"
+    LC_ALL=C.UTF-8 lexgrog "$page" | grep -q '"PelmorScan - ' || fail "the manual page has no whatis entry"
+fi
 
 # ---- the installed program on the installed simulated scanner
 password=$(sed -n 's/^default_password=//p' "$shipped_cfg")
