@@ -46,6 +46,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME pelmorscan)
 set(CPACK_DEBIAN_PROGRAM_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${NY_DEB_ARCH}.deb)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS pelmorscan-sanesim)
+# The window starts in simplified Chinese: without a font that has Chinese
+# glyphs (simplified and traditional) its menus are empty boxes and the
+# language menu cannot be found, so the font is a dependency, not a
+# recommendation that a minimal installation leaves out. The libraries'
+# dependencies (dpkg-shlibdeps) are added to this.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
 # Help opens the manual with the desktop's PDF viewer (xdg-open).
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS xdg-utils)
 # The libraries are in the loader's folder: its cache is renewed through

@@ -36,10 +36,17 @@ package=$(echo "$work"/packages/PelmorScan_*.deb)
 [ -f "$package" ] || { cat "$work/cpack.log" >&2; exit 1; }
 version=$(dpkg-deb --field "$package" Version)
 
-# ---- what it asks for and holds: the opener of the PDF manual recommended,
-# every binary built hardened (read-only relocations bound at start, stack
+# ---- what it asks for and holds: a font with Chinese glyphs for the window
+# that starts in Chinese, the opener of the PDF manual recommended, every
+# binary built hardened (read-only relocations bound at start, stack
 # protector), the document plugin in the program's own plugin folder
-[ "$(dpkg-deb --field "$package" Recommends)" = xdg-utils ] || fail "xdg-utils is not recommended"
+while IFS=: read -r field group; do
+    dpkg-deb --field "$package" "$field" | tr -d '\n' | sed 's/, */\n/g' | grep -qxF "$group" ||
+        fail "$field does not name '$group'"
+done <<'RELATIONS'
+Depends:fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei
+Recommends:xdg-utils
+RELATIONS
 dpkg-deb --extract "$package" "$work/content"
 while IFS= read -r -d '' file; do
     [ "$(head -c 4 "$file" | tail -c 3)" = ELF ] || continue
