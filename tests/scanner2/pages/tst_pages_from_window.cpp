@@ -614,14 +614,18 @@ void TestPagesFromWindow::unsupportedDropsAreNamed()
     }
 }
 
-// As "Open..." is: the run owns the list until it ends.
+// As "Open..." is: the run owns the list until it ends. The drops are not
+// even checked: a half-cut photo among them would be named.
 void TestPagesFromWindow::dropsDuringAScanAreRefused()
 {
+    const QString cut = copyOf(0, QStringLiteral("cut.jpg"));
+    QVERIFY(!cut.isEmpty());
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() / 2));
     openFiles(m_files.mid(0, 2));
     m_answerer->clear();
     probe()->setScanning(true);
-    dropFiles(probe()->thumb(), QPoint(20, 5), {m_files[3]});
-    dropFiles(probe()->view(), QPoint(50, 50), {m_files[4]});
+    dropFiles(probe()->thumb(), QPoint(20, 5), {m_files[3], cut});
+    dropFiles(probe()->view(), QPoint(50, 50), {cut, m_files[4]});
     probe()->setScanning(false);
     QCOMPARE(probe()->listedFiles(), m_files.mid(0, 2));
     QVERIFY(m_answerer->seenBoxes().isEmpty());
