@@ -4,7 +4,8 @@
 // multi-page TIFF, PDF and OFD files, "Insert from scan..." with the
 // renumbering when the scanning ends, and names that follow a move in the
 // list; OCR runs, whose files become searchable documents on a thread of
-// their own. Files are checked with tiffinfo, pdfinfo, pdftotext and unzip.
+// their own. Files are checked with tiffinfo, pdfinfo, pdfimages, pdftotext
+// and unzip.
 #include "main_window_fixture.h"
 #include "sim_scenario.h"
 
@@ -86,6 +87,80 @@ int ofdPages(const QString& file)
     }
     return run(QStringLiteral("unzip"), {QStringLiteral("-l"), file})
         .count(QRegularExpression(QStringLiteral("Pages/Page_\\d+/Content.xml")));
+}
+
+QString kindOf(NyUInt imageType)
+{
+    return imageType == NYBASE_IMGTYPE_RGB    ? QStringLiteral("colour")
+           : imageType == NYBASE_IMGTYPE_GRAY ? QStringLiteral("grey")
+                                              : QStringLiteral("line art");
+}
+
+QString pageKind(NyUInt imageType, const QString& width, const QString& height)
+{
+    return kindOf(imageType) + QStringLiteral(" %1x%2").arg(width, height);
+}
+
+// Each page of a PDF as pdfimages tells it, in the file's order: its kind
+// and size, as "colour 1654x2339".
+QStringList pdfPageKinds(const QString& file)
+{
+    QStringList pages;
+    const QStringList lines =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split('\n');
+    // page num type width height color comp bpc enc ..., after two head lines
+    for (const QString& line : lines.mid(2)) {
+        const QStringList field = line.simplified().split(' ');
+        if (field.size() < 8) {
+            continue;
+        }
+        const NyUInt type = field[7] == QLatin1String("1")     ? NYBASE_IMGTYPE_BINARY
+                            : field[5] == QLatin1String("rgb") ? NYBASE_IMGTYPE_RGB
+                                                               : NYBASE_IMGTYPE_GRAY;
+        pages << pageKind(type, field[3], field[4]);
+    }
+    return pages;
+}
+
+// The same for a TIFF file, as tiffinfo tells it.
+QStringList tiffPageKinds(const QString& file)
+{
+    const QRegularExpression size(QStringLiteral("Image Width: (\\d+) Image Length: (\\d+)"));
+    const QRegularExpression bits(QStringLiteral("Bits/Sample: (\\d+)"));
+    const QRegularExpression samples(QStringLiteral("Samples/Pixel: (\\d+)"));
+    QStringList pages;
+    const QStringList directories =
+        run(QStringLiteral("tiffinfo"), {file}).split(QStringLiteral("TIFF Directory"));
+    for (const QString& directory : directories.mid(1)) {
+        const NyUInt type =
+            samples.match(directory).captured(1) == QLatin1String("3") ? NYBASE_IMGTYPE_RGB
+            : bits.match(directory).captured(1) == QLatin1String("1")  ? NYBASE_IMGTYPE_BINARY
+                                                                       : NYBASE_IMGTYPE_GRAY;
+        const QRegularExpressionMatch sized = size.match(directory);
+        pages << pageKind(type, sized.captured(1), sized.captured(2));
+    }
+    return pages;
+}
+
+// The kinds of the pages whose encoding ended, in the order they ended.
+struct EncodingOrder
+{
+    std::mutex lock;
+    QStringList kinds;
+};
+EncodingOrder g_encodings;
+
+// Encodes a page as the intake does, after a wait by its kind: a sheet's
+// line-art page is done first and its colour page last.
+NyResult encodeColourLast(NyUInt format, NyImage page, const NyImgFmtSaveInfo* record,
+                          NyImgFmtEncodedPage* encoded)
+{
+    const NyUInt type = imageTypeOf(page);
+    QThread::msleep(type == NYBASE_IMGTYPE_RGB ? 300 : type == NYBASE_IMGTYPE_GRAY ? 150 : 0);
+    const NyResult result = NyImgFmt_EncodePage(format, page, record, encoded);
+    std::lock_guard<std::mutex> guard(g_encodings.lock);
+    g_encodings.kinds << kindOf(type);
+    return result;
 }
 
 // Printed pages of the simulated scanner have dark text; its empty pages
@@ -306,6 +381,8 @@ private slots:
     void blankPagesOpenBatches();
     void multiPageFiles_data();
     void multiPageFiles();
+    void aFileOfTheRunHoldsItsPagesInScanOrder_data();
+    void aFileOfTheRunHoldsItsPagesInScanOrder();
     void scanToShowsTheDialog();
     void refusedFolderIsNotKeptForLaterScans();
     void insertFromScanRenumbers();
@@ -498,6 +575,51 @@ void TestScanIntoFromWindow::multiPageFiles()
                  QStringLiteral("DOVozu%1").arg(i + 1, 3, 10, QLatin1Char('0')));
     }
     QCOMPARE(storedStartIndex(), 1 + pages.size());
+}
+
+void TestScanIntoFromWindow::aFileOfTheRunHoldsItsPagesInScanOrder_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("all pages into one PDF") << 7;
+    QTest::newRow("all pages into one TIFF") << 6;
+}
+
+// Every sheet gives a colour, a grey and a line-art page, whose encoding
+// ends in the opposite order: the file still holds them as scanned.
+void TestScanIntoFromWindow::aFileOfTheRunHoldsItsPagesInScanOrder()
+{
+    QFETCH(int, format);
+    useScenario(R"({"sheets": 4, "start_values": {"page": "单面", "is-multiout": 1}})");
+    storeOneFileOfTheRun(m_into, format);
+    {
+        std::lock_guard<std::mutex> guard(g_encodings.lock);
+        g_encodings.kinds.clear();
+    }
+
+    ShownWindow shown;
+    auto& [answerer, window, probe] = shown;
+    probe.intake()->setPageEncoder(encodeColourLast);
+    probe.acquireInto2()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
+
+    const QStringList sheet{QStringLiteral("colour"), QStringLiteral("grey"),
+                            QStringLiteral("line art")};
+    const QStringList scanned = sheet + sheet + sheet + sheet;
+    // One processor is left to the window: with fewer than three the pages
+    // are encoded one at a time, in scan order.
+    if (QThread::idealThreadCount() > 2) {
+        std::lock_guard<std::mutex> guard(g_encodings.lock);
+        QCOMPARE(g_encodings.kinds.size(), scanned.size());
+        QVERIFY(g_encodings.kinds != scanned);
+    }
+    const QStringList listed = probe.listedFiles();
+    QCOMPARE(listed.size(), 1);
+    QStringList expected;
+    for (const QString& kind : scanned) {
+        // A4 at 200 dpi, the simulated scanner's paper.
+        expected << kind + QStringLiteral(" 1654x2339");
+    }
+    QCOMPARE(format == 7 ? pdfPageKinds(listed[0]) : tiffPageKinds(listed[0]), expected);
 }
 
 // The dialog shows the scheme; "Ok and Scan" starts the run with what it

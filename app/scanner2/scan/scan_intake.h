@@ -33,6 +33,10 @@
 
 class PageWriteQueue;
 
+// What encodes a page for the open multi-page file beside others:
+// NyImgFmt_EncodePage, or a test's stand-in that takes its time.
+using PageEncoder = NyResult (*)(NyUInt, NyImage, const NyImgFmtSaveInfo*, NyImgFmtEncodedPage*);
+
 // Every page's way through the intake and the window; off by default
 // (QT_LOGGING_RULES="pelmorscan.scan.intake.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcScanIntake)
@@ -58,6 +62,8 @@ public:
     void prepareCopies() { m_stock.prepare(); }
     // What starts the closing thread of a multi-page file.
     void setThreadOpener(ThreadOpener opener) { m_openThread = opener; }
+    // What encodes the pages of multi-page files; called between runs.
+    void setPageEncoder(PageEncoder encoder) { m_encodePage = encoder; }
 
     // Scan worker: a page the device hands over and keeps.
     void take(NyImage devicePage);
@@ -161,6 +167,8 @@ private:
     AquireIntoSaveParam m_param;
     // The format of the scheme's multi-page files.
     NyUInt m_multiPageFormat = NYIMGFMT_TYPE_UNSUPPORTED;
+    // What encodes their pages on the queue's threads.
+    PageEncoder m_encodePage = &NyImgFmt_EncodePage;
 
     // Counted by the worker, read by the GUI thread.
     std::atomic<int> m_received{0};

@@ -28,8 +28,7 @@ NyImgFmtSaveInfo ScanIntake::recordFor(NyUInt type) const
 void ScanIntake::encodeAhead(Page& page) const
 {
     const NyImgFmtSaveInfo record = recordFor(imageTypeOf(page.image));
-    if (NyImgFmt_EncodePage(m_multiPageFormat, page.image, &record, &page.encoded) !=
-        NYBASE_ERR_OK) {
+    if (m_encodePage(m_multiPageFormat, page.image, &record, &page.encoded) != NYBASE_ERR_OK) {
         page.encoded = nullptr;
     }
 }
