@@ -599,15 +599,15 @@ void TestScanIntoFromWindow::aFileOfTheRunHoldsItsPagesInScanOrder()
     ShownWindow shown;
     auto& [answerer, window, probe] = shown;
     probe.intake()->setPageEncoder(encodeColourLast);
+    // Side by side also where the machine has too few processors for it.
+    probe.intake()->setWriteThreads(3);
     probe.acquireInto2()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxesWithText(answerer, kContinueQuestion), 1, kRunMs);
 
     const QStringList sheet{QStringLiteral("colour"), QStringLiteral("grey"),
                             QStringLiteral("line art")};
     const QStringList scanned = sheet + sheet + sheet + sheet;
-    // One processor is left to the window: with fewer than three the pages
-    // are encoded one at a time, in scan order.
-    if (QThread::idealThreadCount() > 2) {
+    {
         std::lock_guard<std::mutex> guard(g_encodings.lock);
         QCOMPARE(g_encodings.kinds.size(), scanned.size());
         QVERIFY(g_encodings.kinds != scanned);

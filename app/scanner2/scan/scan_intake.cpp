@@ -52,6 +52,11 @@ ScanIntake::~ScanIntake()
     release();
 }
 
+void ScanIntake::setWriteThreads(int threads)
+{
+    m_writes = std::make_unique<PageWriteQueue>(threads, kPagesHeld);
+}
+
 ScanIntake::Page::~Page()
 {
     if (owned) {

@@ -62,8 +62,11 @@ public:
     void prepareCopies() { m_stock.prepare(); }
     // What starts the closing thread of a multi-page file.
     void setThreadOpener(ThreadOpener opener) { m_openThread = opener; }
-    // What encodes the pages of multi-page files; called between runs.
+    // What encodes the pages of multi-page files, and on how many threads
+    // beside each other (one fewer than the processors, at most three, by
+    // default); called between runs.
     void setPageEncoder(PageEncoder encoder) { m_encodePage = encoder; }
+    void setWriteThreads(int threads);
 
     // Scan worker: a page the device hands over and keeps.
     void take(NyImage devicePage);
