@@ -6,7 +6,7 @@ namespace crafted_pdf {
 
 QByteArray slowContent(int squares)
 {
-    const QByteArray square = "q 0 0 1 rg 20 20 60 60 re f\n";
+    const QByteArray square = "0 0 1 rg 20 20 60 60 re f\n";
     QByteArray content;
     content.reserve(squares * square.size());
     for (int i = 0; i < squares; ++i) {

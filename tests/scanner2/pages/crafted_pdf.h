@@ -10,9 +10,8 @@
 
 namespace crafted_pdf {
 
-// A content stream that takes the renderer seconds: `squares` squares, each
-// drawn inside a graphics state saved and never restored, so that every one
-// is drawn under all the states before it.
+// A content stream that takes the renderer seconds: `squares` squares filled
+// one over the other, each smoothed at its edges.
 QByteArray slowContent(int squares);
 
 // Writes a PDF of 200 x 200 point pages drawn by `contents`, whose page tree
