@@ -7,23 +7,31 @@
 
 namespace nyimgfmt::documents {
 
-NyResult pageTreeLeaves(QPDF& document, std::vector<QPDFObjectHandle>* leaves)
+NyResult pageTreeLeaves(QPDF& document, std::vector<PageLeaf>* leaves)
 {
     struct Pending
     {
         QPDFObjectHandle node;
         size_t depth;
+        QPDFObjectHandle inheritedResources;
     };
-    std::vector<QPDFObjectHandle> found;
+    std::vector<PageLeaf> found;
     std::set<QPDFObjGen> walkedNodes;
-    std::vector<Pending> pending{{document.getRoot().getKey("/Pages"), 1}};
+    std::vector<Pending> pending{
+        {document.getRoot().getKey("/Pages"), 1, QPDFObjectHandle::newNull()}};
     while (!pending.empty()) {
         Pending next = std::move(pending.back());
         pending.pop_back();
+        const bool isDictionary = next.node.isDictionary();
         QPDFObjectHandle kids =
-            next.node.isDictionary() ? next.node.getKey("/Kids") : QPDFObjectHandle::newNull();
+            isDictionary ? next.node.getKey("/Kids") : QPDFObjectHandle::newNull();
+        QPDFObjectHandle resources =
+            isDictionary ? next.node.getKey("/Resources") : QPDFObjectHandle::newNull();
+        if (!resources.isDictionary()) {
+            resources = next.inheritedResources;
+        }
         if (!kids.isArray()) {
-            found.push_back(next.node);
+            found.push_back({next.node, resources});
             continue;
         }
         if (next.depth > kMaxPageTreeDepth) {
@@ -34,7 +42,7 @@ NyResult pageTreeLeaves(QPDF& document, std::vector<QPDFObjectHandle>* leaves)
         }
         // Pushed last to first, so that the first kid is walked first.
         for (int kid = kids.getArrayNItems(); kid-- > 0;) {
-            pending.push_back({kids.getArrayItem(kid), next.depth + 1});
+            pending.push_back({kids.getArrayItem(kid), next.depth + 1, resources});
         }
     }
     if (found.empty()) {

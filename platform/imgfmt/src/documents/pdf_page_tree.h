@@ -20,9 +20,17 @@ namespace nyimgfmt::documents {
 // Levels of /Pages nodes, the root being the first.
 constexpr size_t kMaxPageTreeDepth = 1000;
 
+struct PageLeaf
+{
+    QPDFObjectHandle page;
+    // Those the page draws with: its own, or those of the nearest node above
+    // it that has some, as the renderer finds them on its own walk.
+    QPDFObjectHandle resources;
+};
+
 // The leaves of the document's page tree; NYBASE_ERR_FILEERROR for a tree
 // deeper than kMaxPageTreeDepth, one with a loop, or one with no pages.
-NyResult pageTreeLeaves(QPDF& document, std::vector<QPDFObjectHandle>* leaves);
+NyResult pageTreeLeaves(QPDF& document, std::vector<PageLeaf>* leaves);
 
 } // namespace nyimgfmt::documents
 

@@ -1,6 +1,6 @@
 #include "pdf_reader.h"
 
-#include "pdf_page_tree.h"
+#include "pdf_page_nesting.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -189,7 +189,7 @@ NyResult PdfReader::readStructure()
 {
     m_pageCount = static_cast<NyUInt>(m_document->pages());
     auto structure = std::make_unique<QPDF>();
-    std::vector<QPDFObjectHandle> pages;
+    std::vector<PageLeaf> pages;
     try {
         structure->setSuppressWarnings(true);
         if (m_bytes) {
@@ -224,7 +224,7 @@ std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
         return std::nullopt;
     }
     try {
-        auto images = QPDFPageObjectHelper(m_structurePages[page]).getImages();
+        auto images = QPDFPageObjectHelper(m_structurePages[page].page).getImages();
         if (images.size() != 1) {
             return std::nullopt;
         }
@@ -249,6 +249,15 @@ NyResult PdfReader::plan(NyUInt page, RenderPlan* plan)
     if (known != m_plans.end()) {
         *plan = known->second;
         return NYBASE_ERR_OK;
+    }
+    if (m_tooDeepPages.count(page) != 0) {
+        return NYBASE_ERR_FILEERROR;
+    }
+    if (m_structure && page < m_structurePages.size() &&
+        checkPageNesting(m_structurePages[page].page, m_structurePages[page].resources) !=
+            NYBASE_ERR_OK) {
+        m_tooDeepPages.insert(page);
+        return NYBASE_ERR_FILEERROR;
     }
     std::unique_ptr<poppler::page> popplerPage(m_document->create_page(static_cast<int>(page)));
     if (!popplerPage) {
