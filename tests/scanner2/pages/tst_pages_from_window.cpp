@@ -848,23 +848,36 @@ void TestPagesFromWindow::aDamagedFileLeavesTheListUsable()
 
 void TestPagesFromWindow::aPageThatCannotBeReadIsNamed_data()
 {
-    QTest::addColumn<int>("keptBytes"); // of the listed JPEG, -1 for a half
-    QTest::newRow("cut in half") << -1;
-    QTest::newRow("emptied") << 0;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("source");         // the listed file copied
+    QTest::addColumn<int>("keptBytes");      // of it, -1 for a half
+    QTest::addColumn<QByteArray>("content"); // else, of the PDF page written over it
+    QTest::newRow("cut in half") << "photo.jpg" << 0 << -1 << QByteArray();
+    QTest::newRow("emptied") << "photo.jpg" << 0 << 0 << QByteArray();
+    QTest::newRow("a PDF page nested too deep")
+        << "nested.pdf" << 3 << 0
+        << QByteArray("q\n").repeated(10001) + "0 0 1 rg 20 20 60 60 re f";
 }
 
-// A listed photo damaged on disk afterwards: the operator is told which page
+// A listed file damaged on disk afterwards: the operator is told which page
 // of which file could not be read, in red, and the view says so; no command
 // works on the missing page, and the next page takes the note away.
 void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
 {
+    QFETCH(QString, name);
+    QFETCH(int, source);
     QFETCH(int, keptBytes);
-    const QString photo = copyOf(0, QStringLiteral("photo.jpg"));
-    QVERIFY(!photo.isEmpty());
-    openFiles({m_files[1], photo});
+    QFETCH(QByteArray, content);
+    const QString listed = copyOf(source, name);
+    QVERIFY(!listed.isEmpty());
+    openFiles({m_files[1], listed});
     makeCurrent(0);
-    QFile file(photo);
-    QVERIFY(file.resize(keptBytes < 0 ? file.size() / 2 : keptBytes));
+    if (content.isEmpty()) {
+        QFile file(listed);
+        QVERIFY(file.resize(keptBytes < 0 ? file.size() / 2 : keptBytes));
+    } else {
+        QVERIFY(crafted_pdf::write(listed, {content}, 1));
+    }
 
     makeCurrent(1);
     NyImage shown = nullptr;
@@ -874,7 +887,7 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
     const auto* note = window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"));
     QVERIFY(note != nullptr && note->isVisible());
     QCOMPARE(note->text(), QString("This page could not be read."));
-    QCOMPARE(probe()->statusText(), QString("Page 1 of photo.jpg could not be read"));
+    QCOMPARE(probe()->statusText(), QString("Page 1 of %1 could not be read").arg(name));
     QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
     for (const char* command :
          {"act_save", "act_saveAs", "act_90Right", "act_autoCrop", "act_imageEdit", "act_zoomIn",
