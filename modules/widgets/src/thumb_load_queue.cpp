@@ -103,7 +103,7 @@ void ThumbLoadQueue::Shared::finish(quint64 id, ThumbLoaded& loaded)
     done->result = std::move(loaded);
     if (!deliveryPosted) {
         deliveryPosted = true;
-        QMetaObject::invokeMethod(owner, &ThumbLoadQueue::deliver, Qt::QueuedConnection);
+        emit owner->readsDone(QPrivateSignal());
     }
 }
 
@@ -112,6 +112,7 @@ ThumbLoadQueue::ThumbLoadQueue(int workers, int size, Read read, Deliver deliver
       m_shared(std::make_shared<Shared>(workers, size, std::move(read)))
 {
     m_shared->owner = this;
+    connect(this, &ThumbLoadQueue::readsDone, this, &ThumbLoadQueue::deliver, Qt::QueuedConnection);
 }
 
 ThumbLoadQueue::~ThumbLoadQueue()

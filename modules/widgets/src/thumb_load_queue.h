@@ -60,6 +60,13 @@ public:
     // it is done; with refresh, the new name is read first.
     void rename(const QString& oldName, const QString& newName, bool refresh);
 
+signals:
+    // Emitted on a worker when a read is done, queued to deliver(). A signal
+    // builds nothing on the worker that this thread reads, where a queued
+    // call would build its slot object there behind Qt's lock, which the
+    // thread checker cannot see: the reads cross under the queue's mutex.
+    void readsDone(QPrivateSignal);
+
 private:
     struct Shared;
 
