@@ -40,15 +40,25 @@ class RowPainter
 public:
     RowPainter(uint8_t* rgb, int width) : m_rgb(rgb), m_width(width) {}
 
+    // One pixel, then copies of what is filled so far: a few block copies
+    // instead of a write a byte, which the thread checker's build pays for
+    // on every byte of every page.
     void fill(int from, int to, Rgb colour) const
     {
         from = std::max(from, 0);
         to = std::min(to, m_width);
-        uint8_t* p = m_rgb + static_cast<std::ptrdiff_t>(from) * 3;
-        for (int x = from; x < to; ++x) {
-            *p++ = colour.r;
-            *p++ = colour.g;
-            *p++ = colour.b;
+        if (from >= to) {
+            return;
+        }
+        uint8_t* start = m_rgb + static_cast<std::ptrdiff_t>(from) * 3;
+        start[0] = colour.r;
+        start[1] = colour.g;
+        start[2] = colour.b;
+        const size_t bytes = static_cast<size_t>(to - from) * 3;
+        for (size_t filled = 3; filled < bytes;) {
+            const size_t copied = std::min(filled, bytes - filled);
+            std::memcpy(start + filled, start, copied);
+            filled += copied;
         }
     }
 
