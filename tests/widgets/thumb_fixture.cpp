@@ -100,7 +100,7 @@ bool waitForThumbnail(const NyImgThumb& list, int index)
             return list.getItemPicture(index, &size, &thumbnail) == NYBASE_ERR_OK &&
                    !thumbnail.isNull();
         },
-        5000);
+        30000);
 }
 
 QPoint itemCentre(const NyImgThumb& list, int index)

@@ -42,7 +42,9 @@ QStringList itemNames(const NyImgThumb& list);
 QList<int> selectedItems(const NyImgThumb& list);
 int currentItem(const NyImgThumb& list);
 
-// Waits until the item has a thumbnail; false after five seconds.
+// Waits until the item has a thumbnail; false after thirty seconds. The
+// loaders yield the processor, so that on a loaded machine, under the thread
+// checker, a large page takes them seconds.
 bool waitForThumbnail(const NyImgThumb& list, int index);
 
 // The centre of an item's cell in widget coordinates.
