@@ -13,14 +13,20 @@ endif()
 # In the ThreadSanitizer build what happens inside Qt, which is built without
 # it, is left out by the suppressions; a program the tests run on a library of
 # the build (scanimage on the simulated backend) is started with the runtime
-# that NY_TSAN_RUNTIME names.
+# that NY_TSAN_RUNTIME names. Each thread's history is kept at its longest
+# (history_size=7, 4M accesses rather than 128K), so that a report names the
+# earlier access's stack, and the suppressions can match it, even when that
+# thread went on decoding pages on a loaded machine. The checker runs our
+# code several times slower: a test has twice the time there.
+set(NY_TEST_TIMEOUT 600)
 if(NY_SANITIZE_THREAD)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libtsan.so
         OUTPUT_VARIABLE tsan_link OUTPUT_STRIP_TRAILING_WHITESPACE)
     get_filename_component(tsan_runtime ${tsan_link} REALPATH)
     set(NY_TSAN_ENVIRONMENT
-        TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_threads.supp:second_deadlock_stack=1
+        TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_threads.supp:second_deadlock_stack=1:history_size=7
         NY_TSAN_RUNTIME=${tsan_runtime})
+    set(NY_TEST_TIMEOUT 1200)
 endif()
 
 # Every test starts in the C locale: the simulated scanner speaks the locale's
@@ -36,7 +42,7 @@ function(ny_register_test target)
     add_test(NAME ${target} COMMAND ${NY_TEST_WRAPPER} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES
         LABELS "${ARG_LABELS}"
-        TIMEOUT 600
+        TIMEOUT ${NY_TEST_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${NY_TEST_LOCALE};${NY_TSAN_ENVIRONMENT};${ARG_ENVIRONMENT}")
 endfunction()
 
