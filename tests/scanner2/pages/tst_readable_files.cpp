@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -204,13 +205,21 @@ std::optional<readable_files::Split> TestReadableFiles::check(LoopWatch& watch)
 void TestReadableFiles::aLongCheckShowsItsProgressAndHoldsNothingUp()
 {
     LoopWatch watch(m_window);
+    QElapsedTimer checking;
+    checking.start();
     const std::optional<readable_files::Split> split = check(watch);
+    // A page decoded on this thread would hold the loop for as long as a
+    // page takes, which the thread checker's build and a loaded machine
+    // make longer still.
+    const qint64 pageMs = checking.elapsed() / m_files.size();
 
     QVERIFY(split.has_value());
     QCOMPARE(split->kept, m_files.mid(0, kCopies));
     QCOMPARE(split->unreadable, QStringList{m_cut});
     QVERIFY(watch.sawProgress);
-    QVERIFY2(watch.longestGapMs < 250, qPrintable(QString::number(watch.longestGapMs)));
+    QVERIFY2(
+        watch.longestGapMs < std::max<qint64>(250, pageMs / 2),
+        qPrintable(QStringLiteral("%1 ms, a page in %2 ms").arg(watch.longestGapMs).arg(pageMs)));
     QVERIFY(m_window.findChild<QProgressDialog*>() == nullptr);
 }
 
