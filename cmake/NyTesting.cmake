@@ -17,7 +17,9 @@ endif()
 # (history_size=7, 4M accesses rather than 128K), so that a report names the
 # earlier access's stack, and the suppressions can match it, even when that
 # thread went on decoding pages on a loaded machine. The checker runs our
-# code several times slower: a test has twice the time there.
+# code several times slower: a test has twice the time there, and Qt Test's
+# own limit is lifted to it (its watchdog misses the start of a test function
+# on a loaded machine and counts on from an earlier one).
 set(NY_TEST_TIMEOUT 600)
 if(NY_SANITIZE_THREAD)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libtsan.so
@@ -25,7 +27,8 @@ if(NY_SANITIZE_THREAD)
     get_filename_component(tsan_runtime ${tsan_link} REALPATH)
     set(NY_TSAN_ENVIRONMENT
         TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/qt_threads.supp:second_deadlock_stack=1:history_size=7
-        NY_TSAN_RUNTIME=${tsan_runtime})
+        NY_TSAN_RUNTIME=${tsan_runtime}
+        QTEST_FUNCTION_TIMEOUT=1200000)
     set(NY_TEST_TIMEOUT 1200)
 endif()
 
