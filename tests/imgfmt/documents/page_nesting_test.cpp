@@ -1,7 +1,8 @@
 // PDF pages that save the graphics state deeper than any real document, in
-// their own content or in the forms and appearances they draw: refused as
-// damaged before the renderer spends gigabytes on them, on every way a page
-// is read. Pages that nest as deep as real ones draw as before.
+// their own content or in the forms, tiling patterns, Type 3 glyphs, soft
+// masks and appearances they draw: refused as damaged before the renderer
+// spends gigabytes on them, on every way a page is read. Pages that nest as
+// deep as real ones draw as before.
 #include "document_checks.h"
 #include "documents/pdf_page_nesting.h"
 #include "pdf_files.h"
@@ -41,17 +42,34 @@ std::string restores(size_t count)
 }
 
 // A one-inch page drawn by `page`, whose resources name forms /Fm0, /Fm1...
-// drawn by `forms`; and an annotation whose appearance draws `appearance`
-// when it is not empty.
+// drawn by `forms`, the tiling pattern /P0 drawn by `pattern`, the Type 3
+// font /T0 whose glyph "a" draws `glyph`, the graphics state /GS0 whose soft
+// mask's group draws `softMask` and /GS1 that sets the font /T0; and an
+// annotation whose appearance draws `appearance` when it is not empty.
 struct Drawing
 {
     std::string page{};
     std::vector<std::string> forms{};
     std::string appearance{};
-    // Otherwise the forms have empty resources of their own, and the
-    // renderer finds the names they draw in the page's.
+    // Otherwise the forms, the pattern and the mask have empty resources of
+    // their own and the font none, and the renderer finds the names they
+    // draw in the page's.
     bool formsNameTheForms = true;
+    std::string pattern{};
+    std::string glyph{};
+    std::string softMask{};
 };
+
+// drawing, with `content` drawn by its pattern, glyph or soft mask.
+Drawing with(std::string Drawing::*holder, const std::string& content, Drawing drawing)
+{
+    drawing.*holder = content;
+    return drawing;
+}
+
+const std::string kFillWithPattern = "q /Pattern cs /P0 scn 0 0 1 1 re f Q\n";
+const std::string kShowGlyph = "q BT /T0 1 Tf (a) Tj ET Q\n";
+const std::string kFillWithMask = "q /GS0 gs 0 0 1 1 re f Q\n";
 
 std::string streamObject(const std::string& dictionary, const std::string& data)
 {
@@ -59,22 +77,31 @@ std::string streamObject(const std::string& dictionary, const std::string& data)
            "\nendstream";
 }
 
-std::string formObject(const std::string& content, const std::string& resources)
+std::string formObject(const std::string& content, const std::string& resources,
+                       const std::string& more = "")
 {
-    return streamObject(
-        "/Type /XObject /Subtype /Form /BBox [0 0 72 72] /Resources " + resources + ' ', content);
+    return streamObject("/Type /XObject /Subtype /Form /BBox [0 0 72 72] " + more + "/Resources " +
+                            resources + ' ',
+                        content);
 }
 
 std::string pdfOf(const Drawing& drawing)
 {
     // 1 the catalog, 2 the page tree, 3 the page, 4 its content, 5 the
-    // annotation, 6 its appearance, the forms from 7 on.
-    const size_t firstForm = 7;
+    // annotation, 6 its appearance, 7 the pattern, 8 the font, 9 its glyph,
+    // 10 the graphics state, 11 its mask's group, 12 the graphics state with
+    // the font, the forms from 13 on.
+    const size_t firstForm = 13;
     std::string names;
     for (size_t form = 0; form < drawing.forms.size(); ++form) {
         names += "/Fm" + std::to_string(form) + ' ' + std::to_string(firstForm + form) + " 0 R ";
     }
-    const std::string resources = "<< /XObject << " + names + ">> >>";
+    const std::string resources = "<< /XObject << " + names +
+                                  ">> /Pattern << /P0 7 0 R >> /Font << /T0 8 0 R >> "
+                                  "/ExtGState << /GS0 10 0 R /GS1 12 0 R >> >>";
+    const std::string ownResources = drawing.formsNameTheForms ? resources : "<< >>";
+    const std::string fontResources =
+        drawing.formsNameTheForms ? "/Resources " + resources + ' ' : "";
     std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Resources " +
                        resources + " /Contents 4 0 R";
     if (!drawing.appearance.empty()) {
@@ -87,9 +114,22 @@ std::string pdfOf(const Drawing& drawing)
         streamObject("", drawing.page),
         "<< /Type /Annot /Subtype /Square /Rect [0 0 72 72] /AP << /N 6 0 R >> >>",
         formObject(drawing.appearance, "<< >>"),
+        streamObject("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] "
+                     "/XStep 72 /YStep 72 /Resources " +
+                         ownResources + ' ',
+                     drawing.pattern),
+        "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0] "
+        "/CharProcs << /a 9 0 R >> /Encoding << /Type /Encoding /Differences [97 /a] >> "
+        "/FirstChar 97 /LastChar 97 /Widths [1] " +
+            fontResources + ">>",
+        streamObject("", "1 0 d0\n" + drawing.glyph),
+        "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 11 0 R >> >>",
+        formObject(drawing.softMask, ownResources,
+                   "/Group << /S /Transparency /CS /DeviceGray >> "),
+        "<< /Type /ExtGState /Font [8 0 R 1] >>",
     };
     for (const std::string& form : drawing.forms) {
-        objects.push_back(formObject(form, drawing.formsNameTheForms ? resources : "<< >>"));
+        objects.push_back(formObject(form, ownResources));
     }
     return nytest::pdfOfObjects(objects);
 }
@@ -145,6 +185,11 @@ std::vector<NestedPage> nestedPages()
                                            " /H 1 /BPC 8 /CS /G ID " + repeated("q ", kBound + 1) +
                                            "\nEI\n";
     const NyResult damaged = NYBASE_ERR_FILEERROR;
+    const std::string thousandSaves = saves(1000) + restores(1000);
+    // A page that draws `drawing` 6,000 levels deep.
+    const auto deepAt = [](const std::string& drawing) {
+        return saves(6000) + drawing + restores(6000) + kSquare;
+    };
     return {
         {"a thousand nested saves", {saves(1000) + kSquare + restores(1000)}, NYBASE_ERR_OK},
         {"as deep as the bound", {saves(kBound) + kSquare + restores(kBound)}, NYBASE_ERR_OK},
@@ -174,6 +219,32 @@ std::vector<NestedPage> nestedPages()
         {"forms that draw each other",
          {"/Fm0 Do\n" + kSquare, {"/Fm1 Do\n", "/Fm0 Do\n"}},
          damaged},
+        // The pattern's, the font's and the mask's resources hold them too,
+        // as in files whose contents all share one resources dictionary.
+        {"a thousand saves in a tiling pattern",
+         with(&Drawing::pattern, thousandSaves, {kFillWithPattern + kSquare}), NYBASE_ERR_OK},
+        {"deep inside a tiling pattern",
+         with(&Drawing::pattern, saves(6000), {deepAt(kFillWithPattern)}), damaged},
+        {"a tiling pattern that fills with itself",
+         with(&Drawing::pattern, kFillWithPattern, {kFillWithPattern + kSquare}), damaged},
+        // The fill stays with the state that the form is drawn with.
+        {"a pattern filled deep inside a form drawn after it is set",
+         with(&Drawing::pattern, saves(6000),
+              {"/Pattern cs /P0 scn /Fm0 Do\n" + kSquare, {saves(6000) + "0 0 1 1 re f\n"}}),
+         damaged},
+        {"a thousand saves in a Type 3 glyph",
+         with(&Drawing::glyph, thousandSaves, {kShowGlyph + kSquare}), NYBASE_ERR_OK},
+        {"deep inside a Type 3 glyph", with(&Drawing::glyph, saves(6000), {deepAt(kShowGlyph)}),
+         damaged},
+        {"deep inside a glyph of the font a graphics state sets",
+         with(&Drawing::glyph, saves(6000), {deepAt("q /GS1 gs BT (a) Tj ET Q\n")}), damaged},
+        {"deep inside a form that a glyph finds in the page's resources",
+         with(&Drawing::glyph, "/Fm0 Do\n", {kShowGlyph + kSquare, {saves(kBound + 1)}, "", false}),
+         damaged},
+        {"a thousand saves in a soft mask's group",
+         with(&Drawing::softMask, thousandSaves, {kFillWithMask + kSquare}), NYBASE_ERR_OK},
+        {"deep inside a soft mask's group",
+         with(&Drawing::softMask, saves(6000), {deepAt(kFillWithMask)}), damaged},
     };
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 // Real names are a few dozen bytes; a longer one is not kept.
 constexpr size_t kMaxKeptName = 4096;
-// The operators that matter are one or two letters.
-constexpr size_t kMaxKeptOperator = 2;
+// The operators that matter are one to three letters.
+constexpr size_t kMaxKeptOperator = 3;
 
 bool isBlank(unsigned char byte)
 {
@@ -30,6 +30,11 @@ bool isDelimiter(unsigned char byte)
     default:
         return false;
     }
+}
+
+bool startsNumber(unsigned char byte)
+{
+    return (byte >= '0' && byte <= '9') || byte == '+' || byte == '-' || byte == '.';
 }
 
 int hexValue(unsigned char byte)
@@ -94,6 +99,7 @@ bool ContentLexer::take(unsigned char byte)
                 return true;
             }
             m_lastOperandIsName = false;
+            m_nameBeforeNumberKept = false;
             if (byte == '(') {
                 m_stringNesting = 1;
                 m_state = State::LiteralString;
@@ -210,6 +216,7 @@ void ContentLexer::endName()
     m_lastName.swap(m_token);
     m_lastNameUnclear = m_tokenUnclear;
     m_lastOperandIsName = true;
+    m_nameBeforeNumberKept = false;
 }
 
 bool ContentLexer::endOperator(unsigned char byte, bool* consumed)
@@ -228,18 +235,49 @@ bool ContentLexer::endOperator(unsigned char byte, bool* consumed)
         }
         return true;
     }
-    bool readOn = true;
-    if (named && m_token == "q") {
-        readOn = m_operators.save();
-    } else if (named && m_token == "Q") {
-        readOn = m_operators.restore();
-    } else if (named && m_token == "Do" && m_lastOperandIsName) {
-        readOn = m_operators.invoke(m_lastNameUnclear ? std::string() : m_lastName);
-    } else if (named && m_token == "BI") {
-        m_inImageDictionary = true;
+    if (startsNumber(static_cast<unsigned char>(m_token.front()))) {
+        m_nameBeforeNumberKept = m_lastOperandIsName;
+        if (m_lastOperandIsName) {
+            m_nameBeforeNumber.swap(m_lastName);
+            m_nameBeforeNumberUnclear = m_lastNameUnclear;
+        }
+        m_lastOperandIsName = false;
+        return true;
     }
+    const bool readOn = !named || operate();
     m_lastOperandIsName = false;
+    m_nameBeforeNumberKept = false;
     return readOn;
+}
+
+// The operator in m_token, with the operands kept before it.
+bool ContentLexer::operate()
+{
+    if (m_token == "q") {
+        return m_operators.save();
+    }
+    if (m_token == "Q") {
+        return m_operators.restore();
+    }
+    if (m_token == "BI") {
+        m_inImageDictionary = true;
+        return true;
+    }
+    if (m_token == "Tf") {
+        return !m_nameBeforeNumberKept ||
+               m_operators.use(NamedResource::Font,
+                               m_nameBeforeNumberUnclear ? std::string() : m_nameBeforeNumber);
+    }
+    NamedResource kind = NamedResource::XObject;
+    if (m_token == "scn" || m_token == "SCN") {
+        kind = NamedResource::Pattern;
+    } else if (m_token == "gs") {
+        kind = NamedResource::GraphicsState;
+    } else if (m_token != "Do") {
+        return true;
+    }
+    return !m_lastOperandIsName ||
+           m_operators.use(kind, m_lastNameUnclear ? std::string() : m_lastName);
 }
 
 } // namespace nyimgfmt::documents
