@@ -37,7 +37,9 @@
 #include <sys/mount.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -142,25 +144,61 @@ QStringList tiffPageKinds(const QString& file)
     return pages;
 }
 
-// The kinds of the pages whose encoding ended, in the order they ended.
-struct EncodingOrder
+// The kinds of the pages whose encoding ended, in the order they ended. Each
+// sheet's colour page waits for its grey page to be encoded, and the grey
+// page for the line-art page: the three are encoded side by side and end the
+// other way round, however slowly the pages come (the wait gives up after a
+// while, so a queue that no longer encodes side by side fails the order check
+// instead of hanging).
+class ReversedEncodings
 {
-    std::mutex lock;
-    QStringList kinds;
-};
-EncodingOrder g_encodings;
+public:
+    void clear()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_started.clear();
+        m_ended.clear();
+        m_endedKinds.clear();
+    }
+    QStringList endedKinds()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_endedKinds;
+    }
+    NyResult encode(NyUInt format, NyImage page, const NyImgFmtSaveInfo* record,
+                    NyImgFmtEncodedPage* encoded)
+    {
+        const NyUInt type = imageTypeOf(page);
+        std::unique_lock<std::mutex> guard(m_lock);
+        const int sheet = ++m_started[type];
+        if (type != NYBASE_IMGTYPE_BINARY) {
+            const NyUInt before =
+                type == NYBASE_IMGTYPE_RGB ? NYBASE_IMGTYPE_GRAY : NYBASE_IMGTYPE_BINARY;
+            m_endedOne.wait_for(guard, std::chrono::seconds(20),
+                                [&] { return m_ended[before] >= sheet; });
+        }
+        guard.unlock();
+        const NyResult result = NyImgFmt_EncodePage(format, page, record, encoded);
+        guard.lock();
+        ++m_ended[type];
+        m_endedKinds << kindOf(type);
+        m_endedOne.notify_all();
+        return result;
+    }
 
-// Encodes a page as the intake does, after a wait by its kind: a sheet's
-// line-art page is done first and its colour page last.
+private:
+    std::mutex m_lock;
+    std::condition_variable m_endedOne;
+    std::map<NyUInt, int> m_started;
+    std::map<NyUInt, int> m_ended;
+    QStringList m_endedKinds;
+};
+ReversedEncodings g_encodings;
+
 NyResult encodeColourLast(NyUInt format, NyImage page, const NyImgFmtSaveInfo* record,
                           NyImgFmtEncodedPage* encoded)
 {
-    const NyUInt type = imageTypeOf(page);
-    QThread::msleep(type == NYBASE_IMGTYPE_RGB ? 300 : type == NYBASE_IMGTYPE_GRAY ? 150 : 0);
-    const NyResult result = NyImgFmt_EncodePage(format, page, record, encoded);
-    std::lock_guard<std::mutex> guard(g_encodings.lock);
-    g_encodings.kinds << kindOf(type);
-    return result;
+    return g_encodings.encode(format, page, record, encoded);
 }
 
 // Printed pages of the simulated scanner have dark text; its empty pages
@@ -591,10 +629,7 @@ void TestScanIntoFromWindow::aFileOfTheRunHoldsItsPagesInScanOrder()
     QFETCH(int, format);
     useScenario(R"({"sheets": 4, "start_values": {"page": "单面", "is-multiout": 1}})");
     storeOneFileOfTheRun(m_into, format);
-    {
-        std::lock_guard<std::mutex> guard(g_encodings.lock);
-        g_encodings.kinds.clear();
-    }
+    g_encodings.clear();
 
     ShownWindow shown;
     auto& [answerer, window, probe] = shown;
@@ -607,11 +642,9 @@ void TestScanIntoFromWindow::aFileOfTheRunHoldsItsPagesInScanOrder()
     const QStringList sheet{QStringLiteral("colour"), QStringLiteral("grey"),
                             QStringLiteral("line art")};
     const QStringList scanned = sheet + sheet + sheet + sheet;
-    {
-        std::lock_guard<std::mutex> guard(g_encodings.lock);
-        QCOMPARE(g_encodings.kinds.size(), scanned.size());
-        QVERIFY(g_encodings.kinds != scanned);
-    }
+    const QStringList reversed{QStringLiteral("line art"), QStringLiteral("grey"),
+                               QStringLiteral("colour")};
+    QCOMPARE(g_encodings.endedKinds(), reversed + reversed + reversed + reversed);
     const QStringList listed = probe.listedFiles();
     QCOMPARE(listed.size(), 1);
     QStringList expected;
