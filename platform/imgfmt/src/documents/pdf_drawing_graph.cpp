@@ -65,7 +65,7 @@ std::vector<QPDFObjectHandle> appearanceStreams(QPDFObjectHandle annotation)
 
 DrawingGraph::DrawingGraph(const QPDFObjectHandle& page, const QPDFObjectHandle& resources)
 {
-    m_nodes.emplace_back();
+    newNode(); // kPage
     QPDFObjectHandle pageObject = page;
     QPDFObjectHandle contents = pageObject.getKey("/Contents");
     std::vector<QPDFObjectHandle> parts =
@@ -187,8 +187,7 @@ size_t DrawingGraph::keyedNode(std::map<QPDFObjGen, size_t>* known, const QPDFOb
         known->emplace(object.getObjGen(), m_nodes.size());
     }
     *isNew = true;
-    m_nodes.emplace_back();
-    return m_nodes.size() - 1;
+    return newNode();
 }
 
 // A form, a tiling pattern, a soft mask's group or an appearance: drawn with
@@ -282,7 +281,7 @@ size_t DrawingGraph::nodeWithNamesOf(std::map<QPDFObjGen, SharedNodes>* known,
         return shared.first;
     }
     if (shared.others == kNoNode) {
-        shared.others = newNode(kNoNode);
+        shared.others = newNode();
         return shared.others;
     }
     *isNew = false;
@@ -316,9 +315,9 @@ size_t DrawingGraph::graphicsStateNode(QPDFObjectHandle state)
     if (drawn.size() < 2) {
         return drawn.empty() ? kNoNode : *drawn.begin();
     }
-    m_nodes.emplace_back();
-    m_nodes.back().drawn = std::move(drawn);
-    return m_nodes.size() - 1;
+    const size_t node = newNode();
+    m_nodes[node].drawn = std::move(drawn);
+    return node;
 }
 
 size_t DrawingGraph::aroundNode(NamedResource kind, const std::string& name)
@@ -333,10 +332,10 @@ size_t DrawingGraph::aroundNode(NamedResource kind, const std::string& name)
     if (known != aroundNodes.end()) {
         return known->second;
     }
-    m_nodes.emplace_back();
-    m_nodes.back().drawn = all->second;
-    aroundNodes.emplace(name, m_nodes.size() - 1);
-    return m_nodes.size() - 1;
+    const size_t node = newNode();
+    m_nodes[node].drawn = all->second;
+    aroundNodes.emplace(name, node);
+    return node;
 }
 
 } // namespace nyimgfmt::documents

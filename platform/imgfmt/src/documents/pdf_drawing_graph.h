@@ -95,7 +95,7 @@ private:
     };
     size_t nodeWithNamesOf(std::map<QPDFObjGen, SharedNodes>* known, const QPDFObjectHandle& object,
                            size_t from, bool* isNew);
-    size_t newNode(size_t namesFrom);
+    size_t newNode(size_t namesFrom = kNoNode);
 
     std::vector<DrawingNode> m_nodes;
     std::vector<size_t> m_appearances;
