@@ -1,11 +1,11 @@
 # The document formats (PDF, OFD): qpdf writes PDF and looks into its pages,
-# poppler renders them, libzip and libxml2 make and read OFD packages.
+# poppler draws them in a renderer process (renderer.cmake), libzip and
+# libxml2 make and read OFD packages.
 # Loading these takes longer than a raster conversion takes to run, so the
 # shared library opens them as a plugin, libTavImgFmtDocuments.so in the
 # plugin folder below its own (NY_PLUGIN_SUBDIR), on the first PDF or OFD file. The plugin carries its own copy of the
 # library's internals and exports one symbol.
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
-pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
@@ -13,8 +13,7 @@ pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 set_property(TARGET PkgConfig::QPDF APPEND PROPERTY
     INTERFACE_COMPILE_DEFINITIONS POINTERHOLDER_TRANSITION=4)
 
-set(IMGFMT_DOCUMENT_LIBS PkgConfig::QPDF PkgConfig::POPPLER_CPP PkgConfig::LIBZIP
-    PkgConfig::LIBXML2)
+set(IMGFMT_DOCUMENT_LIBS PkgConfig::QPDF PkgConfig::LIBZIP PkgConfig::LIBXML2)
 file(GLOB IMGFMT_DOCUMENT_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/src/documents/*.cpp)
 set(IMGFMT_PLUGIN_ENTRY ${CMAKE_CURRENT_SOURCE_DIR}/src/documents/plugin_entry.cpp)
@@ -28,6 +27,8 @@ target_link_libraries(TavImgFmtDocuments_obj PUBLIC TavBase ${IMGFMT_DOCUMENT_LI
     PRIVATE TavBase_internal Threads::Threads)
 
 target_link_libraries(TavImgFmt_static PUBLIC TavImgFmtDocuments_obj)
+include(${CMAKE_CURRENT_LIST_DIR}/renderer.cmake)
+add_dependencies(TavImgFmt_static ${IMGFMT_RENDERER})
 
 add_library(TavImgFmtDocuments MODULE ${IMGFMT_PLUGIN_ENTRY})
 target_include_directories(TavImgFmtDocuments PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -46,7 +47,9 @@ target_sources(TavImgFmt PRIVATE ${IMGFMT_PLUGIN_LOADER})
 target_include_directories(TavImgFmt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_definitions(TavImgFmt PRIVATE NYIMGFMT_PLUGIN_SUBDIR="${NY_PLUGIN_SUBDIR}")
 target_link_libraries(TavImgFmt PRIVATE ${CMAKE_DL_LIBS})
-# Whatever runs the shared library needs the plugin built below it.
+# Whatever runs the shared library needs the plugin built below it, and the
+# plugin its renderer.
 add_dependencies(TavImgFmt TavImgFmtDocuments)
+add_dependencies(TavImgFmtDocuments ${IMGFMT_RENDERER})
 # Installed below the library too, where it is looked for.
 install(TARGETS TavImgFmtDocuments LIBRARY DESTINATION ${NY_INSTALL_PLUGINDIR} COMPONENT program)

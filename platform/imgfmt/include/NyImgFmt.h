@@ -8,7 +8,8 @@
  * file stays as it was when the write fails.
  *
  * All functions may be called from any number of threads at once; one handle
- * may be shared between threads as well, its calls are serialised. */
+ * may be shared between threads as well, its calls are serialised (but
+ * NyImgFmt_StopImageReader, which is made to end another thread's call). */
 #ifndef NYIMGFMT_H
 #define NYIMGFMT_H
 
@@ -36,6 +37,7 @@ extern "C" {
 #define NYIMGFMT_ERR_WRITE 0x2005u       /* writing failed: disk full or I/O error */
 #define NYIMGFMT_ERR_READ 0x2006u        /* reading failed: I/O error or not a file */
 #define NYIMGFMT_ERR_STATE 0x2007u       /* writer already failed or holds no page */
+#define NYIMGFMT_ERR_STOPPED 0x2008u     /* the reader was stopped (NyImgFmt_StopImageReader) */
 
 /* ---- Format types ----
  * As a result, 0 is "not supported". Types 5, 7 and 8 name formats whose
@@ -139,6 +141,21 @@ NYIMGFMT_API NyResult NyImgFmt_GetImagePageCount(NyImgFmtReader reader, NyUInt* 
 NYIMGFMT_API NyResult NyImgFmt_LoadImageFromReader(NyImgFmtReader reader, NyUInt page,
                                                    NyImgFmtLoadInfo* loadInfo, NyUInt imageType,
                                                    NyUInt origin, NyImage* image);
+/* As NyImgFmt_LoadImageFromReader, decoded as small as NyImgFmt_LoadReducedImage
+ * makes a page. */
+NYIMGFMT_API NyResult NyImgFmt_LoadReducedImageFromReader(NyImgFmtReader reader, NyUInt page,
+                                                          NyUInt minSide,
+                                                          NyImgFmtLoadInfo* loadInfo,
+                                                          NyUInt imageType, NyUInt origin,
+                                                          NyImage* image);
+/* For the owner of a read that nobody waits for any more: from any thread,
+ * ends at once a page that another thread loads from the reader, where the
+ * format's pages take long to make (PDF pages, drawn by a renderer process
+ * that this ends); that load and every later one return
+ * NYIMGFMT_ERR_STOPPED. Other formats finish the page they decode. The
+ * reader is still closed with NyImgFmt_CloseImageReader, after the load has
+ * returned. */
+NYIMGFMT_API NyResult NyImgFmt_StopImageReader(NyImgFmtReader reader);
 /* The first page of a file. */
 NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,
                                          NyImgFmtLoadInfo* loadInfo, NyUInt imageType,

@@ -52,8 +52,9 @@ struct PageRequest
     NyUInt reducedSide = 0;
 };
 
-// One open file. The dispatch serialises the calls on one reader, so a
-// reader needs no lock of its own; different readers run concurrently.
+// One open file. The dispatch serialises the calls on one reader but stop(),
+// so a reader needs no lock of its own for the rest; different readers run
+// concurrently.
 class PageReader
 {
 public:
@@ -63,6 +64,10 @@ public:
     virtual NyResult measure(NyUInt page, PageFacts* facts) = 0;
     // A new image of the page with its resolution set.
     virtual NyResult decode(NyUInt page, const PageRequest& request, ImageHolder* image) = 0;
+    // From any thread, unlike the rest: ends at once a decode that runs on
+    // another, which returns NYIMGFMT_ERR_STOPPED, as every later call does.
+    // Readers whose decoding takes bounded time let it end on its own.
+    virtual void stop() {}
 };
 
 // A page of a multi-page file encoded ahead, on any thread, for a writer of

@@ -18,7 +18,7 @@ struct DocumentCodecs
 
 // Raised whenever DocumentCodecs or FormatCodec change shape, so that a
 // plugin of another build is refused rather than called.
-constexpr unsigned kDocumentCodecsInterface = 2;
+constexpr unsigned kDocumentCodecsInterface = 3;
 
 // The name under which the plugin gives its codecs:
 // const DocumentCodecs* NyImgFmtDocuments_Codecs(unsigned interface);

@@ -44,6 +44,8 @@ public:
     // Bytes in memory rather than a file on disk, which document libraries
     // read by path, page by page.
     bool inMemory() const { return m_memory != nullptr; }
+    // The open file, for a library that reads it on its own; -1 in memory.
+    int descriptor() const { return m_fd; }
 
     // Up to size bytes from offset on; fewer only at the end of the file.
     // Returns how many were read, or -1 on an I/O error. Safe from several

@@ -1,7 +1,8 @@
 // PDF and OFD come from a plugin that the shared library opens on the first
 // document file: raster files never load the document libraries, documents
 // read and write as before, and without the plugin documents are refused
-// while raster files still work.
+// while raster files still work. PDF pages are drawn by the renderer beside
+// the plugin, never in the program's own process.
 #include "support/image_fixtures.h"
 #include "temp_folder.h"
 
@@ -32,8 +33,8 @@ bool processHolds(const std::string& libraryName)
     return false;
 }
 
-const char* const kDocumentLibraries[] = {"libTavImgFmtDocuments", "libpoppler", "libqpdf",
-                                          "libzip", "libxml2"};
+const char* const kDocumentLibraries[] = {"libTavImgFmtDocuments", "libqpdf", "libzip", "libxml2"};
+const char kPluginFolder[] = "PelmorScan/plugins";
 
 void expectDocumentLibraries(bool loaded, const char* when)
 {
@@ -137,6 +138,7 @@ TEST(DocumentPlugin, LoadsWithTheFirstDocumentAndReadsAndWritesIt)
     const Image fromPdf = loadFirstPage(pdf);
     ASSERT_TRUE(fromPdf);
     EXPECT_EQ(maxPixelDifference(fromPdf.get(), bilevel.get()), 0);
+    EXPECT_FALSE(processHolds("libpoppler")) << "drawing a PDF page";
 
     const std::string ofd = folder.file("page.ofd");
     writeDocument(ofd, bilevel.get());
@@ -170,5 +172,30 @@ TEST(DocumentPlugin, WithoutThePluginDocumentsAreUnsupportedAndRasterFilesStillL
         << document.errors;
     // The library the test runs on finds its plugin.
     const ProbeRun beside = runProbe(std::filesystem::path(library).parent_path(), pdf);
+    EXPECT_EQ(beside.status, 0) << beside.errors;
+}
+
+TEST(DocumentPlugin, PdfPagesNeedTheRendererBesideThePlugin)
+{
+    const nytest::TempFolder folder;
+    const std::filesystem::path library = sharedLibraryPath();
+    ASSERT_FALSE(library.empty());
+    const std::filesystem::path builtPlugins = library.parent_path() / kPluginFolder;
+    const std::filesystem::path plugins = std::filesystem::path(folder.path()) / kPluginFolder;
+    std::filesystem::create_directories(plugins);
+    std::filesystem::copy_file(library, folder.file("libTavImgFmt.so.1"));
+    std::filesystem::copy_file(builtPlugins / "libTavImgFmtDocuments.so",
+                               plugins / "libTavImgFmtDocuments.so");
+
+    const Image page = makePicture(NYBASE_IMGTYPE_RGB, 32, 24);
+    const std::string pdf = folder.file("page.pdf");
+    writeDocument(pdf, page.get());
+    const ProbeRun alone = runProbe(folder.path(), pdf);
+    EXPECT_EQ(alone.status, 1) << alone.errors;
+    EXPECT_NE(alone.errors.find("PDF pages cannot be drawn"), std::string::npos) << alone.errors;
+
+    std::filesystem::copy_file(builtPlugins / "tavimgfmt-pdf-renderer",
+                               plugins / "tavimgfmt-pdf-renderer");
+    const ProbeRun beside = runProbe(folder.path(), pdf);
     EXPECT_EQ(beside.status, 0) << beside.errors;
 }

@@ -1,12 +1,11 @@
 #include "pdf_reader.h"
 
 #include "pdf_page_nesting.h"
+#include "pixel_file.h"
 
-#include <poppler-document.h>
-#include <poppler-global.h>
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -14,19 +13,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <optional>
 
 namespace nyimgfmt::documents {
 namespace {
-
-void ignorePopplerMessage(const std::string&, void*) {}
-
-void silencePoppler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { poppler::set_debug_error_function(ignorePopplerMessage, nullptr); });
-}
 
 bool isBilevelImage(QPDFObjectHandle dictionary)
 {
@@ -91,11 +81,6 @@ NyUInt roundedDpi(double dpi)
     return static_cast<NyUInt>(std::lround(std::max(1.0, dpi)));
 }
 
-poppler::image::format_enum renderFormat(NyUInt type)
-{
-    return type == NYBASE_IMGTYPE_RGB ? poppler::image::format_rgb24 : poppler::image::format_gray8;
-}
-
 void copyGrayToBits(const uint8_t* gray, NyUInt width, NyByte* bits)
 {
     std::memset(bits, 0, (width + 7) / 8);
@@ -106,41 +91,48 @@ void copyGrayToBits(const uint8_t* gray, NyUInt width, NyByte* bits)
     }
 }
 
-// poppler makes its colour profiles when it draws its first page, without a
-// lock, so that two first drawings at once free each other's: the first
-// drawing of the process is made alone.
-poppler::image renderPage(const poppler::page_renderer& renderer, const poppler::page& page,
-                          double xDpi, double yDpi, int width, int height)
+// The drawn rows into the page image, whose row padding is white too.
+NyResult readDrawn(int pixels, NyUInt type, const PixelRows& rows)
 {
-    static std::once_flag firstDrawing;
-    std::optional<poppler::image> first;
-    std::call_once(firstDrawing,
-                   [&] { first = renderer.render_page(&page, xDpi, yDpi, 0, 0, width, height); });
-    return first ? *first : renderer.render_page(&page, xDpi, yDpi, 0, 0, width, height);
+    if (type != NYBASE_IMGTYPE_BINARY) {
+        const size_t rowBytes =
+            static_cast<size_t>(rows.width) * (type == NYBASE_IMGTYPE_RGB ? 3 : 1);
+        if (!readRows(pixels, rows.data, rows.stride, rowBytes, rows.height)) {
+            return NYIMGFMT_ERR_FORMAT;
+        }
+        for (NyUInt y = 0; y < rows.height && rows.stride > rowBytes; ++y) {
+            std::memset(rows.row(y) + rowBytes, 0xFF, rows.stride - rowBytes);
+        }
+        return NYBASE_ERR_OK;
+    }
+    std::vector<uint8_t> gray(static_cast<size_t>(rows.width) * rows.height);
+    if (!readRows(pixels, gray.data(), rows.width, rows.width, rows.height)) {
+        return NYIMGFMT_ERR_FORMAT;
+    }
+    for (NyUInt y = 0; y < rows.height; ++y) {
+        copyGrayToBits(gray.data() + static_cast<size_t>(y) * rows.width, rows.width, rows.row(y));
+    }
+    return NYBASE_ERR_OK;
 }
 
-// The rendered rows into the page image; rows the renderer left short stay
-// white.
-void copyRendered(const poppler::image& rendered, NyUInt type, const PixelRows& rows)
+// The bytes of a document in memory, as a descriptor the renderer reads.
+NyResult documentInMemory(const std::vector<uint8_t>& bytes, UniqueFd* document)
 {
-    const NyUInt width = std::min<NyUInt>(rows.width, static_cast<NyUInt>(rendered.width()));
-    const NyUInt height = std::min<NyUInt>(rows.height, static_cast<NyUInt>(rendered.height()));
-    const size_t channels = type == NYBASE_IMGTYPE_RGB ? 3 : 1;
-    const auto* source = reinterpret_cast<const uint8_t*>(rendered.const_data());
-    for (NyUInt y = 0; y < rows.height; ++y) {
-        NyByte* target = rows.row(y);
-        if (y >= height) {
-            std::memset(target, 0xFF, rows.stride);
-            continue;
-        }
-        const uint8_t* line = source + static_cast<size_t>(y) * rendered.bytes_per_row();
-        if (type == NYBASE_IMGTYPE_BINARY) {
-            copyGrayToBits(line, width, target);
-        } else {
-            std::memset(target, 0xFF, rows.stride);
-            std::memcpy(target, line, width * channels);
-        }
+    UniqueFd memory(::memfd_create("pdf document", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (!memory.valid()) {
+        return NYBASE_ERR_OUTOFMEMORY;
     }
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(memory.get(), bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        written += static_cast<size_t>(n);
+    }
+    ::fcntl(memory.get(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
+    *document = std::move(memory);
+    return NYBASE_ERR_OK;
 }
 
 } // namespace
@@ -151,31 +143,34 @@ PdfReader::~PdfReader() = default;
 
 NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
-    silencePoppler();
     std::unique_ptr<PdfReader> created(new PdfReader);
+    UniqueFd document;
     if (file->inMemory()) {
         if (const NyResult read = file->wholeFile(&created->m_bytes)) {
             return read;
         }
-        const auto& bytes = created->m_bytes->data;
-        if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-            return NYIMGFMT_ERR_TOOLARGE;
+        if (const NyResult copied = documentInMemory(created->m_bytes->data, &document)) {
+            return copied;
         }
-        created->m_document.reset(poppler::document::load_from_raw_data(
-            reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     } else {
-        created->m_document.reset(poppler::document::load_from_file(file->path()));
+        document.reset(::fcntl(file->descriptor(), F_DUPFD_CLOEXEC, 0));
+        if (!document.valid()) {
+            return NYIMGFMT_ERR_READ;
+        }
     }
     created->m_file = std::move(file);
-    if (!created->m_document) {
-        return NYBASE_ERR_FILEERROR;
+    created->m_renderer = std::make_unique<PdfRenderer>(std::move(document));
+    PdfRenderer::Document opened;
+    if (const NyResult result = created->m_renderer->open(&opened)) {
+        return result;
     }
-    if (created->m_document->is_locked()) {
+    if (opened.locked) {
         return NYIMGFMT_ERR_UNSUPPORTED;
     }
-    if (created->m_document->pages() <= 0) {
+    if (opened.pageCount == 0) {
         return NYBASE_ERR_FILEERROR;
     }
+    created->m_pageCount = opened.pageCount;
     if (const NyResult checked = created->readStructure()) {
         return checked;
     }
@@ -187,7 +182,6 @@ NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 // more pages than the tree holds gives only the pages that are there.
 NyResult PdfReader::readStructure()
 {
-    m_pageCount = static_cast<NyUInt>(m_document->pages());
     auto structure = std::make_unique<QPDF>();
     std::vector<PageLeaf> pages;
     try {
@@ -250,31 +244,35 @@ NyResult PdfReader::plan(NyUInt page, RenderPlan* plan)
         *plan = known->second;
         return NYBASE_ERR_OK;
     }
-    if (m_tooDeepPages.count(page) != 0) {
+    if (m_damagedPages.count(page) != 0) {
         return NYBASE_ERR_FILEERROR;
     }
     if (m_structure && page < m_structurePages.size() &&
         checkPageNesting(m_structurePages[page].page, m_structurePages[page].resources) !=
             NYBASE_ERR_OK) {
-        m_tooDeepPages.insert(page);
-        return NYBASE_ERR_FILEERROR;
+        return refused(page, NYBASE_ERR_FILEERROR);
     }
-    std::unique_ptr<poppler::page> popplerPage(m_document->create_page(static_cast<int>(page)));
-    if (!popplerPage) {
-        return NYBASE_ERR_FILEERROR;
+    PdfRenderer::PageBox box;
+    if (const NyResult boxed = m_renderer->pageBox(page, &box)) {
+        return refused(page, boxed);
     }
-    const poppler::rectf box = popplerPage->page_rect(poppler::crop_box);
-    const auto orientation = popplerPage->orientation();
-    const bool quarterTurned =
-        orientation == poppler::page::landscape || orientation == poppler::page::seascape;
-    const double width = quarterTurned ? box.height() : box.width();
-    const double height = quarterTurned ? box.width() : box.height();
+    const double width = box.quarterTurned ? box.height : box.width;
+    const double height = box.quarterTurned ? box.width : box.height;
     if (!(std::isfinite(width) && std::isfinite(height))) {
-        return NYBASE_ERR_FILEERROR;
+        return refused(page, NYBASE_ERR_FILEERROR);
     }
-    *plan = planPageRender(std::fabs(width), std::fabs(height), quarterTurned, soleImageOf(page));
+    *plan =
+        planPageRender(std::fabs(width), std::fabs(height), box.quarterTurned, soleImageOf(page));
     m_plans.emplace(page, *plan);
     return NYBASE_ERR_OK;
+}
+
+NyResult PdfReader::refused(NyUInt page, NyResult result)
+{
+    if (result == NYBASE_ERR_FILEERROR) {
+        m_damagedPages.insert(page);
+    }
+    return result;
 }
 
 NyResult PdfReader::measure(NyUInt page, PageFacts* facts)
@@ -297,14 +295,6 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
     if (const NyResult planResult = plan(page, &planned)) {
         return planResult;
     }
-    std::unique_ptr<poppler::page> popplerPage(m_document->create_page(static_cast<int>(page)));
-    if (!popplerPage) {
-        return NYBASE_ERR_FILEERROR;
-    }
-    poppler::page_renderer renderer;
-    renderer.set_render_hints(poppler::page_renderer::antialiasing |
-                              poppler::page_renderer::text_antialiasing);
-    renderer.set_image_format(renderFormat(planned.type));
     // A reduced page is rendered at the smaller size itself.
     const NyUInt longer = std::max(planned.width, planned.height);
     const double scale = request.reducedSide != 0 && request.reducedSide < longer
@@ -314,23 +304,33 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
         return scale == 1.0 ? side
                             : std::max<NyUInt>(1, static_cast<NyUInt>(std::ceil(side * scale)));
     };
-    const NyUInt width = scaled(planned.width);
-    const NyUInt height = scaled(planned.height);
-    const poppler::image rendered =
-        renderPage(renderer, *popplerPage, planned.xDpi * scale, planned.yDpi * scale,
-                   static_cast<int>(width), static_cast<int>(height));
-    if (!rendered.is_valid()) {
-        return NYBASE_ERR_FILEERROR;
+    PdfRenderer::Drawing drawing;
+    drawing.page = page;
+    drawing.xDpi = planned.xDpi * scale;
+    drawing.yDpi = planned.yDpi * scale;
+    drawing.width = scaled(planned.width);
+    drawing.height = scaled(planned.height);
+    drawing.gray = planned.type != NYBASE_IMGTYPE_RGB;
+    int drawn = -1;
+    if (const NyResult result = m_renderer->draw(drawing, &drawn)) {
+        return refused(page, result);
     }
     ImageHolder created;
     if (const NyResult made =
-            createImage(width, height, planned.type, NYBASE_IMGORIGIN_TOP, roundedDpi(planned.xDpi),
-                        roundedDpi(planned.yDpi), &created)) {
+            createImage(drawing.width, drawing.height, planned.type, NYBASE_IMGORIGIN_TOP,
+                        roundedDpi(planned.xDpi), roundedDpi(planned.yDpi), &created)) {
         return made;
     }
-    copyRendered(rendered, planned.type, pixelRows(created.get()));
+    if (const NyResult read = readDrawn(drawn, planned.type, pixelRows(created.get()))) {
+        return read;
+    }
     *image = std::move(created);
     return NYBASE_ERR_OK;
+}
+
+void PdfReader::stop()
+{
+    m_renderer->stop();
 }
 
 } // namespace nyimgfmt::documents

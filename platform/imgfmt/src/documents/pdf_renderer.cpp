@@ -1,0 +1,209 @@
+#include "pdf_renderer.h"
+
+#include "NyImgFmt.h"
+#include "message_channel.h"
+#include "pixel_file.h"
+#include "renderer_launcher.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <vector>
+
+namespace nyimgfmt::documents {
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> callDeadline{PdfRenderer::kCallDeadline.count()};
+
+Deadline deadlineFromNow()
+{
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(callDeadline.load());
+}
+
+// One call and its reply, before the deadline.
+bool exchange(int channel, const render::Request& request, int pixels, render::Reply* reply)
+{
+    const bool sent = pixels >= 0 ? sendMessage(channel, &request, sizeof request, {pixels})
+                                  : sendMessage(channel, &request, sizeof request);
+    std::vector<UniqueFd> handed;
+    return sent && receiveMessage(channel, reply, sizeof *reply, &handed, deadlineFromNow()) ==
+                       Receipt::Message;
+}
+
+} // namespace
+
+// channel is set before the process is shared and never again; pidfd is set
+// and read under the renderer's lock.
+struct PdfRenderer::Process
+{
+    UniqueFd channel;
+    UniqueFd pidfd;
+    render::Reply opened;
+
+    void end() const
+    {
+        if (pidfd.valid()) {
+            ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGKILL, nullptr, 0);
+        }
+        ::shutdown(channel.get(), SHUT_RDWR);
+    }
+};
+
+void PdfRenderer::setCallDeadline(std::chrono::milliseconds deadline)
+{
+    callDeadline = deadline.count();
+}
+
+PdfRenderer::PdfRenderer(UniqueFd document) : m_document(std::move(document)) {}
+
+PdfRenderer::~PdfRenderer()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_process) {
+        m_process->end();
+    }
+}
+
+void PdfRenderer::stop()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopped = true;
+    if (m_process) {
+        m_process->end();
+    }
+}
+
+void PdfRenderer::retire(const std::shared_ptr<Process>& process)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    process->end();
+    if (m_process == process) {
+        m_process.reset();
+    }
+}
+
+NyResult PdfRenderer::stoppedOr(NyResult otherwise)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopped ? NYIMGFMT_ERR_STOPPED : otherwise;
+}
+
+// The renderer of the document, started when there is none: the zygote's
+// Started brings its pidfd, then it opens the document.
+std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_process || m_stopped) {
+            *result = NYIMGFMT_ERR_STOPPED;
+            return m_process;
+        }
+    }
+    auto process = std::make_shared<Process>();
+    if (const NyResult launched = launchRenderer(m_document.get(), &process->channel)) {
+        *result = launched;
+        return nullptr;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped) {
+            *result = NYIMGFMT_ERR_STOPPED;
+            return nullptr;
+        }
+        m_process = process;
+    }
+    render::Started started;
+    std::vector<UniqueFd> handed;
+    const bool isStarted = receiveMessage(process->channel.get(), &started, sizeof started, &handed,
+                                          deadlineFromNow()) == Receipt::Message &&
+                           started.protocol == render::kProtocol && handed.size() == 1;
+    if (isStarted) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        process->pidfd = std::move(handed.front());
+    }
+    const render::Request open;
+    if (!isStarted || !exchange(process->channel.get(), open, -1, &process->opened)) {
+        retire(process);
+        *result = stoppedOr(isStarted ? NYBASE_ERR_FILEERROR : NYIMGFMT_ERR_FORMAT);
+        return nullptr;
+    }
+    return process;
+}
+
+NyResult PdfRenderer::call(const render::Request& request, int pixels, render::Reply* reply)
+{
+    NyResult result = NYBASE_ERR_OK;
+    const std::shared_ptr<Process> process = running(&result);
+    if (!process) {
+        return result;
+    }
+    if (exchange(process->channel.get(), request, pixels, reply)) {
+        return static_cast<NyResult>(reply->result);
+    }
+    // Past its memory or its deadline, crashed or stopped: this renderer is
+    // done.
+    retire(process);
+    return stoppedOr(NYBASE_ERR_FILEERROR);
+}
+
+NyResult PdfRenderer::open(Document* document)
+{
+    NyResult result = NYBASE_ERR_OK;
+    const std::shared_ptr<Process> process = running(&result);
+    if (!process) {
+        return result;
+    }
+    if (process->opened.result != 0) {
+        return static_cast<NyResult>(process->opened.result);
+    }
+    document->pageCount = process->opened.pageCount;
+    document->locked = process->opened.locked != 0;
+    return NYBASE_ERR_OK;
+}
+
+NyResult PdfRenderer::pageBox(NyUInt page, PageBox* box)
+{
+    render::Request request;
+    request.call = render::Call::PageBox;
+    request.page = page;
+    render::Reply reply;
+    if (const NyResult result = call(request, -1, &reply)) {
+        return result;
+    }
+    box->width = reply.width;
+    box->height = reply.height;
+    box->quarterTurned = reply.quarterTurned != 0;
+    return NYBASE_ERR_OK;
+}
+
+NyResult PdfRenderer::draw(const Drawing& drawing, int* pixels)
+{
+    const uint64_t bytes = uint64_t{drawing.width} * drawing.height * (drawing.gray ? 1 : 3);
+    if (m_pixelsSize < bytes) {
+        m_pixels.reset();
+        m_pixelsSize = 0;
+        if (!createPixelFile(bytes, &m_pixels)) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        m_pixelsSize = bytes;
+    }
+    render::Request request;
+    request.call = render::Call::Draw;
+    request.page = drawing.page;
+    request.xDpi = drawing.xDpi;
+    request.yDpi = drawing.yDpi;
+    request.width = drawing.width;
+    request.height = drawing.height;
+    request.gray = drawing.gray ? 1 : 0;
+    render::Reply reply;
+    if (const NyResult result = call(request, m_pixels.get(), &reply)) {
+        return result;
+    }
+    *pixels = m_pixels.get();
+    return NYBASE_ERR_OK;
+}
+
+} // namespace nyimgfmt::documents
