@@ -70,4 +70,41 @@ std::string pdfWithPageTree(const PageTreeShape& shape)
     return pdfOfObjects(objects);
 }
 
+std::string streamObject(const std::string& dictionary, const std::string& data)
+{
+    return "<< " + dictionary + "/Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+           "\nendstream";
+}
+
+std::string pdfWithFormBomb(int fanOut, int depth)
+{
+    // Objects: 1 the catalog, 2 the page tree, 3 the page, 4 its content,
+    // the forms from 5 on, each named /F in the resources of the one before.
+    const int firstForm = 5;
+    std::vector<std::string> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R "
+        "/Resources << /XObject << /F " +
+            reference(firstForm) + " >> >> >>",
+        streamObject("", "/F Do\n"),
+    };
+    for (int level = 0; level < depth; ++level) {
+        const bool last = level == depth - 1;
+        std::string content;
+        for (int draw = 0; draw < fanOut && !last; ++draw) {
+            content += "/F Do\n";
+        }
+        if (last) {
+            content = "0 0 1 rg 18 18 36 36 re f\n";
+        }
+        const std::string resources =
+            last ? "<< >>" : "<< /XObject << /F " + reference(firstForm + level + 1) + " >> >>";
+        objects.push_back(streamObject(
+            "/Type /XObject /Subtype /Form /BBox [0 0 72 72] /Resources " + resources + ' ',
+            content));
+    }
+    return pdfOfObjects(objects);
+}
+
 } // namespace nytest

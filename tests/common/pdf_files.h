@@ -24,6 +24,15 @@ struct PageTreeShape
 
 std::string pdfWithPageTree(const PageTreeShape& shape);
 
+// A stream object of the dictionary's entries and the data.
+std::string streamObject(const std::string& dictionary, const std::string& data);
+
+// A one-inch page that draws a form which draws the next one fanOut times,
+// depth forms deep, the last a blue square: fanOut^depth squares from a file
+// of a few hundred bytes that nests nothing deep. Ten forms ten times over
+// take poppler minutes.
+std::string pdfWithFormBomb(int fanOut, int depth);
+
 } // namespace nytest
 
 #endif // NYTEST_PDF_FILES_H

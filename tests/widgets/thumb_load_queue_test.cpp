@@ -37,7 +37,7 @@ void ThumbLoadQueueTest::aResultTakenLongAfterItsReadReachesTheList()
     // Relaxed, so that the checker sees no order through it, as it sees none
     // through Qt's event queue.
     std::atomic<bool> longReadDone{false};
-    auto read = [&longReadDone](const QString& name, int) {
+    auto read = [&longReadDone](const QString& name, int, StoppableRead&) {
         ThumbLoaded loaded;
         loaded.name = name;
         if (name == QLatin1String("long")) {

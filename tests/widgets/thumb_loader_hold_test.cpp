@@ -27,7 +27,7 @@ int g_started = 0;
 int g_finished = 0;
 std::set<NyImage> g_livePages;
 
-using LoadFunction = NyResult (*)(const NyChar*, NyUInt, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt,
+using LoadFunction = NyResult (*)(NyImgFmtReader, NyUInt, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt,
                                   NyImage*);
 using DestroyFunction = NyResult (*)(NyImage);
 
@@ -55,9 +55,10 @@ bool waitForNoLivePages()
 
 } // namespace
 
-extern "C" NyResult NyImgFmt_LoadReducedImage(const NyChar* fileName, NyUInt fmtType,
-                                              NyUInt minSide, NyImgFmtLoadInfo* loadInfo,
-                                              NyUInt imageType, NyUInt origin, NyImage* image)
+extern "C" NyResult NyImgFmt_LoadReducedImageFromReader(NyImgFmtReader reader, NyUInt page,
+                                                        NyUInt minSide, NyImgFmtLoadInfo* loadInfo,
+                                                        NyUInt imageType, NyUInt origin,
+                                                        NyImage* image)
 {
     {
         std::unique_lock<std::mutex> lock(g_mutex);
@@ -65,8 +66,9 @@ extern "C" NyResult NyImgFmt_LoadReducedImage(const NyChar* fileName, NyUInt fmt
         g_changed.notify_all();
         g_changed.wait(lock, [] { return !g_holding; });
     }
-    auto load = reinterpret_cast<LoadFunction>(dlsym(RTLD_NEXT, "NyImgFmt_LoadReducedImage"));
-    const NyResult result = load(fileName, fmtType, minSide, loadInfo, imageType, origin, image);
+    auto load =
+        reinterpret_cast<LoadFunction>(dlsym(RTLD_NEXT, "NyImgFmt_LoadReducedImageFromReader"));
+    const NyResult result = load(reader, page, minSide, loadInfo, imageType, origin, image);
     std::lock_guard<std::mutex> lock(g_mutex);
     if (result == NYBASE_ERR_OK && image != nullptr && *image != nullptr) {
         g_livePages.insert(*image);

@@ -1,10 +1,13 @@
 // The loader threads end to end: thumbnails reach their items, a JPEG page
 // read at a reduced size gives the thumbnail of the full page, damaged files
-// keep the default picture, zoom reads the files again and the destructor
-// ends the loaders promptly.
+// keep the default picture, zoom reads the files again, the destructor
+// ends the loaders promptly and a PDF page nobody wants a thumbnail of any
+// more stops being drawn.
 #include "thumb_fixture.h"
 
 #include "NyImgFmt.h"
+#include "pdf_files.h"
+#include "pdf_renderers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +26,8 @@ private slots:
     void renameWithRefreshReadsTheNewFile();
     void destructorEndsTheLoaderPromptly();
     void destructorEmitsNothing();
+    void aThumbnailNobodyWantsIsNoLongerDrawn_data();
+    void aThumbnailNobodyWantsIsNoLongerDrawn();
 
 private:
     ThumbFiles m_files;
@@ -200,6 +205,44 @@ void ThumbLoaderTest::destructorEmitsNothing()
     QVERIFY(counts.isEmpty());
     QVERIFY(current.isEmpty());
     QVERIFY(selection.isEmpty());
+}
+
+void ThumbLoaderTest::aThumbnailNobodyWantsIsNoLongerDrawn_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("its item removed") << "remove";
+    QTest::newRow("every item removed") << "remove all";
+    QTest::newRow("the list gone") << "destroy";
+}
+
+// A page that would take the renderer minutes: once nobody wants its
+// thumbnail, its drawing ends at once, and the pictures left still come.
+void ThumbLoaderTest::aThumbnailNobodyWantsIsNoLongerDrawn()
+{
+    QFETCH(QString, change);
+    const QString bomb = m_files.path("bomb.pdf");
+    const std::string pdf = nytest::pdfWithFormBomb(10, 8);
+    QFile file(bomb);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(pdf.data(), qint64(pdf.size())), qint64(pdf.size()));
+    file.close();
+    auto list = makeShownList(400, 300);
+    QCOMPARE(list->addItems({bomb}, false), NYBASE_ERR_OK);
+    QTRY_VERIFY(!nytest::pdfRenderers().empty());
+    QTest::qWait(200);
+    QVERIFY(!nytest::pdfRenderers().empty());
+    if (change == QLatin1String("remove")) {
+        QCOMPARE(list->removeItem(0, NyImgThumb::ThumbRemoveFlag_Default), NYBASE_ERR_OK);
+    } else if (change == QLatin1String("remove all")) {
+        QCOMPARE(list->removeAllItems(NyImgThumb::ThumbRemoveFlag_Default), NYBASE_ERR_OK);
+    } else {
+        list.reset();
+    }
+    QVERIFY(nytest::noPdfRendererLeft(1000));
+    if (list) {
+        list->addItems({m_files.picture("after.png", 40, 30, Qt::red)}, false);
+        QVERIFY(waitForThumbnail(*list, 0));
+    }
 }
 
 QTEST_MAIN(ThumbLoaderTest)

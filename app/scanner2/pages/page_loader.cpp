@@ -3,24 +3,28 @@
 #include "NyImgFmt.h"
 #include "detached_work.h"
 #include "std_string.h"
+#include "stoppable_read.h"
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// Reads of one loader at once. Paging quickly through slow pages leaves
-// reads nobody waits for, each holding a processor until it ends; beyond
-// this many a request waits for the first of them to end.
+// Reads of one loader at once. Paging quickly leaves reads nobody waits
+// for, stopped but still ending; beyond this many a request waits for the
+// first of them to end.
 constexpr int kMaxReads = 3;
 
-LoadedPage read(const QString& path, int index)
+LoadedPage read(const QString& path, int index, StoppableRead& stoppable)
 {
     LoadedPage page;
     page.path = path;
     page.index = index;
-    NyImgFmtReader reader = nullptr;
-    if (NyImgFmt_OpenImageReader(getStdString(path).c_str(), 0, &reader) != NYBASE_ERR_OK) {
+    NyImgFmtReader reader = stoppable.open(getStdString(path));
+    if (reader == nullptr) {
         return page;
     }
     NyUInt count = 0;
@@ -32,7 +36,7 @@ LoadedPage read(const QString& path, int index)
                                      NYBASE_IMGORIGIN_TOP, &image) == NYBASE_ERR_OK) {
         page.image.reset(image);
     }
-    NyImgFmt_CloseImageReader(reader);
+    stoppable.close(reader);
     return page;
 }
 
@@ -55,6 +59,13 @@ struct PageLoader::Queue
 
     // Runs on a reading thread until nothing is asked for.
     static void serve(const std::shared_ptr<Queue>& queue);
+    // Under the mutex: every read under way is no longer waited for.
+    void stopReads()
+    {
+        for (const std::shared_ptr<StoppableRead>& reading : underWay) {
+            reading->stop();
+        }
+    }
 
     std::mutex mutex;
     std::optional<Request> pending;
@@ -63,6 +74,7 @@ struct PageLoader::Queue
     // sees the page change threads.
     std::optional<Loaded> loaded;
     int reads = 0;
+    std::vector<std::shared_ptr<StoppableRead>> underWay;
     // Null once the loader is gone: what is read then is dropped.
     PageLoader* owner = nullptr;
 };
@@ -73,9 +85,12 @@ void PageLoader::Queue::serve(const std::shared_ptr<Queue>& queue)
     while (queue->owner != nullptr && queue->pending.has_value()) {
         const Request request = std::move(*queue->pending);
         queue->pending.reset();
+        auto stoppable = std::make_shared<StoppableRead>();
+        queue->underWay.push_back(stoppable);
         lock.unlock();
-        LoadedPage page = read(request.path, request.index);
+        LoadedPage page = read(request.path, request.index, *stoppable);
         lock.lock();
+        queue->underWay.erase(std::find(queue->underWay.begin(), queue->underWay.end(), stoppable));
         // Posted under the lock, so the loader cannot go in between. A read
         // that ends late never replaces a newer page.
         if (PageLoader* owner = queue->owner) {
@@ -100,6 +115,7 @@ PageLoader::~PageLoader()
     m_queue->owner = nullptr;
     m_queue->pending.reset();
     m_queue->loaded.reset();
+    m_queue->stopReads();
 }
 
 void PageLoader::request(const QString& path, int index)
@@ -108,6 +124,7 @@ void PageLoader::request(const QString& path, int index)
     bool startRead = false;
     {
         const std::lock_guard<std::mutex> lock(m_queue->mutex);
+        m_queue->stopReads();
         m_queue->pending = Queue::Request{path, index, ++m_generation};
         if (m_queue->reads < kMaxReads) {
             ++m_queue->reads;
@@ -125,6 +142,7 @@ void PageLoader::cancel()
     ++m_generation;
     const std::lock_guard<std::mutex> lock(m_queue->mutex);
     m_queue->pending.reset();
+    m_queue->stopReads();
 }
 
 void PageLoader::deliver()

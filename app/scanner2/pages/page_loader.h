@@ -3,10 +3,10 @@
 // request counts: one made while another is read supersedes it, and a
 // superseded page is dropped when it arrives.
 //
-// A read nobody waits for any more is not waited for either: it ends on its
-// own, with state it owns, while a newer request is read beside it and the
-// loader may already be gone. The renderer has no way to stop a page half
-// drawn, and a crafted page can take a minute.
+// A read nobody waits for any more, superseded, cancelled or of a loader
+// gone, is stopped (stoppable_read.h): a PDF page being drawn for it ends at
+// once. It is not waited for either: it ends on its own, with state it owns,
+// while a newer request is read beside it and the loader may already be gone.
 #ifndef NY_PAGE_LOADER_H
 #define NY_PAGE_LOADER_H
 

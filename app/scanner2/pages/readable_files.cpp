@@ -4,6 +4,7 @@
 #include "NyImgFmt.h"
 #include "detached_work.h"
 #include "std_string.h"
+#include "stoppable_read.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -35,13 +36,19 @@ bool listedFormat(const std::string& name)
     return type != NYIMGFMT_TYPE_UNSUPPORTED;
 }
 
-bool firstPageLoads(const std::string& name)
+bool firstPageLoads(const std::string& name, StoppableRead& stoppable)
 {
+    NyImgFmtReader reader = stoppable.open(name);
+    if (reader == nullptr) {
+        return false;
+    }
     NyImage page = nullptr;
-    const bool loaded = NyImgFmt_LoadReducedImage(name.c_str(), 0, kProbeSide, nullptr, 0,
-                                                  NYBASE_IMGORIGIN_TOP, &page) == NYBASE_ERR_OK &&
-                        page != nullptr;
+    const bool loaded =
+        NyImgFmt_LoadReducedImageFromReader(reader, 0, kProbeSide, nullptr, 0, NYBASE_IMGORIGIN_TOP,
+                                            &page) == NYBASE_ERR_OK &&
+        page != nullptr;
     NyBase_DestroyImage(page);
+    stoppable.close(reader);
     return loaded;
 }
 
@@ -101,12 +108,14 @@ private:
     QWidget* m_receiver;
 };
 
-// What the check and its waiter share. The check may outlive the wait (a
-// cancel during a large file): it then ends on its own and drops its result.
+// What the check and its waiter share. A cancel stops the check; it may
+// outlive the wait (inside a large file): it then ends on its own and drops
+// its result.
 struct CheckState
 {
     std::atomic<int> checked{0};
     std::atomic<bool> stop{false};
+    StoppableRead stoppable;
     std::mutex mutex;
     // Quit on its own thread when the check ends; null once nobody waits.
     QEventLoop* waiter = nullptr;
@@ -118,10 +127,13 @@ struct CheckState
 void startCheck(const QStringList& fileNames, const std::shared_ptr<CheckState>& state)
 {
     startDetachedWork([fileNames, state] {
-        Split result = split(fileNames, [&state](int done) {
-            state->checked = done;
-            return !state->stop;
-        });
+        Split result = split(
+            fileNames,
+            [&state](int done) {
+                state->checked = done;
+                return !state->stop;
+            },
+            &state->stoppable);
         const std::lock_guard<std::mutex> lock(state->mutex);
         if (state->waiter != nullptr) {
             state->result = std::move(result);
@@ -132,13 +144,15 @@ void startCheck(const QStringList& fileNames, const std::shared_ptr<CheckState>&
 
 } // namespace
 
-Split split(const QStringList& fileNames, const Progress& progress)
+Split split(const QStringList& fileNames, const Progress& progress, StoppableRead* stoppable)
 {
+    StoppableRead ownRead;
+    StoppableRead& read = stoppable != nullptr ? *stoppable : ownRead;
     Split result;
     for (const QString& fileName : fileNames) {
         const std::string name = getStdString(fileName);
         const bool unreadable =
-            QFileInfo(fileName).isFile() && listedFormat(name) && !firstPageLoads(name);
+            QFileInfo(fileName).isFile() && listedFormat(name) && !firstPageLoads(name, read);
         (unreadable ? result.unreadable : result.kept).append(fileName);
         if (progress && !progress(result.kept.size() + result.unreadable.size())) {
             break;
@@ -175,6 +189,7 @@ std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget*
     state->waiter = nullptr;
     if (cancelled) {
         state->stop = true;
+        state->stoppable.stop();
         return std::nullopt;
     }
     return std::move(state->result);

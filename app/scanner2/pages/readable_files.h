@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class StoppableRead;
 
 namespace readable_files {
 
@@ -25,14 +26,17 @@ using Progress = std::function<bool(int checked)>;
 
 // A file counts as unreadable when it is a regular file of a format the list
 // takes whose first page does not load. Everything else is kept: the list
-// itself reports folders, missing files and foreign formats.
-Split split(const QStringList& fileNames, const Progress& progress = {});
+// itself reports folders, missing files and foreign formats. The files are
+// opened through stoppable, when given, whose stop also ends a page being
+// drawn.
+Split split(const QStringList& fileNames, const Progress& progress = {},
+            StoppableRead* stoppable = nullptr);
 
 // As split, on a thread of its own, so that the window stays painted; until
 // it ends nothing but its dialog takes the operator's input. A check that
 // takes longer than a moment shows that modal progress dialog with
-// labelText, whose cancelText button ends the wait at once, also inside a
-// large file. Empty after a cancel.
+// labelText, whose cancelText button ends the wait and the check at once,
+// also inside a large file. Empty after a cancel.
 std::optional<Split> splitShowingProgress(const QStringList& fileNames, QWidget* parent,
                                           const QString& labelText, const QString& cancelText);
 

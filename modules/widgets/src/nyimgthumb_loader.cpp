@@ -3,6 +3,7 @@
 #include "image_to_qimage.h"
 #include "nyimgthumb.h"
 #include "std_string.h"
+#include "stoppable_read.h"
 #include "thumb_load_queue.h"
 
 #include "NyImgFmt.h"
@@ -34,14 +35,17 @@ std::unique_ptr<QImage> scaledCopy(const QImage& picture, QSize target)
 // at 300 dpi comes at 1/8 for items up to 219 pixels, at 1/4 above). The item
 // learns the page's full size; the page is not kept a moment longer than
 // needed.
-ThumbLoaded readThumbnail(const QString& name, int size)
+ThumbLoaded readThumbnail(const QString& name, int size, StoppableRead& stoppable)
 {
     ThumbLoaded loaded;
     loaded.name = name;
     NyImage read = nullptr;
     NyImgFmtLoadInfo info{};
-    NyImgFmt_LoadReducedImage(getStdString(name).c_str(), 0, static_cast<NyUInt>(2 * size), &info,
-                              NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &read);
+    if (NyImgFmtReader reader = stoppable.open(getStdString(name))) {
+        NyImgFmt_LoadReducedImageFromReader(reader, 0, static_cast<NyUInt>(2 * size), &info,
+                                            NYBASE_IMGTYPE_RGB, NYBASE_IMGORIGIN_TOP, &read);
+        stoppable.close(reader);
+    }
     const nybase::ImagePtr page(read);
     if (page == nullptr) {
         return loaded;

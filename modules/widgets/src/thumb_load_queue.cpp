@@ -1,6 +1,7 @@
 #include "thumb_load_queue.h"
 
 #include "detached_work.h"
+#include "stoppable_read.h"
 
 #include <QSet>
 
@@ -33,6 +34,7 @@ struct ThumbLoadQueue::Shared
         // The name of the list's item it is for; follows renames.
         QString itemName;
         std::optional<ThumbLoaded> result;
+        std::shared_ptr<StoppableRead> stoppable;
     };
 
     Shared(int maxWorkers, int size, Read read)
@@ -59,6 +61,15 @@ struct ThumbLoadQueue::Shared
             waiting.erase(waitingAt);
         }
     }
+    // Under the mutex; every read when name is null.
+    void stopReads(const QString* name)
+    {
+        for (const Reading& read : reading) {
+            if (name == nullptr || read.itemName == *name) {
+                read.stoppable->stop();
+            }
+        }
+    }
 
     const Read read;
     const int maxWorkers;
@@ -82,9 +93,10 @@ void ThumbLoadQueue::Shared::serve(const std::shared_ptr<Shared>& shared)
         shared->waiting.pop_front();
         const quint64 id = ++shared->lastId;
         const int size = shared->size;
-        shared->reading.push_back(Reading{id, name, name, std::nullopt});
+        auto stoppable = std::make_shared<StoppableRead>();
+        shared->reading.push_back(Reading{id, name, name, std::nullopt, stoppable});
         lock.unlock();
-        ThumbLoaded loaded = shared->read(name, size);
+        ThumbLoaded loaded = shared->read(name, size, *stoppable);
         lock.lock();
         shared->finish(id, loaded);
     }
@@ -118,6 +130,7 @@ ThumbLoadQueue::ThumbLoadQueue(int workers, int size, Read read, Deliver deliver
 ThumbLoadQueue::~ThumbLoadQueue()
 {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->stopReads(nullptr);
     m_shared->owner = nullptr;
     m_shared->waiting.clear();
     m_shared->reading.clear();
@@ -152,6 +165,7 @@ void ThumbLoadQueue::remove(const QString& name)
 {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
     m_shared->unqueue(name);
+    m_shared->stopReads(&name);
 }
 
 void ThumbLoadQueue::replaceAll(const std::vector<QString>& names)
@@ -167,6 +181,7 @@ void ThumbLoadQueue::clear()
 {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
     m_shared->waiting.clear();
+    m_shared->stopReads(nullptr);
 }
 
 void ThumbLoadQueue::moveToFront(const std::vector<QString>& names)

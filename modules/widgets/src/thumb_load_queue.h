@@ -3,8 +3,9 @@
 // list on its own thread. Workers start while names wait and end when none
 // is left.
 //
-// A read nobody wants any more is not waited for either: a crafted page can
-// take a minute to draw, so a worker ends on its own, with state it owns,
+// A read nobody wants any more, of an item removed or of a list cleared or
+// gone, is stopped (stoppable_read.h): a page being drawn for it ends at
+// once. The worker is not waited for: it ends on its own, with state it owns,
 // and drops what it read once the queue is gone.
 #ifndef NY_THUMB_LOAD_QUEUE_H
 #define NY_THUMB_LOAD_QUEUE_H
@@ -17,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class StoppableRead;
 
 struct ThumbLoaded
 {
@@ -32,8 +35,9 @@ class ThumbLoadQueue : public QObject
     Q_OBJECT
 
 public:
-    // Runs on a worker; must not touch the list.
-    using Read = std::function<ThumbLoaded(const QString& name, int size)>;
+    // Runs on a worker; must not touch the list. It opens the file through
+    // read, which the queue stops when nobody wants the thumbnail any more.
+    using Read = std::function<ThumbLoaded(const QString& name, int size, StoppableRead& read)>;
     // Runs on the queue's thread for each read whose name is still the one
     // it was queued under.
     using Deliver = std::function<void(ThumbLoaded&)>;
@@ -49,9 +53,11 @@ public:
     void putBack(const QString& name);
     // Moves the name to the front if it waits already.
     void putFront(const QString& name);
+    // The name no longer waits, and a read of it is stopped.
     void remove(const QString& name);
     // Replaces whatever waits.
     void replaceAll(const std::vector<QString>& names);
+    // Nothing waits, and every read is stopped.
     void clear();
     // Moves the waiting names among these to the front, keeping their order.
     void moveToFront(const std::vector<QString>& names);

@@ -35,6 +35,23 @@ NyResult openReader(const NyChar* fileName, NyUInt fmtType,
     return nyimgfmt::openPageReader(std::move(file), fmtType, pages);
 }
 
+NyResult loadFromReader(NyImgFmtReader reader, NyUInt page, NyUInt minSide,
+                        NyImgFmtLoadInfo* loadInfo, NyUInt imageType, NyUInt origin, NyImage* image)
+{
+    if (reader == nullptr)
+        return NYBASE_ERR_INVALIDARG;
+    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
+        nyimgfmt::PageFacts facts;
+        std::lock_guard<std::mutex> guard(reader->lock);
+        if (const NyResult loaded =
+                nyimgfmt::loadPage(*reader->pages, page, imageType, origin, &facts, image, minSide))
+            return loaded;
+        if (loadInfo != nullptr)
+            fillLoadInfo(facts, loadInfo);
+        return NyResult{NYBASE_ERR_OK};
+    });
+}
+
 } // namespace
 
 static_assert(sizeof(NyImgFmtLoadInfo) == 20, "the load record is 20 bytes");

@@ -7,18 +7,16 @@
 #include "documents/pdf_renderer.h"
 #include "documents/render_protocol.h"
 #include "pdf_files.h"
+#include "pdf_renderers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <dirent.h>
 #include <fstream>
 #include <future>
-#include <set>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 using namespace imgfmt_test;
 using nyimgfmt::documents::PdfRenderer;
@@ -47,12 +45,6 @@ std::string savesInArrays(size_t count)
     return repeated("q [Q] ", count) + '\n' + kSquare;
 }
 
-std::string streamObject(const std::string& dictionary, const std::string& data)
-{
-    return "<< " + dictionary + "/Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
-           "\nendstream";
-}
-
 // One-inch pages drawn by these contents; objects 3, 4 are the first page
 // and its content, and so on.
 std::string pdfOfPages(const std::vector<std::string>& contents)
@@ -68,33 +60,7 @@ std::string pdfOfPages(const std::vector<std::string>& contents)
     for (size_t page = 0; page < contents.size(); ++page) {
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents " +
                           std::to_string(4 + 2 * page) + " 0 R >>");
-        objects.push_back(streamObject("", contents[page]));
-    }
-    return nytest::pdfOfObjects(objects);
-}
-
-// A page that draws a form which draws the next one `fanOut` times, `depth`
-// forms deep, the last a square: fanOut^depth squares from a file of a few
-// hundred bytes, with nothing nested deep.
-std::string formBomb(int fanOut, int depth)
-{
-    const size_t firstForm = 5;
-    std::vector<std::string> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R "
-        "/Resources << /XObject << /F 5 0 R >> >> >>",
-        streamObject("", "/F Do\n"),
-    };
-    for (int level = 0; level < depth; ++level) {
-        const bool last = level == depth - 1;
-        const std::string content = last ? kSquare : repeated("/F Do\n", fanOut);
-        const std::string resources =
-            last ? "<< >>"
-                 : "<< /XObject << /F " + std::to_string(firstForm + level + 1) + " 0 R >> >>";
-        objects.push_back(streamObject(
-            "/Type /XObject /Subtype /Form /BBox [0 0 72 72] /Resources " + resources + ' ',
-            content));
+        objects.push_back(nytest::streamObject("", contents[page]));
     }
     return nytest::pdfOfObjects(objects);
 }
@@ -104,59 +70,6 @@ std::string writePdf(const nytest::TempFolder& dir, const std::string& name, con
     std::string path = dir.file(name);
     writeBytes(path, std::vector<uint8_t>(pdf.begin(), pdf.end()));
     return path;
-}
-
-struct ProcessEntry
-{
-    pid_t pid = 0;
-    pid_t parent = 0;
-    std::string name;
-};
-
-std::vector<ProcessEntry> processes()
-{
-    std::vector<ProcessEntry> found;
-    DIR* proc = opendir("/proc");
-    while (dirent* entry = proc != nullptr ? readdir(proc) : nullptr) {
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) {
-            continue;
-        }
-        const size_t open = line.find('(');
-        const size_t close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) {
-            continue;
-        }
-        ProcessEntry process;
-        process.pid = std::stoi(line.substr(0, open));
-        process.name = line.substr(open + 1, close - open - 1);
-        process.parent = std::stoi(line.substr(close + 4));
-        found.push_back(process);
-    }
-    if (proc != nullptr) {
-        closedir(proc);
-    }
-    return found;
-}
-
-// The renderers of this process: children of its zygote, which is its child.
-std::set<pid_t> renderers()
-{
-    const std::vector<ProcessEntry> all = processes();
-    std::set<pid_t> zygotes;
-    for (const ProcessEntry& process : all) {
-        if (process.parent == getpid() && process.name == "tavimgfmt-pdf-r") {
-            zygotes.insert(process.pid);
-        }
-    }
-    std::set<pid_t> found;
-    for (const ProcessEntry& process : all) {
-        if (zygotes.count(process.parent) != 0) {
-            found.insert(process.pid);
-        }
-    }
-    return found;
 }
 
 // KiB of a /proc status line, or 0.
@@ -189,7 +102,7 @@ template <typename Work> MemorySeen watchMemory(Work work)
     std::atomic<long> rendererPeak{0};
     std::thread sampler([&] {
         while (!done) {
-            for (const pid_t renderer : renderers()) {
+            for (const pid_t renderer : nytest::pdfRenderers()) {
                 const long peak =
                     statusKiB("/proc/" + std::to_string(renderer) + "/status", "VmHWM:");
                 rendererPeak = std::max(rendererPeak.load(), peak);
@@ -206,16 +119,6 @@ template <typename Work> MemorySeen watchMemory(Work work)
 long long millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// Waits a little for renderers that were ended to be reaped.
-bool noRendererLeft()
-{
-    const auto until = Clock::now() + std::chrono::seconds(2);
-    while (!renderers().empty() && Clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return renderers().empty();
 }
 
 class PageDrawingBounds : public ::testing::Test
@@ -255,20 +158,20 @@ TEST_F(PageDrawingBounds, SavesHiddenFromALookAtTheContentAreDamagedInBoundedMem
     EXPECT_EQ(NyImgFmt_LoadReducedImage(path.c_str(), 0, 50, nullptr, 0, 0, &reduced),
               NYBASE_ERR_FILEERROR);
     EXPECT_EQ(reduced, nullptr);
-    EXPECT_TRUE(noRendererLeft());
+    EXPECT_TRUE(nytest::noPdfRendererLeft());
 }
 
 TEST_F(PageDrawingBounds, APageDrawingPastTheDeadlineIsDamaged)
 {
     nytest::TempFolder dir;
-    const std::string path = writePdf(dir, "bomb.pdf", formBomb(10, 8));
+    const std::string path = writePdf(dir, "bomb.pdf", nytest::pdfWithFormBomb(10, 8));
     PdfRenderer::setCallDeadline(std::chrono::milliseconds(1500));
     const auto start = Clock::now();
     NyImage image = nullptr;
     EXPECT_EQ(NyImgFmt_LoadImage(path.c_str(), 0, nullptr, 0, 0, &image), NYBASE_ERR_FILEERROR);
     EXPECT_EQ(image, nullptr);
     EXPECT_LT(millisecondsSince(start), 6000);
-    EXPECT_TRUE(noRendererLeft());
+    EXPECT_TRUE(nytest::noPdfRendererLeft());
 }
 
 // A renderer that went over its bound is replaced: the pages after it draw.
@@ -302,7 +205,7 @@ TEST_F(PageDrawingBounds, ADamagedPageAmongGoodOnesCostsOnlyItself)
     EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 1, nullptr, 0, 0, &image), NYBASE_ERR_FILEERROR);
     EXPECT_LT(millisecondsSince(again), 500);
     NyImgFmt_CloseImageReader(reader);
-    EXPECT_TRUE(noRendererLeft());
+    EXPECT_TRUE(nytest::noPdfRendererLeft());
 }
 
 // Stopped while a page that would draw for minutes is drawn: the load
@@ -310,7 +213,7 @@ TEST_F(PageDrawingBounds, ADamagedPageAmongGoodOnesCostsOnlyItself)
 TEST_F(PageDrawingBounds, AStoppedReaderEndsItsDrawingAtOnce)
 {
     nytest::TempFolder dir;
-    const std::string path = writePdf(dir, "bomb.pdf", formBomb(10, 8));
+    const std::string path = writePdf(dir, "bomb.pdf", nytest::pdfWithFormBomb(10, 8));
     NyImgFmtReader reader = nullptr;
     ASSERT_EQ(NyImgFmt_OpenImageReader(path.c_str(), 0, &reader), NYBASE_ERR_OK);
     auto load = std::async(std::launch::async, [reader] {
@@ -320,13 +223,13 @@ TEST_F(PageDrawingBounds, AStoppedReaderEndsItsDrawingAtOnce)
         return result;
     });
     EXPECT_EQ(load.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
-    EXPECT_EQ(renderers().size(), 1u);
+    EXPECT_EQ(nytest::pdfRenderers().size(), 1u);
     const auto stopped = Clock::now();
     EXPECT_EQ(NyImgFmt_StopImageReader(reader), NYBASE_ERR_OK);
     ASSERT_EQ(load.wait_for(std::chrono::seconds(2)), std::future_status::ready);
     EXPECT_EQ(load.get(), NYIMGFMT_ERR_STOPPED);
     EXPECT_LT(millisecondsSince(stopped), 1000);
-    EXPECT_TRUE(noRendererLeft());
+    EXPECT_TRUE(nytest::noPdfRendererLeft());
     NyImage image = nullptr;
     EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 0, nullptr, 0, 0, &image), NYIMGFMT_ERR_STOPPED);
     EXPECT_EQ(NyImgFmt_CloseImageReader(reader), NYBASE_ERR_OK);
@@ -341,9 +244,9 @@ TEST_F(PageDrawingBounds, AClosedReaderLeavesNoRenderer)
     NyImage image = nullptr;
     ASSERT_EQ(NyImgFmt_LoadImageFromReader(reader, 1, nullptr, 0, 0, &image), NYBASE_ERR_OK);
     NyBase_DestroyImage(image);
-    EXPECT_EQ(renderers().size(), 1u);
+    EXPECT_EQ(nytest::pdfRenderers().size(), 1u);
     NyImgFmt_CloseImageReader(reader);
-    EXPECT_TRUE(noRendererLeft());
+    EXPECT_TRUE(nytest::noPdfRendererLeft());
 }
 
 } // namespace

@@ -71,18 +71,12 @@ const std::string kFillWithPattern = "q /Pattern cs /P0 scn 0 0 1 1 re f Q\n";
 const std::string kShowGlyph = "q BT /T0 1 Tf (a) Tj ET Q\n";
 const std::string kFillWithMask = "q /GS0 gs 0 0 1 1 re f Q\n";
 
-std::string streamObject(const std::string& dictionary, const std::string& data)
-{
-    return "<< " + dictionary + "/Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
-           "\nendstream";
-}
-
 std::string formObject(const std::string& content, const std::string& resources,
                        const std::string& more = "")
 {
-    return streamObject("/Type /XObject /Subtype /Form /BBox [0 0 72 72] " + more + "/Resources " +
-                            resources + ' ',
-                        content);
+    return nytest::streamObject("/Type /XObject /Subtype /Form /BBox [0 0 72 72] " + more +
+                                    "/Resources " + resources + ' ',
+                                content);
 }
 
 std::string pdfOf(const Drawing& drawing)
@@ -111,18 +105,19 @@ std::string pdfOf(const Drawing& drawing)
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         page + " >>",
-        streamObject("", drawing.page),
+        nytest::streamObject("", drawing.page),
         "<< /Type /Annot /Subtype /Square /Rect [0 0 72 72] /AP << /N 6 0 R >> >>",
         formObject(drawing.appearance, "<< >>"),
-        streamObject("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] "
-                     "/XStep 72 /YStep 72 /Resources " +
-                         ownResources + ' ',
-                     drawing.pattern),
+        nytest::streamObject(
+            "/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] "
+            "/XStep 72 /YStep 72 /Resources " +
+                ownResources + ' ',
+            drawing.pattern),
         "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0] "
         "/CharProcs << /a 9 0 R >> /Encoding << /Type /Encoding /Differences [97 /a] >> "
         "/FirstChar 97 /LastChar 97 /Widths [1] " +
             fontResources + ">>",
-        streamObject("", "1 0 d0\n" + drawing.glyph),
+        nytest::streamObject("", "1 0 d0\n" + drawing.glyph),
         "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 11 0 R >> >>",
         formObject(drawing.softMask, ownResources,
                    "/Group << /S /Transparency /CS /DeviceGray >> "),

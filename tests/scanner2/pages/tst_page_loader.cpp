@@ -5,6 +5,7 @@
 
 #include "NyImgFmt.h"
 #include "crafted_pdf.h"
+#include "pdf_renderers.h"
 #include "save_fixture.h"
 
 #include <QElapsedTimer>
@@ -187,7 +188,8 @@ void TestPageLoader::aSlowReadIsNotWaitedFor_data()
 }
 
 // Made while the slow page is surely being read: the newer page comes at
-// once, and the slow one never, nor anything after a cancel.
+// once, the slow one's drawing ends at once and it never comes, nor anything
+// after a cancel.
 void TestPageLoader::aSlowReadIsNotWaitedFor()
 {
     QFETCH(bool, newer);
@@ -195,6 +197,7 @@ void TestPageLoader::aSlowReadIsNotWaitedFor()
     const auto loader = got.makeLoader();
     loader->request(m_slowPdf, 0);
     QTest::qWait(kReadUnderWayMs);
+    QVERIFY(!nytest::pdfRenderers().empty());
     QElapsedTimer timer;
     timer.start();
     if (newer) {
@@ -209,7 +212,8 @@ void TestPageLoader::aSlowReadIsNotWaitedFor()
         loader->cancel();
         QVERIFY(!loader->isLoading());
     }
-    // The slow read has ended by now, and delivered nothing.
+    QVERIFY(nytest::noPdfRendererLeft(int(kNoLongerWantedMs)));
+    // Nothing of the slow read comes later.
     QTest::qWait(int(m_slowReadMs * 3 / 2));
     QCOMPARE(got.pages.size(), size_t(newer ? 1 : 0));
     if (!newer) {
@@ -220,9 +224,10 @@ void TestPageLoader::aSlowReadIsNotWaitedFor()
     }
 }
 
-// The window may close while a page is read: it goes at once, the read ends
-// on its own and frees its page (the sanitizer build checks the freeing),
-// and nothing is delivered to a window that is gone.
+// The window may close while a page is read: it goes at once, the page's
+// drawing ends at once, the read ends on its own and frees what it holds (the
+// sanitizer build checks the freeing), and nothing is delivered to a window
+// that is gone.
 void TestPageLoader::goingDuringASlowReadDoesNotWaitForIt()
 {
     Deliveries got;
@@ -234,6 +239,7 @@ void TestPageLoader::goingDuringASlowReadDoesNotWaitForIt()
     loader.reset();
     QVERIFY2(timer.elapsed() < kNoLongerWantedMs,
              qPrintable(QStringLiteral("going took %1 ms").arg(timer.elapsed())));
+    QVERIFY(nytest::noPdfRendererLeft(int(kNoLongerWantedMs)));
     QTest::qWait(int(m_slowReadMs * 3 / 2));
     QVERIFY(got.pages.empty());
 }

@@ -11,6 +11,7 @@
 #include "dialog_saveas.h"
 #include "dialog_savemessagebox.h"
 #include "modal_answerer.h"
+#include "pdf_renderers.h"
 #include "save_fixture.h"
 
 #include <QApplication>
@@ -857,6 +858,10 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed_data()
     QTest::newRow("a PDF page nested too deep")
         << "nested.pdf" << 3 << 0
         << QByteArray("q\n").repeated(10001) + "0 0 1 rg 20 20 60 60 re f";
+    // Beyond what poppler may spend on a page, wherever its saves hide.
+    QTest::newRow("a PDF page too costly to draw")
+        << "costly.pdf" << 3 << 0
+        << QByteArray("q [Q] ").repeated(1000000) + "0 0 1 rg 20 20 60 60 re f";
 }
 
 // A listed file damaged on disk afterwards: the operator is told which page
@@ -946,7 +951,8 @@ void TestPagesFromWindow::everyPageOfALyingPageTreeIsShownOrNamed()
 }
 
 // The window is destroyed while its page, slow to draw, is being read: it
-// takes no longer to go than one whose page is shown.
+// takes no longer to go than one whose page is shown, and the drawing of its
+// page and its thumbnail ends with it.
 void TestPagesFromWindow::closingDuringASlowPageDoesNotWaitForIt()
 {
     const auto timeClosing = [this] {
@@ -967,11 +973,13 @@ void TestPagesFromWindow::closingDuringASlowPageDoesNotWaitForIt()
     // Its thumbnail and its page are both being read.
     QTest::qWait(300);
     QVERIFY(probe()->pageLoading());
+    QVERIFY(!nytest::pdfRenderers().empty());
     const qint64 closingMs = timeClosing();
     QVERIFY2(closingMs < usualMs + 1000,
              qPrintable(QStringLiteral("closing took %1 ms, %2 ms with its page shown")
                             .arg(closingMs)
                             .arg(usualMs)));
+    QVERIFY(nytest::noPdfRendererLeft(1000));
 }
 
 // Its page count and its first page come from one reading of the file: a

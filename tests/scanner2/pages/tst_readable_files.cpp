@@ -1,9 +1,12 @@
 // Checking the files the operator opens: the check runs off the GUI thread,
 // the window under it takes no command, a long one shows its progress, and
-// Cancel stops it at once, also inside a large file, and keeps nothing.
+// Cancel stops it at once, also inside a large file or a PDF page that takes
+// long to draw, and keeps nothing.
 #include "readable_files.h"
 
 #include "NyImgFmt.h"
+#include "pdf_files.h"
+#include "pdf_renderers.h"
 #include "test_images.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -133,6 +137,7 @@ private slots:
     void aLongCheckShowsItsProgressAndHoldsNothingUp();
     void cancelStopsTheCheckAndKeepsNothing();
     void cancelInsideALargeFileIsAtOnce();
+    void cancelWhileAPdfPageIsDrawnEndsItsDrawing();
     void theWindowTakesNoCommandMeanwhile();
 
 private:
@@ -265,6 +270,38 @@ void TestReadableFiles::cancelInsideALargeFileIsAtOnce()
 
     QVERIFY(!split.has_value());
     QVERIFY2(afterCancel < 300, qPrintable(QString::number(afterCancel)));
+}
+
+// The page would take the renderer minutes; Cancel ends its drawing too.
+void TestReadableFiles::cancelWhileAPdfPageIsDrawnEndsItsDrawing()
+{
+    const QString bomb = m_dir.filePath(QStringLiteral("bomb.pdf"));
+    const std::string pdf = nytest::pdfWithFormBomb(10, 8);
+    QFile file(bomb);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(pdf.data(), qint64(pdf.size())), qint64(pdf.size()));
+    file.close();
+    LoopWatch watch(m_window);
+    bool drawn = false;
+    watch.onFirstTurn = [this, &drawn] {
+        QElapsedTimer waited;
+        waited.start();
+        while (nytest::pdfRenderers().empty() && waited.elapsed() < 10000) {
+            QThread::msleep(10);
+        }
+        QThread::msleep(200);
+        drawn = !nytest::pdfRenderers().empty();
+        auto* dialog = m_window.findChild<QProgressDialog*>();
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QPushButton*>()->click();
+    };
+    const std::optional<readable_files::Split> split = watch.watch([&] {
+        return readable_files::splitShowingProgress({bomb}, &m_window, QStringLiteral("Checking"),
+                                                    QStringLiteral("Stop"));
+    });
+    QVERIFY(!split.has_value());
+    QVERIFY(drawn);
+    QVERIFY(nytest::noPdfRendererLeft(1000));
 }
 
 // A click and a shortcut before the progress shows reach nothing; once the
