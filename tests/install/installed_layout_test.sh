@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build into a temporary DESTDIR under <prefix>, then checks the
 # installed tree as a machine without the build would see it: every binary
-# resolves its libraries through relative run paths alone, the menu entry and
+# resolves its libraries through relative run paths alone, the image-file
+# library finds its document plugin and PDF renderer, the menu entry and
 # the manual page are valid, and the installed program, started through the
 # prefix's bin/ on the installed simulated scanner, opens the device, opens
 # its manual and takes the default password of its first.cfg, which lives
@@ -55,10 +56,16 @@ cmp -s "$root$config" "$work/edited.cfg" || fail "an install over the first one 
 # On the installed machine the link leads into its /etc; here that is below the staging root.
 ln -sfn "$root$config" "$link"
 
-# ---- the document plugin in the program's plugin folder below the libraries
+# ---- the document plugin in the program's plugin folder below the libraries,
+# with the PDF renderer beside it: the installed library, loaded by a program
+# of the build, draws a page of the installed manual through them
 imgfmt=$(find "$installed" -name 'libTavImgFmt.so.1')
-[ -f "$(dirname "$imgfmt")/PelmorScan/plugins/libTavImgFmtDocuments.so" ] ||
-    fail "no document plugin in the plugin folder below $imgfmt"
+plugins=$(dirname "$imgfmt")/PelmorScan/plugins
+[ -f "$plugins/libTavImgFmtDocuments.so" ] || fail "no document plugin in the plugin folder below $imgfmt"
+[ -x "$plugins/tavimgfmt-pdf-renderer" ] || fail "no PDF renderer beside the document plugin"
+LD_LIBRARY_PATH=$(dirname "$imgfmt") "$build/bin/imgfmt_plugin_probe" \
+    "$installed/lib/PelmorScan/doc/PelmorScan_App_Help_manual.pdf" >"$work/probe.log" 2>&1 ||
+    fail "the installed library drew no page of the installed manual ($(tail -3 "$work/probe.log"))"
 
 # ---- every installed executable and library
 is_elf() { [ "$(head -c 4 "$1" | tail -c 3)" = ELF ]; }
