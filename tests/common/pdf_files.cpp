@@ -70,6 +70,16 @@ std::string pdfWithPageTree(const PageTreeShape& shape)
     return pdfOfObjects(objects);
 }
 
+std::string repeated(const std::string& text, size_t times)
+{
+    std::string all;
+    all.reserve(text.size() * times);
+    for (size_t time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
 std::string streamObject(const std::string& dictionary, const std::string& data)
 {
     return "<< " + dictionary + "/Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
@@ -91,13 +101,8 @@ std::string pdfWithFormBomb(int fanOut, int depth)
     };
     for (int level = 0; level < depth; ++level) {
         const bool last = level == depth - 1;
-        std::string content;
-        for (int draw = 0; draw < fanOut && !last; ++draw) {
-            content += "/F Do\n";
-        }
-        if (last) {
-            content = "0 0 1 rg 18 18 36 36 re f\n";
-        }
+        const std::string content = last ? std::string("0 0 1 rg 18 18 36 36 re f\n")
+                                         : repeated("/F Do\n", static_cast<size_t>(fanOut));
         const std::string resources =
             last ? "<< >>" : "<< /XObject << /F " + reference(firstForm + level + 1) + " >> >>";
         objects.push_back(streamObject(

@@ -3,6 +3,7 @@
 #ifndef NYTEST_PDF_FILES_H
 #define NYTEST_PDF_FILES_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PageTreeShape
 };
 
 std::string pdfWithPageTree(const PageTreeShape& shape);
+
+// The text times times over, as crafted content streams repeat an operator.
+std::string repeated(const std::string& text, size_t times);
 
 // A stream object of the dictionary's entries and the data.
 std::string streamObject(const std::string& dictionary, const std::string& data);

@@ -91,31 +91,20 @@ NYIMGFMT_API NyResult NyImgFmt_GetImagePageCount(NyImgFmtReader reader, NyUInt* 
     return NYBASE_ERR_OK;
 }
 
+NYIMGFMT_API NyResult NyImgFmt_LoadImageFromReader(NyImgFmtReader reader, NyUInt page,
+                                                   NyImgFmtLoadInfo* loadInfo, NyUInt imageType,
+                                                   NyUInt origin, NyImage* image)
+{
+    return loadFromReader(reader, page, 0, loadInfo, imageType, origin, image);
+}
+
 NYIMGFMT_API NyResult NyImgFmt_LoadReducedImageFromReader(NyImgFmtReader reader, NyUInt page,
                                                           NyUInt minSide,
                                                           NyImgFmtLoadInfo* loadInfo,
                                                           NyUInt imageType, NyUInt origin,
                                                           NyImage* image)
 {
-    if (reader == nullptr)
-        return NYBASE_ERR_INVALIDARG;
-    return nybase::guarded(NYIMGFMT_ERR_FORMAT, [&] {
-        nyimgfmt::PageFacts facts;
-        std::lock_guard<std::mutex> guard(reader->lock);
-        if (const NyResult loaded =
-                nyimgfmt::loadPage(*reader->pages, page, imageType, origin, &facts, image, minSide))
-            return loaded;
-        if (loadInfo != nullptr)
-            fillLoadInfo(facts, loadInfo);
-        return NyResult{NYBASE_ERR_OK};
-    });
-}
-
-NYIMGFMT_API NyResult NyImgFmt_LoadImageFromReader(NyImgFmtReader reader, NyUInt page,
-                                                   NyImgFmtLoadInfo* loadInfo, NyUInt imageType,
-                                                   NyUInt origin, NyImage* image)
-{
-    return NyImgFmt_LoadReducedImageFromReader(reader, page, 0, loadInfo, imageType, origin, image);
+    return loadFromReader(reader, page, minSide, loadInfo, imageType, origin, image);
 }
 
 NYIMGFMT_API NyResult NyImgFmt_StopImageReader(NyImgFmtReader reader)

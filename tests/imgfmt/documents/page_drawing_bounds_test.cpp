@@ -23,19 +23,11 @@ using nyimgfmt::documents::PdfRenderer;
 
 namespace {
 
+using nytest::repeated;
+
 using Clock = std::chrono::steady_clock;
 
 const std::string kSquare = "0 0 1 rg 18 18 36 36 re f\n";
-
-std::string repeated(const std::string& text, size_t times)
-{
-    std::string all;
-    all.reserve(text.size() * times);
-    for (size_t time = 0; time < times; ++time) {
-        all += text;
-    }
-    return all;
-}
 
 // Saves that a second reader of the content takes for data: each restore
 // sits in an array, which poppler drops as an operand while it keeps the

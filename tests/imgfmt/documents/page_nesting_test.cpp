@@ -18,18 +18,10 @@ using nyimgfmt::documents::kMaxGraphicsStateNesting;
 
 namespace {
 
+using nytest::repeated;
+
 constexpr size_t kBound = kMaxGraphicsStateNesting;
 const std::string kSquare = "0 0 1 rg 18 18 36 36 re f\n";
-
-std::string repeated(const std::string& text, size_t times)
-{
-    std::string all;
-    all.reserve(text.size() * times);
-    for (size_t time = 0; time < times; ++time) {
-        all += text;
-    }
-    return all;
-}
 
 std::string saves(size_t count)
 {

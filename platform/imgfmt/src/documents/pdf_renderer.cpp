@@ -97,8 +97,11 @@ std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_process || m_stopped) {
+        if (m_stopped) {
             *result = NYIMGFMT_ERR_STOPPED;
+            return nullptr;
+        }
+        if (m_process) {
             return m_process;
         }
     }
