@@ -1,13 +1,13 @@
 #!/bin/bash
 # Installs the build into a temporary DESTDIR under <prefix>, then checks the
 # installed tree as a machine without the build would see it: every binary
-# resolves its libraries through relative run paths alone, the image-file
-# library finds its document plugin and PDF renderer, the menu entry and
+# resolves its libraries through relative run paths alone, the menu entry and
 # the manual page are valid, and the installed program, started through the
 # prefix's bin/ on the installed simulated scanner, opens the device, opens
-# its manual and takes the default password of its first.cfg, which lives
-# under etc/ with a link beside the program (a probe preloaded into it reports
-# what it saw).
+# its manual and draws its first page through the PDF renderer beside its
+# document plugin, and takes the default password of its first.cfg, which
+# lives under etc/ with a link beside the program (a probe preloaded into it
+# reports what it saw).
 # Arguments: build folder, prefix, probe library, the shipped first.cfg.
 set -euo pipefail
 build=$1
@@ -57,15 +57,11 @@ cmp -s "$root$config" "$work/edited.cfg" || fail "an install over the first one 
 ln -sfn "$root$config" "$link"
 
 # ---- the document plugin in the program's plugin folder below the libraries,
-# with the PDF renderer beside it: the installed library, loaded by a program
-# of the build, draws a page of the installed manual through them
+# with the PDF renderer beside it (the program below draws a PDF page)
 imgfmt=$(find "$installed" -name 'libTavImgFmt.so.1')
 plugins=$(dirname "$imgfmt")/PelmorScan/plugins
 [ -f "$plugins/libTavImgFmtDocuments.so" ] || fail "no document plugin in the plugin folder below $imgfmt"
 [ -x "$plugins/tavimgfmt-pdf-renderer" ] || fail "no PDF renderer beside the document plugin"
-LD_LIBRARY_PATH=$(dirname "$imgfmt") "$build/bin/imgfmt_plugin_probe" \
-    "$installed/lib/PelmorScan/doc/PelmorScan_App_Help_manual.pdf" >"$work/probe.log" 2>&1 ||
-    fail "the installed library drew no page of the installed manual ($(tail -3 "$work/probe.log"))"
 
 # ---- every installed executable and library
 is_elf() { [ "$(head -c 4 "$1" | tail -c 3)" = ELF ]; }
@@ -131,6 +127,9 @@ manual=$(sed -n 's/^opened: //p' "$report")
 if [[ $manual != "$installed"/* ]] || ! pdfinfo "$manual" >/dev/null 2>&1; then
     fail "the help command did not open the installed manual (opened: '$manual')"
 fi
+grep -qx 'first page: drawn' "$report" || fail "the program drew no page of its manual"
+grep -qx "child: $plugins/tavimgfmt-pdf-renderer" "$report" ||
+    fail "the program's PDF renderer is not the one beside its plugin"
 grep -qx 'signed in: yes' "$report" || fail "the default password of first.cfg was not taken"
 grep -q '^library: .*/libsane-tavsanesim\.so' "$report" || fail "no simulated scanner loaded"
 while read -r path; do

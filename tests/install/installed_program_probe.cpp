@@ -1,10 +1,12 @@
 // Preloaded (LD_PRELOAD) into an installed PelmorScan by the installed-layout
 // test. Once the main window shows, it does what an operator would to see
 // that the installation is complete: reads the status bar, asks for the
-// help manual and signs in with the installation's default password. It
+// help manual and signs in with the installation's default password; the
+// manual's first page it has the program's own image-file library draw. It
 // writes what it saw, one "key: value" line each, to the file named by
-// NY_PROBE_REPORT, adds the project libraries the process mapped, and ends
-// the program. It knows the program only by its objects' names.
+// NY_PROBE_REPORT, adds the project libraries the process mapped and the
+// program's PDF renderer, and ends the program. It knows the program only by
+// its objects' names and its libraries' interface.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,12 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+
+#include "NyImgFmt.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +65,11 @@ public:
     }
 
 public slots:
-    void openUrl(const QUrl& url) { report("opened", url.toLocalFile()); }
+    void openUrl(const QUrl& url)
+    {
+        report("opened", url.toLocalFile());
+        reportFirstPageDrawn(url.toLocalFile());
+    }
 
 private:
     void report(const char* key, const QString& value)
@@ -142,6 +154,49 @@ private:
             QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         }
         return true;
+    }
+
+    // Through the library the program loaded, found as the program finds it.
+    void reportFirstPageDrawn(const QString& document)
+    {
+        using Load =
+            NyResult (*)(const NyChar*, NyUInt, NyImgFmtLoadInfo*, NyUInt, NyUInt, NyImage*);
+        using Destroy = NyResult (*)(NyImage);
+        const auto load = reinterpret_cast<Load>(dlsym(RTLD_DEFAULT, "NyImgFmt_LoadImage"));
+        const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "NyBase_DestroyImage"));
+        if (load == nullptr || destroy == nullptr) {
+            report("first page", QStringLiteral("no image-file library"));
+            return;
+        }
+        NyImage page = nullptr;
+        const NyResult result =
+            load(document.toUtf8().constData(), 0, nullptr, 0, NYBASE_IMGORIGIN_TOP, &page);
+        destroy(page);
+        report("first page", result == NYBASE_ERR_OK ? QStringLiteral("drawn")
+                                                     : QStringLiteral("result %1").arg(result));
+        reportChildPrograms();
+    }
+
+    // The programs this process started: its PDF renderer's zygote.
+    void reportChildPrograms()
+    {
+        DIR* proc = opendir("/proc");
+        while (dirent* entry = proc != nullptr ? readdir(proc) : nullptr) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(QLatin1String(entry->d_name)));
+            if (!stat.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const QString line = QString::fromLocal8Bit(stat.readAll());
+            const QStringList afterName = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (afterName.size() > 1 && afterName[1].toLongLong() == getpid()) {
+                report("child",
+                       QFile::symLinkTarget(
+                           QStringLiteral("/proc/%1/exe").arg(QLatin1String(entry->d_name))));
+            }
+        }
+        if (proc != nullptr) {
+            closedir(proc);
+        }
     }
 
     void reportProjectLibraries()
