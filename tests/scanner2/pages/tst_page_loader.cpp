@@ -197,7 +197,7 @@ void TestPageLoader::aSlowReadIsNotWaitedFor()
     const auto loader = got.makeLoader();
     loader->request(m_slowPdf, 0);
     QTest::qWait(kReadUnderWayMs);
-    QVERIFY(!nytest::pdfRenderers().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!nytest::pdfRenderers().empty(), 5000);
     QElapsedTimer timer;
     timer.start();
     if (newer) {

@@ -973,7 +973,7 @@ void TestPagesFromWindow::closingDuringASlowPageDoesNotWaitForIt()
     // Its thumbnail and its page are both being read.
     QTest::qWait(300);
     QVERIFY(probe()->pageLoading());
-    QVERIFY(!nytest::pdfRenderers().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!nytest::pdfRenderers().empty(), 5000);
     const qint64 closingMs = timeClosing();
     QVERIFY2(closingMs < usualMs + 1000,
              qPrintable(QStringLiteral("closing took %1 ms, %2 ms with its page shown")

@@ -1,7 +1,6 @@
 #include "pdf_reader.h"
 
 #include "pdf_page_nesting.h"
-#include "pixel_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -92,27 +91,19 @@ void copyGrayToBits(const uint8_t* gray, NyUInt width, NyByte* bits)
 }
 
 // The drawn rows into the page image, whose row padding is white too.
-NyResult readDrawn(int pixels, NyUInt type, const PixelRows& rows)
+void copyDrawn(const uint8_t* drawn, NyUInt type, const PixelRows& rows)
 {
-    if (type != NYBASE_IMGTYPE_BINARY) {
-        const size_t rowBytes =
-            static_cast<size_t>(rows.width) * (type == NYBASE_IMGTYPE_RGB ? 3 : 1);
-        if (!readRows(pixels, rows.data, rows.stride, rowBytes, rows.height)) {
-            return NYIMGFMT_ERR_FORMAT;
-        }
-        for (NyUInt y = 0; y < rows.height && rows.stride > rowBytes; ++y) {
-            std::memset(rows.row(y) + rowBytes, 0xFF, rows.stride - rowBytes);
-        }
-        return NYBASE_ERR_OK;
-    }
-    std::vector<uint8_t> gray(static_cast<size_t>(rows.width) * rows.height);
-    if (!readRows(pixels, gray.data(), rows.width, rows.width, rows.height)) {
-        return NYIMGFMT_ERR_FORMAT;
-    }
+    const size_t drawnRow = static_cast<size_t>(rows.width) * (type == NYBASE_IMGTYPE_RGB ? 3 : 1);
     for (NyUInt y = 0; y < rows.height; ++y) {
-        copyGrayToBits(gray.data() + static_cast<size_t>(y) * rows.width, rows.width, rows.row(y));
+        const uint8_t* line = drawn + y * drawnRow;
+        NyByte* target = rows.row(y);
+        if (type == NYBASE_IMGTYPE_BINARY) {
+            copyGrayToBits(line, rows.width, target);
+        } else {
+            std::memcpy(target, line, drawnRow);
+            std::memset(target + drawnRow, 0xFF, rows.stride - drawnRow);
+        }
     }
-    return NYBASE_ERR_OK;
 }
 
 // The bytes of a document in memory, as a descriptor the renderer reads.
@@ -311,7 +302,7 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
     drawing.width = scaled(planned.width);
     drawing.height = scaled(planned.height);
     drawing.gray = planned.type != NYBASE_IMGTYPE_RGB;
-    int drawn = -1;
+    const uint8_t* drawn = nullptr;
     if (const NyResult result = m_renderer->draw(drawing, &drawn)) {
         return refused(page, result);
     }
@@ -321,9 +312,7 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
                         roundedDpi(planned.xDpi), roundedDpi(planned.yDpi), &created)) {
         return made;
     }
-    if (const NyResult read = readDrawn(drawn, planned.type, pixelRows(created.get()))) {
-        return read;
-    }
+    copyDrawn(drawn, planned.type, pixelRows(created.get()));
     *image = std::move(created);
     return NYBASE_ERR_OK;
 }

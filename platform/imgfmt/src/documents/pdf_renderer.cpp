@@ -2,7 +2,6 @@
 
 #include "NyImgFmt.h"
 #include "message_channel.h"
-#include "pixel_file.h"
 #include "renderer_launcher.h"
 
 #include <signal.h>
@@ -182,16 +181,14 @@ NyResult PdfRenderer::pageBox(NyUInt page, PageBox* box)
     return NYBASE_ERR_OK;
 }
 
-NyResult PdfRenderer::draw(const Drawing& drawing, int* pixels)
+NyResult PdfRenderer::draw(const Drawing& drawing, const uint8_t** rows)
 {
     const uint64_t bytes = uint64_t{drawing.width} * drawing.height * (drawing.gray ? 1 : 3);
-    if (m_pixelsSize < bytes) {
-        m_pixels.reset();
-        m_pixelsSize = 0;
-        if (!createPixelFile(bytes, &m_pixels)) {
+    if (m_pixels.size() < bytes) {
+        m_pixels = PixelFile();
+        if (!PixelFile::create(bytes, &m_pixels)) {
             return NYBASE_ERR_OUTOFMEMORY;
         }
-        m_pixelsSize = bytes;
     }
     render::Request request;
     request.call = render::Call::Draw;
@@ -202,10 +199,10 @@ NyResult PdfRenderer::draw(const Drawing& drawing, int* pixels)
     request.height = drawing.height;
     request.gray = drawing.gray ? 1 : 0;
     render::Reply reply;
-    if (const NyResult result = call(request, m_pixels.get(), &reply)) {
+    if (const NyResult result = call(request, m_pixels.descriptor(), &reply)) {
         return result;
     }
-    *pixels = m_pixels.get();
+    *rows = m_pixels.rows();
     return NYBASE_ERR_OK;
 }
 

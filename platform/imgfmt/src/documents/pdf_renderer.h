@@ -8,6 +8,7 @@
 #define NYIMGFMT_DOCUMENTS_PDF_RENDERER_H
 
 #include "NyBase.h"
+#include "pixel_file.h"
 #include "render_protocol.h"
 #include "unique_fd.h"
 
@@ -58,10 +59,9 @@ public:
     // Starts a renderer, which opens the document.
     NyResult open(Document* document);
     NyResult pageBox(NyUInt page, PageBox* box);
-    // Draws the page into pixels: a file of rows of width * (gray ? 1 : 3)
-    // bytes, top down (pixel_file.h), that stays the renderer's to draw the
-    // next page into.
-    NyResult draw(const Drawing& drawing, int* pixels);
+    // Rows of width * (gray ? 1 : 3) bytes, top down, valid until the next
+    // call.
+    NyResult draw(const Drawing& drawing, const uint8_t** rows);
 
     // From any thread: ends at once a call that runs on another; it and every
     // later call return NYIMGFMT_ERR_STOPPED.
@@ -78,8 +78,7 @@ private:
 
     const UniqueFd m_document;
     // What pages are drawn into, kept from page to page.
-    UniqueFd m_pixels;
-    uint64_t m_pixelsSize = 0;
+    PixelFile m_pixels;
     // Guards the process against stop() from another thread.
     std::mutex m_mutex;
     std::shared_ptr<Process> m_process;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace nyimgfmt::documents {
@@ -16,54 +17,55 @@ namespace {
 // Rows at a time in one system call.
 constexpr size_t kRowsPerCall = IOV_MAX;
 
-template <typename Transfer>
-bool transferRows(size_t firstRow, uint8_t* rows, size_t stride, size_t rowBytes, size_t count,
-                  Transfer transfer)
+} // namespace
+
+bool PixelFile::create(uint64_t size, PixelFile* file)
 {
-    std::vector<iovec> parts(std::min(count, kRowsPerCall));
-    for (size_t first = 0; first < count; first += parts.size()) {
-        const size_t batch = std::min(parts.size(), count - first);
-        for (size_t i = 0; i < batch; ++i) {
-            parts[i] = iovec{rows + (first + i) * stride, rowBytes};
-        }
-        size_t done = 0;
-        const size_t wanted = batch * rowBytes;
-        while (done < wanted) {
-            // Skips what is done: whole rows, then part of the next one.
-            const size_t skipRows = done / rowBytes;
-            iovec* part = parts.data() + skipRows;
-            const size_t skipBytes = done % rowBytes;
-            iovec saved = *part;
-            part->iov_base = static_cast<uint8_t*>(part->iov_base) + skipBytes;
-            part->iov_len -= skipBytes;
-            const ssize_t moved =
-                transfer(part, static_cast<int>(batch - skipRows),
-                         static_cast<off_t>((firstRow + first) * rowBytes + done));
-            *part = saved;
-            if (moved < 0 && errno == EINTR) {
-                continue;
-            }
-            if (moved <= 0) {
-                return false;
-            }
-            done += static_cast<size_t>(moved);
-        }
+    PixelFile made;
+    made.m_file.reset(::memfd_create("pdf page", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (!made.m_file.valid() || size == 0 || size > static_cast<uint64_t>(LLONG_MAX) ||
+        size > SIZE_MAX || ::ftruncate(made.m_file.get(), static_cast<off_t>(size)) != 0 ||
+        ::fcntl(made.m_file.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) {
+        return false;
     }
+    void* mapped =
+        ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, made.m_file.get(), 0);
+    if (mapped == MAP_FAILED) {
+        return false;
+    }
+    made.m_rows = static_cast<const uint8_t*>(mapped);
+    made.m_size = size;
+    *file = std::move(made);
     return true;
 }
 
-} // namespace
-
-bool createPixelFile(uint64_t size, UniqueFd* file)
+PixelFile::~PixelFile()
 {
-    UniqueFd made(::memfd_create("pdf page", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-    if (!made.valid() || size == 0 || size > static_cast<uint64_t>(LLONG_MAX) ||
-        ::ftruncate(made.get(), static_cast<off_t>(size)) != 0 ||
-        ::fcntl(made.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) {
-        return false;
+    unmap();
+}
+
+PixelFile::PixelFile(PixelFile&& other) noexcept
+    : m_file(std::move(other.m_file)), m_rows(std::exchange(other.m_rows, nullptr)),
+      m_size(std::exchange(other.m_size, 0))
+{}
+
+PixelFile& PixelFile::operator=(PixelFile&& other) noexcept
+{
+    if (this != &other) {
+        unmap();
+        m_file = std::move(other.m_file);
+        m_rows = std::exchange(other.m_rows, nullptr);
+        m_size = std::exchange(other.m_size, 0);
     }
-    *file = std::move(made);
-    return true;
+    return *this;
+}
+
+void PixelFile::unmap()
+{
+    if (m_rows != nullptr) {
+        ::munmap(const_cast<uint8_t*>(m_rows), static_cast<size_t>(m_size));
+        m_rows = nullptr;
+    }
 }
 
 uint64_t pixelFileSize(int file)
@@ -78,16 +80,34 @@ uint64_t pixelFileSize(int file)
 bool writeRows(int file, size_t firstRow, const uint8_t* rows, size_t stride, size_t rowBytes,
                size_t count)
 {
-    return transferRows(
-        firstRow, const_cast<uint8_t*>(rows), stride, rowBytes, count,
-        [file](const iovec* parts, int n, off_t at) { return ::pwritev(file, parts, n, at); });
-}
-
-bool readRows(int file, uint8_t* rows, size_t stride, size_t rowBytes, size_t count)
-{
-    return transferRows(
-        0, rows, stride, rowBytes, count,
-        [file](const iovec* parts, int n, off_t at) { return ::preadv(file, parts, n, at); });
+    std::vector<iovec> parts(std::min(count, kRowsPerCall));
+    for (size_t first = 0; first < count; first += parts.size()) {
+        const size_t batch = std::min(parts.size(), count - first);
+        for (size_t i = 0; i < batch; ++i) {
+            parts[i] = iovec{const_cast<uint8_t*>(rows + (first + i) * stride), rowBytes};
+        }
+        const size_t wanted = batch * rowBytes;
+        size_t done = 0;
+        while (done < wanted) {
+            // What is written already is skipped: whole rows, then part of one.
+            iovec* part = parts.data() + done / rowBytes;
+            const iovec whole = *part;
+            part->iov_base = static_cast<uint8_t*>(part->iov_base) + done % rowBytes;
+            part->iov_len -= done % rowBytes;
+            const ssize_t written =
+                ::pwritev(file, part, static_cast<int>(batch - done / rowBytes),
+                          static_cast<off_t>((firstRow + first) * rowBytes + done));
+            *part = whole;
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return false;
+            }
+            done += static_cast<size_t>(written);
+        }
+    }
+    return true;
 }
 
 } // namespace nyimgfmt::documents
