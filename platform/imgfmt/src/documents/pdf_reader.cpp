@@ -151,6 +151,9 @@ NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
     }
     created->m_file = std::move(file);
     created->m_renderer = std::make_unique<PdfRenderer>(std::move(document));
+    // The renderer opens the document while qpdf reads its structure.
+    created->m_renderer->start();
+    const NyResult checked = created->readStructure();
     PdfRenderer::Document opened;
     if (const NyResult result = created->m_renderer->open(&opened)) {
         return result;
@@ -161,9 +164,13 @@ NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
     if (opened.pageCount == 0) {
         return NYBASE_ERR_FILEERROR;
     }
-    created->m_pageCount = opened.pageCount;
-    if (const NyResult checked = created->readStructure()) {
+    if (checked != NYBASE_ERR_OK) {
         return checked;
+    }
+    created->m_pageCount = opened.pageCount;
+    if (created->m_structure) {
+        created->m_pageCount =
+            std::min(opened.pageCount, static_cast<NyUInt>(created->m_structurePages.size()));
     }
     *reader = std::move(created);
     return NYBASE_ERR_OK;
@@ -192,7 +199,6 @@ NyResult PdfReader::readStructure()
         // tree without recursion.
         return NYBASE_ERR_OK;
     }
-    m_pageCount = std::min(m_pageCount, static_cast<NyUInt>(pages.size()));
     m_structurePages = std::move(pages);
     m_structure = std::move(structure);
     return NYBASE_ERR_OK;

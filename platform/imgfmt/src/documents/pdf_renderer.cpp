@@ -22,14 +22,18 @@ Deadline deadlineFromNow()
     return std::chrono::steady_clock::now() + std::chrono::milliseconds(callDeadline.load());
 }
 
-// One call and its reply, before the deadline.
-bool exchange(int channel, const render::Request& request, int pixels, render::Reply* reply)
+bool send(int channel, const render::Request& request, int pixels = -1)
 {
-    const bool sent = pixels >= 0 ? sendMessage(channel, &request, sizeof request, {pixels})
-                                  : sendMessage(channel, &request, sizeof request);
+    return pixels >= 0 ? sendMessage(channel, &request, sizeof request, {pixels})
+                       : sendMessage(channel, &request, sizeof request);
+}
+
+// The reply to the call sent last, before the deadline.
+bool receive(int channel, render::Reply* reply)
+{
     std::vector<UniqueFd> handed;
-    return sent && receiveMessage(channel, reply, sizeof *reply, &handed, deadlineFromNow()) ==
-                       Receipt::Message;
+    return receiveMessage(channel, reply, sizeof *reply, &handed, deadlineFromNow()) ==
+           Receipt::Message;
 }
 
 } // namespace
@@ -40,6 +44,8 @@ struct PdfRenderer::Process
 {
     UniqueFd channel;
     UniqueFd pidfd;
+    // The document is being opened until its reply is taken.
+    bool opening = false;
     render::Reply opened;
 
     void end() const
@@ -90,9 +96,15 @@ NyResult PdfRenderer::stoppedOr(NyResult otherwise)
     return m_stopped ? NYIMGFMT_ERR_STOPPED : otherwise;
 }
 
+void PdfRenderer::start()
+{
+    NyResult result = NYBASE_ERR_OK;
+    started(&result);
+}
+
 // The renderer of the document, started when there is none: the zygote's
-// Started brings its pidfd, then it opens the document.
-std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
+// Started brings its pidfd, then it is asked to open the document.
+std::shared_ptr<PdfRenderer::Process> PdfRenderer::started(NyResult* result)
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -117,20 +129,35 @@ std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
         }
         m_process = process;
     }
-    render::Started started;
+    render::Started hello;
     std::vector<UniqueFd> handed;
-    const bool isStarted = receiveMessage(process->channel.get(), &started, sizeof started, &handed,
+    const bool isStarted = receiveMessage(process->channel.get(), &hello, sizeof hello, &handed,
                                           deadlineFromNow()) == Receipt::Message &&
-                           started.protocol == render::kProtocol && handed.size() == 1;
+                           hello.protocol == render::kProtocol && handed.size() == 1;
     if (isStarted) {
         const std::lock_guard<std::mutex> lock(m_mutex);
         process->pidfd = std::move(handed.front());
     }
-    const render::Request open;
-    if (!isStarted || !exchange(process->channel.get(), open, -1, &process->opened)) {
+    if (!isStarted || !send(process->channel.get(), render::Request())) {
         retire(process);
-        *result = stoppedOr(isStarted ? NYBASE_ERR_FILEERROR : NYIMGFMT_ERR_FORMAT);
+        *result = stoppedOr(NYIMGFMT_ERR_FORMAT);
         return nullptr;
+    }
+    process->opening = true;
+    return process;
+}
+
+// The renderer with its document open.
+std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
+{
+    std::shared_ptr<Process> process = started(result);
+    if (process && process->opening) {
+        process->opening = false;
+        if (!receive(process->channel.get(), &process->opened)) {
+            retire(process);
+            *result = stoppedOr(NYBASE_ERR_FILEERROR);
+            return nullptr;
+        }
     }
     return process;
 }
@@ -142,7 +169,7 @@ NyResult PdfRenderer::call(const render::Request& request, int pixels, render::R
     if (!process) {
         return result;
     }
-    if (exchange(process->channel.get(), request, pixels, reply)) {
+    if (send(process->channel.get(), request, pixels) && receive(process->channel.get(), reply)) {
         return static_cast<NyResult>(reply->result);
     }
     // Past its memory or its deadline, crashed or stopped: this renderer is

@@ -56,7 +56,9 @@ public:
     PdfRenderer(const PdfRenderer&) = delete;
     PdfRenderer& operator=(const PdfRenderer&) = delete;
 
-    // Starts a renderer, which opens the document.
+    // Starts a renderer, which opens the document meanwhile; the rest wait
+    // for that.
+    void start();
     NyResult open(Document* document);
     NyResult pageBox(NyUInt page, PageBox* box);
     // Rows of width * (gray ? 1 : 3) bytes, top down, valid until the next
@@ -70,6 +72,7 @@ public:
 private:
     struct Process;
 
+    std::shared_ptr<Process> started(NyResult* result);
     std::shared_ptr<Process> running(NyResult* result);
     NyResult call(const render::Request& request, int pixels, render::Reply* reply);
     void retire(const std::shared_ptr<Process>& process);
