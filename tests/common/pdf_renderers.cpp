@@ -12,8 +12,10 @@
 namespace nytest {
 namespace {
 
-// The zygote's name as the kernel keeps it, cut to 15 characters.
+// The zygote's name as the kernel keeps it, cut to 15 characters, and a
+// renderer's once it draws a document.
 constexpr char kZygoteName[] = "tavimgfmt-pdf-r";
+constexpr char kRendererName[] = "pdf-renderer";
 
 struct ProcessEntry
 {
@@ -63,7 +65,7 @@ std::set<pid_t> pdfRenderers()
     }
     std::set<pid_t> found;
     for (const ProcessEntry& process : all) {
-        if (zygotes.count(process.parent) != 0) {
+        if (zygotes.count(process.parent) != 0 && process.name == kRendererName) {
             found.insert(process.pid);
         }
     }

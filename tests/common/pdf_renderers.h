@@ -1,6 +1,7 @@
 // The PDF renderers of this process, as the system lists them: the image-file
 // library draws PDF pages in processes forked by a zygote that is a child of
-// this one.
+// this one. The zygote's spare, forked ahead of need, draws nothing and is
+// not counted.
 #ifndef NYTEST_PDF_RENDERERS_H
 #define NYTEST_PDF_RENDERERS_H
 

@@ -4,9 +4,9 @@
 //
 // The library starts the renderer's executable once per process, as a
 // zygote: it loads poppler and draws a small page, then forks one renderer
-// for each open PDF. A renderer holds its document's descriptor, draws its
-// pages into memory that the library shares with it, and ends when its
-// channel closes or the library ends it.
+// for each open PDF, a spare one ahead of need. A renderer holds its
+// document's descriptor, draws its pages into memory that the library shares
+// with it, and ends when its channel closes or the library ends it.
 #ifndef NYIMGFMT_DOCUMENTS_RENDER_PROTOCOL_H
 #define NYIMGFMT_DOCUMENTS_RENDER_PROTOCOL_H
 
@@ -21,6 +21,10 @@ constexpr uint32_t kProtocol = 1;
 constexpr char kRendererName[] = "tavimgfmt-pdf-renderer";
 constexpr char kZygoteArgument[] = "--zygote";
 constexpr int kZygoteChannel = 3;
+// The names the system lists a renderer under: forked ahead of need and
+// waiting, then drawing a document's pages.
+constexpr char kSpareName[] = "pdf-spare";
+constexpr char kRendererProcessName[] = "pdf-renderer";
 
 // To the zygote, with [the renderer's channel, the document]: fork a
 // renderer for this document.
@@ -31,7 +35,8 @@ struct SpawnRequest
 
 // From the zygote, first on the renderer's channel, with [a pidfd of the
 // renderer], by which the library ends it. The renderer itself waits for
-// calls.
+// calls. The zygote hands a spare its channel and document with a
+// SpawnRequest of its own.
 struct Started
 {
     uint32_t protocol = kProtocol;
