@@ -1,6 +1,6 @@
-# The document formats (PDF, OFD): qpdf writes PDF and looks into its pages,
-# poppler draws them in a renderer process (renderer.cmake), libzip and
-# libxml2 make and read OFD packages.
+# The document formats (PDF, OFD): qpdf writes PDF; a PDF is read by qpdf and
+# drawn by poppler in a renderer process (renderer.cmake); libzip and libxml2
+# make and read OFD packages.
 # Loading these takes longer than a raster conversion takes to run, so the
 # shared library opens them as a plugin, libTavImgFmtDocuments.so in the
 # plugin folder below its own (NY_PLUGIN_SUBDIR), on the first PDF or OFD file. The plugin carries its own copy of the

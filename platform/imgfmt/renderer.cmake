@@ -1,8 +1,9 @@
-# The PDF renderer: the executable in which poppler draws the pages that the
-# documents code asks for (src/documents/pdf_renderer.h). It sits beside the
-# code that starts it: in the plugin folder, where it is installed too, and,
-# for the programs of the build tree that link the codecs in (tests,
-# benchmarks), as a link in the build's bin/.
+# The PDF renderer: the executable in which qpdf reads and poppler draws the
+# documents and pages that the documents code asks for
+# (src/documents/pdf_renderer.h). It sits beside the code that starts it: in
+# the plugin folder, where it is installed too, and, for the programs of the
+# build tree that link the codecs in (tests, benchmarks), as a link in the
+# build's bin/.
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 
 set(IMGFMT_RENDERER tavimgfmt-pdf-renderer)
@@ -13,7 +14,7 @@ add_executable(${IMGFMT_RENDERER} ${IMGFMT_RENDERER_SOURCES}
     ${CMAKE_CURRENT_LIST_DIR}/src/documents/pixel_file.cpp)
 target_include_directories(${IMGFMT_RENDERER} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/documents
     ${CMAKE_CURRENT_LIST_DIR}/include $<TARGET_PROPERTY:TavBase,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(${IMGFMT_RENDERER} PRIVATE PkgConfig::POPPLER_CPP)
+target_link_libraries(${IMGFMT_RENDERER} PRIVATE PkgConfig::POPPLER_CPP PkgConfig::QPDF)
 set_target_properties(${IMGFMT_RENDERER} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${IMGFMT_RENDERER_DIR})
 # A renderer bounds its heap with RLIMIT_DATA, which the sanitizers' shadow
 # memory would fill at once: it is built without them in their builds too.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,7 +14,7 @@ namespace nytest {
 namespace {
 
 // The zygote's name as the kernel keeps it, cut to 15 characters, and a
-// renderer's once it draws a document.
+// renderer's while it holds a document.
 constexpr char kZygoteName[] = "tavimgfmt-pdf-r";
 constexpr char kRendererName[] = "pdf-renderer";
 
@@ -22,6 +23,7 @@ struct ProcessEntry
     pid_t pid = 0;
     pid_t parent = 0;
     std::string name;
+    char state = 0;
 };
 
 std::vector<ProcessEntry> processes()
@@ -43,6 +45,7 @@ std::vector<ProcessEntry> processes()
         ProcessEntry process;
         process.pid = std::stoi(line.substr(0, open));
         process.name = line.substr(open + 1, close - open - 1);
+        process.state = line[close + 2];
         process.parent = std::stoi(line.substr(close + 4));
         found.push_back(process);
     }
@@ -52,33 +55,70 @@ std::vector<ProcessEntry> processes()
     return found;
 }
 
-} // namespace
-
-std::set<pid_t> pdfRenderers()
+// The zygote's children that are still alive and pass the test.
+std::set<pid_t> zygoteChildren(const std::function<bool(const ProcessEntry&)>& wanted)
 {
-    const std::vector<ProcessEntry> all = processes();
-    std::set<pid_t> zygotes;
-    for (const ProcessEntry& process : all) {
-        if (process.parent == getpid() && process.name == kZygoteName) {
-            zygotes.insert(process.pid);
-        }
-    }
+    const pid_t zygote = pdfZygote();
     std::set<pid_t> found;
-    for (const ProcessEntry& process : all) {
-        if (zygotes.count(process.parent) != 0 && process.name == kRendererName) {
+    for (const ProcessEntry& process : processes()) {
+        if (zygote != 0 && process.parent == zygote && process.state != 'Z' && wanted(process)) {
             found.insert(process.pid);
         }
     }
     return found;
 }
 
-bool noPdfRendererLeft(int timeoutMs)
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pdfRenderers().empty() && std::chrono::steady_clock::now() < until) {
+    while (!condition() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return pdfRenderers().empty();
+    return condition();
+}
+
+} // namespace
+
+pid_t pdfZygote()
+{
+    for (const ProcessEntry& process : processes()) {
+        if (process.parent == getpid() && process.name == kZygoteName && process.state != 'Z') {
+            return process.pid;
+        }
+    }
+    return 0;
+}
+
+std::set<pid_t> pdfRenderers()
+{
+    return zygoteChildren(
+        [](const ProcessEntry& process) { return process.name == kRendererName; });
+}
+
+std::set<pid_t> pdfRendererProcesses()
+{
+    return zygoteChildren([](const ProcessEntry&) { return true; });
+}
+
+bool noPdfRendererLeft(int timeoutMs)
+{
+    return waitFor([] { return pdfRenderers().empty(); }, timeoutMs);
+}
+
+bool processesGone(const std::set<pid_t>& processes, int timeoutMs)
+{
+    return waitFor(
+        [&processes] {
+            for (const pid_t pid : processes) {
+                std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+                std::string line;
+                if (std::getline(stat, line) && line.find(") Z ") == std::string::npos) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        timeoutMs);
 }
 
 } // namespace nytest

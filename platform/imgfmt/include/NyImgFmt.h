@@ -148,13 +148,13 @@ NYIMGFMT_API NyResult NyImgFmt_LoadReducedImageFromReader(NyImgFmtReader reader,
                                                           NyImgFmtLoadInfo* loadInfo,
                                                           NyUInt imageType, NyUInt origin,
                                                           NyImage* image);
-/* For the owner of a read that nobody waits for any more: from any thread,
- * ends at once a page that another thread loads from the reader, where the
- * format's pages take long to make (PDF pages, drawn by a renderer process
- * that this ends); that load and every later one return
- * NYIMGFMT_ERR_STOPPED. Other formats finish the page they decode. The
- * reader is still closed with NyImgFmt_CloseImageReader, after the load has
- * returned. */
+/* For the owner of a read that nobody waits for any more, from any thread.
+ * A PDF reader ends at once what its renderer process reads or draws for
+ * another thread's load, with that process: the load returns
+ * NYIMGFMT_ERR_STOPPED unless its page was ready before, and later loads
+ * return it too. Readers of the other formats, whose pages take bounded
+ * time, go on as before. The reader is still closed with
+ * NyImgFmt_CloseImageReader, after the load has returned. */
 NYIMGFMT_API NyResult NyImgFmt_StopImageReader(NyImgFmtReader reader);
 /* The first page of a file. */
 NYIMGFMT_API NyResult NyImgFmt_LoadImage(const NyChar* fileName, NyUInt fmtType,

@@ -1,19 +1,19 @@
 // The PDF renderer of libTavImgFmt. The library starts it once per process
-// as a zygote, with its channel as descriptor 3: it loads poppler and draws a
-// small page, so that the font configuration and the rasteriser are ready,
-// then forks one renderer for each PDF the library opens (page_service.h).
-// A renderer is forked ahead of need and readies itself to draw a page while
-// nobody waits, as a new process takes a page fault for each page of memory
-// it first writes. The zygote ends when the library's process goes, and its
-// renderers with it.
+// as a zygote, with its channel as descriptor 3: it loads poppler and qpdf
+// and draws a small page, so that the font configuration and the rasteriser
+// are ready, then forks the renderers the library asks for
+// (page_service.h), one ahead of need. The zygote ends when the library's
+// process goes, and its renderers with it.
 #include "message_channel.h"
 #include "page_service.h"
+#include "pidfd.h"
 #include "render_protocol.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
+#include <qpdf/QPDF.hh>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,7 @@
 
 namespace {
 
+using nyimgfmt::documents::pidfdOf;
 using nyimgfmt::documents::Receipt;
 using nyimgfmt::documents::UniqueFd;
 namespace render = nyimgfmt::documents::render;
@@ -45,18 +47,23 @@ constexpr char kWarmUpPage[] =
     "4 0 obj << /Length 34 >> stream\nBT /F1 12 Tf 8 30 Td (Aa1) Tj ET\nendstream endobj\n"
     "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n"
     "trailer << /Root 1 0 R >>\n";
+constexpr double kWarmUpDpi = 10;
 
-void ignorePopplerMessage(const std::string&, void*) {}
-
-// The zygote draws the page small; a renderer at the library's resolution.
-constexpr double kZygoteWarmUpDpi = 10;
-constexpr double kRendererWarmUpDpi = 200;
 // A renderer keeps the heap a page needs once it is freed, up to this much,
 // so that the next page is drawn in memory written before.
 constexpr int kKeptHeap = 64 << 20;
 
-void warmUp(double dpi)
+void ignorePopplerMessage(const std::string&, void*) {}
+
+void warmUp()
 {
+    try {
+        QPDF structure;
+        structure.setSuppressWarnings(true);
+        structure.processMemoryFile("warm-up", kWarmUpPage, sizeof kWarmUpPage - 1);
+        structure.getAllPages();
+    } catch (const std::exception&) {
+    }
     const std::unique_ptr<poppler::document> document(
         poppler::document::load_from_raw_data(kWarmUpPage, sizeof kWarmUpPage - 1));
     if (!document) {
@@ -68,7 +75,7 @@ void warmUp(double dpi)
         renderer.set_render_hints(poppler::page_renderer::antialiasing |
                                   poppler::page_renderer::text_antialiasing);
         renderer.set_image_format(poppler::image::format_rgb24);
-        renderer.render_page(page.get(), dpi, dpi);
+        renderer.render_page(page.get(), kWarmUpDpi, kWarmUpDpi);
     }
 }
 
@@ -97,18 +104,21 @@ sigset_t reapingHeld()
     return held;
 }
 
-int pidfdOf(pid_t pid)
-{
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-}
-
 // A renderer forked ahead of need, with the zygote's end of the socket on
-// which it is handed its channel and document.
+// which it is handed its channel.
 struct Spare
 {
     UniqueFd pidfd;
     UniqueFd handOver;
 };
+
+// Every descriptor above the standard ones but `kept` is closed: a renderer
+// holds none of the zygote's, nor another renderer's.
+void closeAllBut(int kept)
+{
+    ::syscall(SYS_close_range, STDERR_FILENO + 1, kept - 1, 0);
+    ::syscall(SYS_close_range, kept + 1, ~0u, 0);
+}
 
 [[noreturn]] void becomeRenderer(pid_t zygote, UniqueFd handOver)
 {
@@ -116,24 +126,23 @@ struct Spare
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::close(render::kZygoteChannel);
+    closeAllBut(handOver.get());
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != zygote) {
         ::_exit(1);
     }
     ::prctl(PR_SET_NAME, render::kSpareName);
     ::mallopt(M_MMAP_THRESHOLD, kKeptHeap / 2);
     ::mallopt(M_TRIM_THRESHOLD, kKeptHeap);
-    warmUp(kRendererWarmUpDpi);
     render::SpawnRequest request;
     std::vector<UniqueFd> handed;
     if (nyimgfmt::documents::receiveMessage(handOver.get(), &request, sizeof request, &handed) !=
             Receipt::Message ||
-        handed.size() != 2) {
+        handed.size() != 1) {
         ::_exit(0);
     }
     handOver.reset();
-    ::prctl(PR_SET_NAME, render::kRendererProcessName);
-    nyimgfmt::renderer::servePages(std::move(handed[0]), std::move(handed[1]));
+    ::prctl(PR_SET_NAME, render::kIdleName);
+    nyimgfmt::renderer::servePages(std::move(handed.front()));
 }
 
 // Forks the next spare; false when the system has no room for it.
@@ -148,7 +157,6 @@ bool forkSpare(pid_t zygote, const sigset_t& held, Spare* spare)
     ::sigprocmask(SIG_BLOCK, &held, nullptr);
     const pid_t renderer = ::fork();
     if (renderer == 0) {
-        zygoteEnd.reset();
         becomeRenderer(zygote, std::move(spareEnd));
     }
     UniqueFd pidfd(renderer > 0 ? pidfdOf(renderer) : -1);
@@ -164,18 +172,28 @@ bool forkSpare(pid_t zygote, const sigset_t& held, Spare* spare)
 }
 
 // The library learns the spare's pidfd first, then the spare gets its
-// channel and document.
-void handOut(Spare& spare, std::vector<UniqueFd>& handed)
+// channel.
+void handOut(Spare& spare, const UniqueFd& channel)
 {
     const render::Started started;
     const render::SpawnRequest request;
-    if (!nyimgfmt::documents::sendMessage(handed[0].get(), &started, sizeof started,
+    if (!nyimgfmt::documents::sendMessage(channel.get(), &started, sizeof started,
                                           {spare.pidfd.get()}) ||
         !nyimgfmt::documents::sendMessage(spare.handOver.get(), &request, sizeof request,
-                                          {handed[0].get(), handed[1].get()})) {
-        ::syscall(SYS_pidfd_send_signal, spare.pidfd.get(), SIGKILL, nullptr, 0);
+                                          {channel.get()})) {
+        nyimgfmt::documents::killThrough(spare.pidfd.get());
     }
     spare = Spare();
+}
+
+// The library ends the zygote through this pidfd, which cannot name another
+// process than this one.
+bool introduceItself()
+{
+    const UniqueFd self(pidfdOf(::getpid()));
+    const render::ZygoteStarted started;
+    return self.valid() && nyimgfmt::documents::sendMessage(render::kZygoteChannel, &started,
+                                                            sizeof started, {self.get()});
 }
 
 } // namespace
@@ -188,9 +206,12 @@ int main(int argc, char** argv)
         return 2;
     }
     ::fcntl(render::kZygoteChannel, F_SETFD, FD_CLOEXEC);
+    if (!introduceItself()) {
+        return 1;
+    }
     const sigset_t held = reapingHeld();
     poppler::set_debug_error_function(ignorePopplerMessage, nullptr);
-    warmUp(kZygoteWarmUpDpi);
+    warmUp();
     const pid_t zygote = ::getpid();
     Spare spare;
     forkSpare(zygote, held, &spare);
@@ -202,14 +223,11 @@ int main(int argc, char** argv)
         if (receipt == Receipt::Closed) {
             return 0;
         }
-        // A request of another build is dropped with its descriptors: the
+        // A request of another build is dropped with its descriptor: the
         // library sees the renderer's channel close.
         if (receipt == Receipt::Message && request.protocol == render::kProtocol &&
-            handed.size() == 2 && (spare.pidfd.valid() || forkSpare(zygote, held, &spare))) {
-            handOut(spare, handed);
-            // Closed first: the next spare must not hold this renderer's
-            // channel open, or its end would not be seen.
-            handed.clear();
+            handed.size() == 1 && (spare.pidfd.valid() || forkSpare(zygote, held, &spare))) {
+            handOut(spare, handed.front());
             forkSpare(zygote, held, &spare);
         }
     }

@@ -1,22 +1,20 @@
 // Drawing a PDF page is bounded where poppler draws it, whatever the page's
-// content says: pages that hide their cost from any look at the content
-// beforehand are damaged files once drawing them passes the renderer's heap
-// bound or its deadline, the pages around them still draw, and a reader
-// stopped or closed while a page draws leaves no renderer behind.
+// content says: pages whose cost no look at the content tells are damaged
+// files once drawing them passes the renderer's heap bound or its deadline,
+// the pages around them still draw, a damaged page is not drawn again, and
+// a reader stopped or closed while a page draws leaves no renderer working.
 #include "document_checks.h"
 #include "documents/pdf_renderer.h"
 #include "documents/render_protocol.h"
+#include "memory_watch.h"
 #include "pdf_files.h"
 #include "pdf_renderers.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <string>
-#include <thread>
 
 using namespace imgfmt_test;
 using nyimgfmt::documents::PdfRenderer;
@@ -64,50 +62,6 @@ std::string writePdf(const nytest::TempFolder& dir, const std::string& name, con
     return path;
 }
 
-// KiB of a /proc status line, or 0.
-long statusKiB(const std::string& statusFile, const std::string& key)
-{
-    std::ifstream status(statusFile);
-    std::string word;
-    while (status >> word) {
-        long value = 0;
-        if (word == key && status >> value) {
-            return value;
-        }
-    }
-    return 0;
-}
-
-// The largest peak of resident memory that any renderer reached while
-// `work` ran, sampled every few milliseconds, and this process's own growth.
-struct MemorySeen
-{
-    long rendererKiB = 0;
-    long ownGrowthKiB = 0;
-};
-
-template <typename Work> MemorySeen watchMemory(Work work)
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long ownBefore = statusKiB("/proc/self/status", "VmHWM:");
-    std::atomic<bool> done{false};
-    std::atomic<long> rendererPeak{0};
-    std::thread sampler([&] {
-        while (!done) {
-            for (const pid_t renderer : nytest::pdfRenderers()) {
-                const long peak =
-                    statusKiB("/proc/" + std::to_string(renderer) + "/status", "VmHWM:");
-                rendererPeak = std::max(rendererPeak.load(), peak);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    work();
-    done = true;
-    sampler.join();
-    return {rendererPeak, statusKiB("/proc/self/status", "VmHWM:") - ownBefore};
-}
-
 long long millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -127,25 +81,29 @@ TEST_F(PageDrawingBounds, ALetterPageMayTakeWellUnder400MiB)
     EXPECT_LT(nyimgfmt::documents::render::heapLimit(letterAt200Dpi), 300ull << 20);
 }
 
-TEST_F(PageDrawingBounds, SavesHiddenFromALookAtTheContentAreDamagedInBoundedMemoryAndTime)
+// With a deadline far off, only the heap bound can end these pages.
+TEST_F(PageDrawingBounds, PagesThatWouldTakeGigabytesAreDamagedInBoundedMemory)
 {
+    PdfRenderer::setCallDeadline(std::chrono::hours(1));
     nytest::TempFolder dir;
+    for (const auto& [name, content] :
+         {std::pair{"saves", repeated("q\n", 1000000) + kSquare},
+          std::pair{"saves hidden in arrays", savesInArrays(1000000)}}) {
+        SCOPED_TRACE(name);
+        const std::string path = writePdf(dir, "costly.pdf", pdfOfPages({content}));
+        NyResult result = NYBASE_ERR_OK;
+        const MemorySeen memory = watchMemory([&] {
+            NyImage image = nullptr;
+            result = NyImgFmt_LoadImage(path.c_str(), 0, nullptr, 0, 0, &image);
+            NyBase_DestroyImage(image);
+        });
+        EXPECT_EQ(result, NYBASE_ERR_FILEERROR);
+        EXPECT_GT(memory.rendererKiB, 0) << "the renderer was never seen";
+        EXPECT_LT(memory.rendererKiB, 400 * 1024);
+        EXPECT_LT(memory.ownGrowthKiB, 64 * 1024);
+    }
     const std::string path = writePdf(dir, "hidden.pdf", pdfOfPages({savesInArrays(1000000)}));
-    NyResult result = NYBASE_ERR_OK;
-    long long tookMs = 0;
-    const MemorySeen memory = watchMemory([&] {
-        const auto start = Clock::now();
-        NyImage image = nullptr;
-        result = NyImgFmt_LoadImage(path.c_str(), 0, nullptr, 0, 0, &image);
-        tookMs = millisecondsSince(start);
-        NyBase_DestroyImage(image);
-    });
-    EXPECT_EQ(result, NYBASE_ERR_FILEERROR);
-    EXPECT_GT(memory.rendererKiB, 0) << "the renderer was never seen";
-    EXPECT_LT(memory.rendererKiB, 400 * 1024);
-    EXPECT_LT(memory.ownGrowthKiB, 64 * 1024);
-    EXPECT_LT(tookMs, 20000);
-    // Reduced, as thumbnails read it, and through a reader as the rest.
+    // Reduced, as thumbnails read it.
     NyImage reduced = nullptr;
     EXPECT_EQ(NyImgFmt_LoadReducedImage(path.c_str(), 0, 50, nullptr, 0, 0, &reduced),
               NYBASE_ERR_FILEERROR);
@@ -191,13 +149,35 @@ TEST_F(PageDrawingBounds, ADamagedPageAmongGoodOnesCostsOnlyItself)
             EXPECT_LT(middle.r, 64);
         }
     }
-    // Asked again, the damaged page is not drawn again.
-    const auto again = Clock::now();
+    // Asked again, as a page and for its size, the damaged page is not
+    // drawn again.
+    const uint64_t drawsBefore = PdfRenderer::drawsSent();
     NyImage image = nullptr;
     EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 1, nullptr, 0, 0, &image), NYBASE_ERR_FILEERROR);
-    EXPECT_LT(millisecondsSince(again), 500);
+    NyImgFmtLoadInfo info{};
+    EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 1, &info, 0, 0, nullptr), NYBASE_ERR_FILEERROR);
+    EXPECT_EQ(PdfRenderer::drawsSent(), drawsBefore);
     NyImgFmt_CloseImageReader(reader);
     EXPECT_TRUE(nytest::noPdfRendererLeft());
+}
+
+// A page past the deadline while drawing is remembered as well: asked again
+// it costs no second deadline.
+TEST_F(PageDrawingBounds, APagePastTheDeadlineIsNotDrawnAgain)
+{
+    nytest::TempFolder dir;
+    const std::string path = writePdf(dir, "bomb.pdf", nytest::pdfWithFormBomb(10, 8));
+    PdfRenderer::setCallDeadline(std::chrono::milliseconds(1000));
+    NyImgFmtReader reader = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageReader(path.c_str(), 0, &reader), NYBASE_ERR_OK);
+    const uint64_t drawsBefore = PdfRenderer::drawsSent();
+    for (int time = 0; time < 3; ++time) {
+        NyImage image = nullptr;
+        EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 0, nullptr, 0, 0, &image),
+                  NYBASE_ERR_FILEERROR);
+    }
+    EXPECT_EQ(PdfRenderer::drawsSent(), drawsBefore + 1);
+    NyImgFmt_CloseImageReader(reader);
 }
 
 // Stopped while a page that would draw for minutes is drawn: the load
@@ -227,7 +207,7 @@ TEST_F(PageDrawingBounds, AStoppedReaderEndsItsDrawingAtOnce)
     EXPECT_EQ(NyImgFmt_CloseImageReader(reader), NYBASE_ERR_OK);
 }
 
-TEST_F(PageDrawingBounds, AClosedReaderLeavesNoRenderer)
+TEST_F(PageDrawingBounds, AClosedReaderLeavesNoRendererHoldingItsDocument)
 {
     nytest::TempFolder dir;
     const std::string path = writePdf(dir, "square.pdf", pdfOfPages({kSquare, kSquare}));

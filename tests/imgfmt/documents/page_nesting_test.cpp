@@ -1,26 +1,25 @@
-// PDF pages that save the graphics state deeper than any real document, in
-// their own content or in the forms, tiling patterns, Type 3 glyphs, soft
-// masks and appearances they draw: refused as damaged before the renderer
-// spends gigabytes on them, on every way a page is read. Pages that nest as
-// deep as real ones draw as before.
+// PDF pages that save the graphics state deep, in their own content or in the
+// forms, tiling patterns, Type 3 glyphs, soft masks and appearances they
+// draw, or whose forms, patterns and glyphs draw themselves: each draws, on
+// every way a page is read, as long as drawing it stays within the
+// renderer's bounds (pages that would take gigabytes are damaged, see
+// page_drawing_bounds_test.cpp). Nothing looks at a page before it is drawn.
 #include "document_checks.h"
-#include "documents/pdf_page_nesting.h"
 #include "pdf_files.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
 #include <string>
 
 using namespace imgfmt_test;
-using nyimgfmt::documents::kMaxGraphicsStateNesting;
 
 namespace {
 
 using nytest::repeated;
 
-constexpr size_t kBound = kMaxGraphicsStateNesting;
+// Deeper than real documents nest (a few dozen levels), far from what would
+// take the renderer gigabytes.
+constexpr size_t kDeep = 10000;
 const std::string kSquare = "0 0 1 rg 18 18 36 36 re f\n";
 
 std::string saves(size_t count)
@@ -131,25 +130,20 @@ std::string writePdf(const nytest::TempFolder& dir, const Drawing& drawing)
 
 // As a reader (page count, size, pixels: export, insert and the view), as a
 // first page and as a reduced first page (thumbnails, the check of opened
-// files). A page that draws shows its blue square.
-void expectOnEveryRead(const std::string& path, NyResult expected)
+// files), the page shows its blue square.
+void expectDrawnOnEveryRead(const std::string& path)
 {
     EXPECT_EQ(pageCountOf(path), 1u);
-    EXPECT_EQ(readEverything(path).result, expected);
+    EXPECT_EQ(readEverything(path).result, NYBASE_ERR_OK);
     NyImgFmtLoadInfo info{};
     NyImage image = nullptr;
     EXPECT_EQ(NyImgFmt_LoadImage(path.c_str(), 0, &info, 0, NYBASE_IMGORIGIN_TOP, &image),
-              expected);
+              NYBASE_ERR_OK);
     Image page(image);
     NyImage reduced = nullptr;
     EXPECT_EQ(NyImgFmt_LoadReducedImage(path.c_str(), NYIMGFMT_TYPE_PDF, 50, &info, 0, 0, &reduced),
-              expected);
+              NYBASE_ERR_OK);
     Image thumbnail(reduced);
-    if (expected != NYBASE_ERR_OK) {
-        EXPECT_EQ(image, nullptr);
-        EXPECT_EQ(reduced, nullptr);
-        return;
-    }
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(infoOf(image).width, 200u);
     NyImagePixel middle{};
@@ -163,125 +157,62 @@ struct NestedPage
 {
     const char* name;
     Drawing drawing;
-    NyResult expected;
 };
 
 std::vector<NestedPage> nestedPages()
 {
-    const std::string inlineImageOfSaves = "BI /W " + std::to_string(2 * (kBound + 1)) +
-                                           " /H 1 /BPC 8 /CS /G ID " + repeated("q ", kBound + 1) +
+    const std::string inlineImageOfSaves = "BI /W " + std::to_string(2 * kDeep) +
+                                           " /H 1 /BPC 8 /CS /G ID " + repeated("q ", kDeep) +
                                            "\nEI\n";
-    const NyResult damaged = NYBASE_ERR_FILEERROR;
     const std::string thousandSaves = saves(1000) + restores(1000);
     // A page that draws `drawing` 6,000 levels deep.
     const auto deepAt = [](const std::string& drawing) {
         return saves(6000) + drawing + restores(6000) + kSquare;
     };
     return {
-        {"a thousand nested saves", {saves(1000) + kSquare + restores(1000)}, NYBASE_ERR_OK},
-        {"as deep as the bound", {saves(kBound) + kSquare + restores(kBound)}, NYBASE_ERR_OK},
-        {"one level beyond the bound", {saves(kBound + 1) + kSquare}, damaged},
-        {"many saves, each restored", {repeated("q Q\n", 5 * kBound) + kSquare}, NYBASE_ERR_OK},
-        // The renderer ignores a restore with nothing saved.
-        {"restores before any save", {restores(kBound) + saves(kBound + 1) + kSquare}, damaged},
+        {"a thousand nested saves", {saves(1000) + kSquare + restores(1000)}},
+        {"ten thousand nested saves, never restored", {saves(kDeep) + kSquare}},
+        {"many saves, each restored", {repeated("q Q\n", 5 * kDeep) + kSquare}},
         {"saves in a string, a comment and inline image data",
-         {'(' + saves(kBound + 1) + ") pop\n% " + repeated("q ", kBound + 1) + '\n' +
-          inlineImageOfSaves + kSquare},
-         NYBASE_ERR_OK},
-        {"a form drawn twice, not very deep",
-         {saves(3000) + "/Fm0 Do\n" + restores(3000) + "/Fm0 Do\n" + kSquare,
-          {saves(6000) + restores(6000)}},
-         NYBASE_ERR_OK},
+         {'(' + saves(kDeep) + ") pop\n% " + repeated("q ", kDeep) + '\n' + inlineImageOfSaves +
+          kSquare}},
         {"deep inside a form",
-         {saves(6000) + "/Fm0 Do\n" + restores(6000) + kSquare, {saves(6000)}},
-         damaged},
+         {saves(6000) + "/Fm0 Do\n" + restores(6000) + kSquare, {saves(6000)}}},
         {"deep inside a form drawn by a form",
-         {saves(4000) + "/Fm0 Do\n" + kSquare, {saves(4000) + "/Fm1 Do\n", saves(4000)}},
-         damaged},
+         {saves(4000) + "/Fm0 Do\n" + kSquare, {saves(4000) + "/Fm1 Do\n", saves(4000)}}},
         {"deep inside a form found in the page's resources",
-         {"/Fm0 Do\n" + kSquare, {"/Fm1 Do\n", saves(kBound + 1)}, "", false},
-         damaged},
-        {"deep inside an annotation's appearance", {kSquare, {}, saves(kBound + 1)}, damaged},
-        {"a form that draws itself", {"/Fm0 Do\n" + kSquare, {"q /Fm0 Do Q\n"}}, damaged},
-        {"forms that draw each other",
-         {"/Fm0 Do\n" + kSquare, {"/Fm1 Do\n", "/Fm0 Do\n"}},
-         damaged},
+         {"/Fm0 Do\n" + kSquare, {"/Fm1 Do\n", saves(kDeep)}, "", false}},
+        {"deep inside an annotation's appearance", {kSquare, {}, saves(kDeep)}},
+        {"a form that draws itself", {"/Fm0 Do\n" + kSquare, {"q /Fm0 Do Q\n"}}},
+        {"forms that draw each other", {"/Fm0 Do\n" + kSquare, {"/Fm1 Do\n", "/Fm0 Do\n"}}},
         // The pattern's, the font's and the mask's resources hold them too,
         // as in files whose contents all share one resources dictionary.
         {"a thousand saves in a tiling pattern",
-         with(&Drawing::pattern, thousandSaves, {kFillWithPattern + kSquare}), NYBASE_ERR_OK},
+         with(&Drawing::pattern, thousandSaves, {kFillWithPattern + kSquare})},
         {"deep inside a tiling pattern",
-         with(&Drawing::pattern, saves(6000), {deepAt(kFillWithPattern)}), damaged},
+         with(&Drawing::pattern, saves(6000), {deepAt(kFillWithPattern)})},
         {"a tiling pattern that fills with itself",
-         with(&Drawing::pattern, kFillWithPattern, {kFillWithPattern + kSquare}), damaged},
-        // The fill stays with the state that the form is drawn with.
+         with(&Drawing::pattern, kFillWithPattern, {kFillWithPattern + kSquare})},
         {"a pattern filled deep inside a form drawn after it is set",
          with(&Drawing::pattern, saves(6000),
-              {"/Pattern cs /P0 scn /Fm0 Do\n" + kSquare, {saves(6000) + "0 0 1 1 re f\n"}}),
-         damaged},
-        {"a thousand saves in a Type 3 glyph",
-         with(&Drawing::glyph, thousandSaves, {kShowGlyph + kSquare}), NYBASE_ERR_OK},
-        {"deep inside a Type 3 glyph", with(&Drawing::glyph, saves(6000), {deepAt(kShowGlyph)}),
-         damaged},
+              {"/Pattern cs /P0 scn /Fm0 Do\n" + kSquare, {saves(6000) + "0 0 1 1 re f\n"}})},
+        {"deep inside a Type 3 glyph", with(&Drawing::glyph, saves(6000), {deepAt(kShowGlyph)})},
         {"deep inside a glyph of the font a graphics state sets",
-         with(&Drawing::glyph, saves(6000), {deepAt("q /GS1 gs BT (a) Tj ET Q\n")}), damaged},
-        {"deep inside a form that a glyph finds in the page's resources",
-         with(&Drawing::glyph, "/Fm0 Do\n", {kShowGlyph + kSquare, {saves(kBound + 1)}, "", false}),
-         damaged},
-        {"a thousand saves in a soft mask's group",
-         with(&Drawing::softMask, thousandSaves, {kFillWithMask + kSquare}), NYBASE_ERR_OK},
+         with(&Drawing::glyph, saves(6000), {deepAt("q /GS1 gs BT (a) Tj ET Q\n")})},
+        {"a Type 3 glyph that draws itself",
+         with(&Drawing::glyph, kShowGlyph, {kShowGlyph + kSquare})},
         {"deep inside a soft mask's group",
-         with(&Drawing::softMask, saves(6000), {deepAt(kFillWithMask)}), damaged},
+         with(&Drawing::softMask, saves(6000), {deepAt(kFillWithMask)})},
     };
 }
 
-TEST(PageNesting, DeeperThanTheBoundIsDamagedOnEveryRead)
+TEST(PageNesting, DeepOrSelfDrawingPagesDrawOnEveryRead)
 {
     for (const NestedPage& page : nestedPages()) {
         SCOPED_TRACE(page.name);
         nytest::TempFolder dir;
-        expectOnEveryRead(writePdf(dir, page.drawing), page.expected);
+        expectDrawnOnEveryRead(writePdf(dir, page.drawing));
     }
-}
-
-// The peak of this process's resident memory, in KiB, since it was last
-// reset.
-long peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmHWM:" && status >> value) {
-            return value;
-        }
-    }
-    return -1;
-}
-
-void resetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The 2 MB page that would take the renderer 5 GB is refused at once, and
-// the look at it takes little memory.
-TEST(PageNesting, AMillionSavesAreRefusedAtOnceInLittleMemory)
-{
-    nytest::TempFolder dir;
-    const std::string path = writePdf(dir, {saves(1000000) + kSquare});
-    resetPeakResident();
-    const long before = peakResidentKiB();
-    ASSERT_GT(before, 0);
-    const auto start = std::chrono::steady_clock::now();
-    NyImage image = nullptr;
-    EXPECT_EQ(NyImgFmt_LoadImage(path.c_str(), 0, nullptr, 0, 0, &image), NYBASE_ERR_FILEERROR);
-    const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - start)
-                            .count();
-    EXPECT_EQ(image, nullptr);
-    EXPECT_LT(peakResidentKiB() - before, 32 * 1024);
-    EXPECT_LT(tookMs, 5000);
 }
 
 } // namespace

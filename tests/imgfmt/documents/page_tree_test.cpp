@@ -2,16 +2,18 @@
 // to the root, or claiming more pages than they hold. Each gives a result on
 // every way a document is read, none crashes the reader.
 #include "document_checks.h"
-#include "documents/pdf_page_tree.h"
 #include "pdf_files.h"
 
 #include <gtest/gtest.h>
 
 using namespace imgfmt_test;
-using nyimgfmt::documents::kMaxPageTreeDepth;
 using nytest::PageTreeShape;
 
 namespace {
+
+// Levels of /Pages nodes a tree may nest, the root being the first; real
+// documents nest a few.
+constexpr size_t kMaxPageTreeDepth = 1000;
 
 std::string writePdf(const nytest::TempFolder& dir, const PageTreeShape& shape)
 {

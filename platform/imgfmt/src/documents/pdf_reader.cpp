@@ -1,79 +1,14 @@
 #include "pdf_reader.h"
 
-#include "pdf_page_nesting.h"
-
 #include <fcntl.h>
 #include <sys/mman.h>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace nyimgfmt::documents {
 namespace {
-
-bool isBilevelImage(QPDFObjectHandle dictionary)
-{
-    if (dictionary.getKey("/ImageMask").isBool() &&
-        dictionary.getKey("/ImageMask").getBoolValue()) {
-        return true;
-    }
-    QPDFObjectHandle bits = dictionary.getKey("/BitsPerComponent");
-    if (bits.isInteger() && bits.getIntValue() == 1) {
-        return true;
-    }
-    QPDFObjectHandle filter = dictionary.getKey("/Filter");
-    const auto isBilevelFilter = [](QPDFObjectHandle name) {
-        return name.isName() &&
-               (name.getName() == "/CCITTFaxDecode" || name.getName() == "/JBIG2Decode");
-    };
-    if (isBilevelFilter(filter)) {
-        return true;
-    }
-    if (filter.isArray()) {
-        std::vector<QPDFObjectHandle> filters = filter.getArrayAsVector();
-        for (QPDFObjectHandle& item : filters) {
-            if (isBilevelFilter(item)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool isGrayColourSpace(QPDFObjectHandle space)
-{
-    if (space.isName()) {
-        return space.getName() == "/DeviceGray" || space.getName() == "/CalGray" ||
-               space.getName() == "/G";
-    }
-    if (space.isArray() && space.getArrayNItems() >= 1 && space.getArrayItem(0).isName()) {
-        const std::string family = space.getArrayItem(0).getName();
-        if (family == "/CalGray") {
-            return true;
-        }
-        if (family == "/ICCBased" && space.getArrayNItems() >= 2 &&
-            space.getArrayItem(1).isStream()) {
-            QPDFObjectHandle components = space.getArrayItem(1).getDict().getKey("/N");
-            return components.isInteger() && components.getIntValue() == 1;
-        }
-    }
-    return false;
-}
-
-NyUInt typeOfImage(QPDFObjectHandle dictionary)
-{
-    if (isBilevelImage(dictionary)) {
-        return NYBASE_IMGTYPE_BINARY;
-    }
-    return isGrayColourSpace(dictionary.getKey("/ColorSpace")) ? NYBASE_IMGTYPE_GRAY
-                                                               : NYBASE_IMGTYPE_RGB;
-}
 
 NyUInt roundedDpi(double dpi)
 {
@@ -126,36 +61,33 @@ NyResult documentInMemory(const std::vector<uint8_t>& bytes, UniqueFd* document)
     return NYBASE_ERR_OK;
 }
 
+// The descriptor the renderers read the document through.
+NyResult documentOf(const InputFile& file, UniqueFd* document)
+{
+    if (!file.inMemory()) {
+        document->reset(::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0));
+        return document->valid() ? NYBASE_ERR_OK : NYIMGFMT_ERR_READ;
+    }
+    FileBytesPtr bytes;
+    if (const NyResult read = file.wholeFile(&bytes)) {
+        return read;
+    }
+    return documentInMemory(bytes->data, document);
+}
+
 } // namespace
 
-PdfReader::PdfReader() = default;
-
-PdfReader::~PdfReader() = default;
+PdfReader::PdfReader(UniqueFd document) : m_renderer(std::move(document)) {}
 
 NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
 {
-    std::unique_ptr<PdfReader> created(new PdfReader);
     UniqueFd document;
-    if (file->inMemory()) {
-        if (const NyResult read = file->wholeFile(&created->m_bytes)) {
-            return read;
-        }
-        if (const NyResult copied = documentInMemory(created->m_bytes->data, &document)) {
-            return copied;
-        }
-    } else {
-        document.reset(::fcntl(file->descriptor(), F_DUPFD_CLOEXEC, 0));
-        if (!document.valid()) {
-            return NYIMGFMT_ERR_READ;
-        }
+    if (const NyResult made = documentOf(*file, &document)) {
+        return made;
     }
-    created->m_file = std::move(file);
-    created->m_renderer = std::make_unique<PdfRenderer>(std::move(document));
-    // The renderer opens the document while qpdf reads its structure.
-    created->m_renderer->start();
-    const NyResult checked = created->readStructure();
+    std::unique_ptr<PdfReader> created(new PdfReader(std::move(document)));
     PdfRenderer::Document opened;
-    if (const NyResult result = created->m_renderer->open(&opened)) {
+    if (const NyResult result = created->m_renderer.open(PdfRenderer::deadlineFromNow(), &opened)) {
         return result;
     }
     if (opened.locked) {
@@ -164,43 +96,8 @@ NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
     if (opened.pageCount == 0) {
         return NYBASE_ERR_FILEERROR;
     }
-    if (checked != NYBASE_ERR_OK) {
-        return checked;
-    }
     created->m_pageCount = opened.pageCount;
-    if (created->m_structure) {
-        created->m_pageCount =
-            std::min(opened.pageCount, static_cast<NyUInt>(created->m_structurePages.size()));
-    }
     *reader = std::move(created);
-    return NYBASE_ERR_OK;
-}
-
-// The page tree is checked before anything walks it. A count that claims
-// more pages than the tree holds gives only the pages that are there.
-NyResult PdfReader::readStructure()
-{
-    auto structure = std::make_unique<QPDF>();
-    std::vector<PageLeaf> pages;
-    try {
-        structure->setSuppressWarnings(true);
-        if (m_bytes) {
-            structure->processMemoryFile(m_file->path().c_str(),
-                                         reinterpret_cast<const char*>(m_bytes->data.data()),
-                                         m_bytes->data.size());
-        } else {
-            structure->processFile(m_file->path().c_str());
-        }
-        if (const NyResult walked = pageTreeLeaves(*structure, &pages)) {
-            return walked;
-        }
-    } catch (const std::exception&) {
-        // Rendered without the look into its pages; poppler walks its own
-        // tree without recursion.
-        return NYBASE_ERR_OK;
-    }
-    m_structurePages = std::move(pages);
-    m_structure = std::move(structure);
     return NYBASE_ERR_OK;
 }
 
@@ -209,48 +106,18 @@ NyUInt PdfReader::pageCount() const
     return m_pageCount;
 }
 
-std::optional<PageImage> PdfReader::soleImageOf(NyUInt page)
+NyResult PdfReader::plan(NyUInt page, Deadline deadline, RenderPlan* plan)
 {
-    if (!m_structure || page >= m_structurePages.size()) {
-        return std::nullopt;
+    if (m_damagedPages.count(page) != 0) {
+        return NYBASE_ERR_FILEERROR;
     }
-    try {
-        auto images = QPDFPageObjectHelper(m_structurePages[page].page).getImages();
-        if (images.size() != 1) {
-            return std::nullopt;
-        }
-        QPDFObjectHandle dictionary = images.begin()->second.getDict();
-        QPDFObjectHandle width = dictionary.getKey("/Width");
-        QPDFObjectHandle height = dictionary.getKey("/Height");
-        if (!width.isInteger() || !height.isInteger() || width.getIntValue() <= 0 ||
-            height.getIntValue() <= 0 || width.getIntValue() > INT_MAX ||
-            height.getIntValue() > INT_MAX) {
-            return std::nullopt;
-        }
-        return PageImage{static_cast<NyUInt>(width.getIntValue()),
-                         static_cast<NyUInt>(height.getIntValue()), typeOfImage(dictionary)};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-NyResult PdfReader::plan(NyUInt page, RenderPlan* plan)
-{
     const auto known = m_plans.find(page);
     if (known != m_plans.end()) {
         *plan = known->second;
         return NYBASE_ERR_OK;
     }
-    if (m_damagedPages.count(page) != 0) {
-        return NYBASE_ERR_FILEERROR;
-    }
-    if (m_structure && page < m_structurePages.size() &&
-        checkPageNesting(m_structurePages[page].page, m_structurePages[page].resources) !=
-            NYBASE_ERR_OK) {
-        return refused(page, NYBASE_ERR_FILEERROR);
-    }
     PdfRenderer::PageBox box;
-    if (const NyResult boxed = m_renderer->pageBox(page, &box)) {
+    if (const NyResult boxed = m_renderer.pageBox(page, deadline, &box)) {
         return refused(page, boxed);
     }
     const double width = box.quarterTurned ? box.height : box.width;
@@ -258,8 +125,7 @@ NyResult PdfReader::plan(NyUInt page, RenderPlan* plan)
     if (!(std::isfinite(width) && std::isfinite(height))) {
         return refused(page, NYBASE_ERR_FILEERROR);
     }
-    *plan =
-        planPageRender(std::fabs(width), std::fabs(height), box.quarterTurned, soleImageOf(page));
+    *plan = planPageRender(std::fabs(width), std::fabs(height), box.quarterTurned, box.image);
     m_plans.emplace(page, *plan);
     return NYBASE_ERR_OK;
 }
@@ -275,7 +141,7 @@ NyResult PdfReader::refused(NyUInt page, NyResult result)
 NyResult PdfReader::measure(NyUInt page, PageFacts* facts)
 {
     RenderPlan planned;
-    if (const NyResult planResult = plan(page, &planned)) {
+    if (const NyResult planResult = plan(page, PdfRenderer::deadlineFromNow(), &planned)) {
         return planResult;
     }
     facts->width = planned.width;
@@ -288,8 +154,9 @@ NyResult PdfReader::measure(NyUInt page, PageFacts* facts)
 
 NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder* image)
 {
+    const Deadline deadline = PdfRenderer::deadlineFromNow();
     RenderPlan planned;
-    if (const NyResult planResult = plan(page, &planned)) {
+    if (const NyResult planResult = plan(page, deadline, &planned)) {
         return planResult;
     }
     // A reduced page is rendered at the smaller size itself.
@@ -309,7 +176,7 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
     drawing.height = scaled(planned.height);
     drawing.gray = planned.type != NYBASE_IMGTYPE_RGB;
     const uint8_t* drawn = nullptr;
-    if (const NyResult result = m_renderer->draw(drawing, &drawn)) {
+    if (const NyResult result = m_renderer.draw(drawing, deadline, &drawn)) {
         return refused(page, result);
     }
     ImageHolder created;
@@ -325,7 +192,7 @@ NyResult PdfReader::decode(NyUInt page, const PageRequest& request, ImageHolder*
 
 void PdfReader::stop()
 {
-    m_renderer->stop();
+    m_renderer.stop();
 }
 
 } // namespace nyimgfmt::documents

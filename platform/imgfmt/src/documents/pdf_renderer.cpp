@@ -1,13 +1,7 @@
 #include "pdf_renderer.h"
 
 #include "NyImgFmt.h"
-#include "message_channel.h"
 #include "renderer_launcher.h"
-
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <vector>
@@ -16,45 +10,48 @@ namespace nyimgfmt::documents {
 namespace {
 
 std::atomic<std::chrono::milliseconds::rep> callDeadline{PdfRenderer::kCallDeadline.count()};
+std::atomic<uint64_t> draws{0};
 
-Deadline deadlineFromNow()
+bool send(int channel, const render::Request& request, int descriptor)
 {
-    return std::chrono::steady_clock::now() + std::chrono::milliseconds(callDeadline.load());
+    return descriptor >= 0 ? sendMessage(channel, &request, sizeof request, {descriptor})
+                           : sendMessage(channel, &request, sizeof request);
 }
 
-bool send(int channel, const render::Request& request, int pixels = -1)
+// What a renderer's answer means to the reader; anything else that a
+// renderer, which reads hostile files, might say is a damaged file.
+NyResult resultOf(render::Outcome outcome)
 {
-    return pixels >= 0 ? sendMessage(channel, &request, sizeof request, {pixels})
-                       : sendMessage(channel, &request, sizeof request);
+    switch (outcome) {
+    case render::Outcome::Done:
+        return NYBASE_ERR_OK;
+    case render::Outcome::Refused:
+        return NYIMGFMT_ERR_FORMAT;
+    default:
+        return NYBASE_ERR_FILEERROR;
+    }
 }
 
-// The reply to the call sent last, before the deadline.
-bool receive(int channel, render::Reply* reply)
+std::optional<PageImage> imageOf(const render::Reply& reply)
 {
-    std::vector<UniqueFd> handed;
-    return receiveMessage(channel, reply, sizeof *reply, &handed, deadlineFromNow()) ==
-           Receipt::Message;
+    const NyUInt type = reply.imageType;
+    if (reply.imageWidth == 0 || reply.imageHeight == 0 ||
+        (type != NYBASE_IMGTYPE_BINARY && type != NYBASE_IMGTYPE_GRAY &&
+         type != NYBASE_IMGTYPE_RGB)) {
+        return std::nullopt;
+    }
+    return PageImage{reply.imageWidth, reply.imageHeight, type};
 }
 
 } // namespace
 
-// channel is set before the process is shared and never again; pidfd is set
-// and read under the renderer's lock.
+// The renderer's channel is set before the process is shared and never
+// again; its pidfd and `opened` are set and read under the renderer's lock
+// or by the thread that calls.
 struct PdfRenderer::Process
 {
-    UniqueFd channel;
-    UniqueFd pidfd;
-    // The document is being opened until its reply is taken.
-    bool opening = false;
+    RendererProcess renderer;
     render::Reply opened;
-
-    void end() const
-    {
-        if (pidfd.valid()) {
-            ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGKILL, nullptr, 0);
-        }
-        ::shutdown(channel.get(), SHUT_RDWR);
-    }
 };
 
 void PdfRenderer::setCallDeadline(std::chrono::milliseconds deadline)
@@ -62,13 +59,30 @@ void PdfRenderer::setCallDeadline(std::chrono::milliseconds deadline)
     callDeadline = deadline.count();
 }
 
+Deadline PdfRenderer::deadlineFromNow()
+{
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(callDeadline.load());
+}
+
+uint64_t PdfRenderer::drawsSent()
+{
+    return draws;
+}
+
 PdfRenderer::PdfRenderer(UniqueFd document) : m_document(std::move(document)) {}
 
 PdfRenderer::~PdfRenderer()
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_process) {
-        m_process->end();
+    std::shared_ptr<Process> process;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped) {
+            return; // its renderer was ended then
+        }
+        process = std::move(m_process);
+    }
+    if (process) {
+        keepRenderer(std::move(process->renderer));
     }
 }
 
@@ -77,14 +91,14 @@ void PdfRenderer::stop()
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_stopped = true;
     if (m_process) {
-        m_process->end();
+        m_process->renderer.end();
     }
 }
 
 void PdfRenderer::retire(const std::shared_ptr<Process>& process)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    process->end();
+    process->renderer.end();
     if (m_process == process) {
         m_process.reset();
     }
@@ -96,119 +110,153 @@ NyResult PdfRenderer::stoppedOr(NyResult otherwise)
     return m_stopped ? NYIMGFMT_ERR_STOPPED : otherwise;
 }
 
-void PdfRenderer::start()
+NyResult PdfRenderer::call(const render::Request& request, int descriptor, Deadline deadline,
+                           render::Reply* reply)
 {
-    NyResult result = NYBASE_ERR_OK;
-    started(&result);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (const Try result = this->attempt(request, descriptor, deadline, reply)) {
+            return *result != NYBASE_ERR_OK ? stoppedOr(*result) : resultOf(reply->outcome);
+        }
+    }
+    // Renderers that go before they take a call, one after the other: the
+    // system is short of memory.
+    return stoppedOr(NYBASE_ERR_OUTOFMEMORY);
 }
 
-// The renderer of the document, started when there is none: the zygote's
-// Started brings its pidfd, then it is asked to open the document.
-std::shared_ptr<PdfRenderer::Process> PdfRenderer::started(NyResult* result)
+// The reader's renderer, with the document open, then the call.
+PdfRenderer::Try PdfRenderer::attempt(const render::Request& request, int descriptor,
+                                      Deadline deadline, render::Reply* reply)
 {
+    std::shared_ptr<Process> process;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopped) {
-            *result = NYIMGFMT_ERR_STOPPED;
-            return nullptr;
+        process = m_process;
+    }
+    if (!process) {
+        if (const Try launched = launch(deadline, &process); launched != NYBASE_ERR_OK) {
+            return launched;
         }
-        if (m_process) {
-            return m_process;
+        render::Request open;
+        open.call = render::Call::Open;
+        if (const Try opened =
+                exchange(process, open, m_document.get(), deadline, &process->opened);
+            opened != NYBASE_ERR_OK) {
+            return opened;
         }
     }
+    if (request.call == render::Call::Open) {
+        *reply = process->opened;
+        return NYBASE_ERR_OK;
+    }
+    if (process->opened.outcome != render::Outcome::Done || process->opened.locked != 0) {
+        // Opened again for this call, the document no longer reads.
+        reply->outcome = render::Outcome::Damaged;
+        return NYBASE_ERR_OK;
+    }
+    return exchange(process, request, descriptor, deadline, reply);
+}
+
+// A renderer for the document: a kept one, or a new one once its Started
+// brings its pidfd.
+PdfRenderer::Try PdfRenderer::launch(Deadline deadline, std::shared_ptr<Process>* launched)
+{
     auto process = std::make_shared<Process>();
-    if (const NyResult launched = launchRenderer(m_document.get(), &process->channel)) {
-        *result = launched;
-        return nullptr;
+    if (const NyResult taken = takeRenderer(deadline, &process->renderer)) {
+        return taken;
     }
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopped) {
-            *result = NYIMGFMT_ERR_STOPPED;
-            return nullptr;
+            process->renderer.end();
+            return NYIMGFMT_ERR_STOPPED;
         }
         m_process = process;
     }
-    render::Started hello;
-    std::vector<UniqueFd> handed;
-    const bool isStarted = receiveMessage(process->channel.get(), &hello, sizeof hello, &handed,
-                                          deadlineFromNow()) == Receipt::Message &&
-                           hello.protocol == render::kProtocol && handed.size() == 1;
-    if (isStarted) {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        process->pidfd = std::move(handed.front());
-    }
-    if (!isStarted || !send(process->channel.get(), render::Request())) {
-        retire(process);
-        *result = stoppedOr(NYIMGFMT_ERR_FORMAT);
-        return nullptr;
-    }
-    process->opening = true;
-    return process;
-}
-
-// The renderer with its document open.
-std::shared_ptr<PdfRenderer::Process> PdfRenderer::running(NyResult* result)
-{
-    std::shared_ptr<Process> process = started(result);
-    if (process && process->opening) {
-        process->opening = false;
-        if (!receive(process->channel.get(), &process->opened)) {
-            retire(process);
-            *result = stoppedOr(NYBASE_ERR_FILEERROR);
-            return nullptr;
+    if (!process->renderer.pidfd.valid()) {
+        render::Started started;
+        std::vector<UniqueFd> handed;
+        const Receipt receipt = receiveMessage(process->renderer.channel.get(), &started,
+                                               sizeof started, &handed, deadline);
+        if (receipt == Receipt::Closed) {
+            retire(process); // the zygote went with the request
+            return std::nullopt;
         }
+        if (receipt != Receipt::Message || started.protocol != render::kProtocol ||
+            handed.size() != 1) {
+            retire(process);
+            return receipt == Receipt::TimedOut ? NYBASE_ERR_TIMEOUT : NYIMGFMT_ERR_FORMAT;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        process->renderer.pidfd = std::move(handed.front());
     }
-    return process;
-}
-
-NyResult PdfRenderer::call(const render::Request& request, int pixels, render::Reply* reply)
-{
-    NyResult result = NYBASE_ERR_OK;
-    const std::shared_ptr<Process> process = running(&result);
-    if (!process) {
-        return result;
-    }
-    if (send(process->channel.get(), request, pixels) && receive(process->channel.get(), reply)) {
-        return static_cast<NyResult>(reply->result);
-    }
-    // Past its memory or its deadline, crashed or stopped: this renderer is
-    // done.
-    retire(process);
-    return stoppedOr(NYBASE_ERR_FILEERROR);
-}
-
-NyResult PdfRenderer::open(Document* document)
-{
-    NyResult result = NYBASE_ERR_OK;
-    const std::shared_ptr<Process> process = running(&result);
-    if (!process) {
-        return result;
-    }
-    if (process->opened.result != 0) {
-        return static_cast<NyResult>(process->opened.result);
-    }
-    document->pageCount = process->opened.pageCount;
-    document->locked = process->opened.locked != 0;
+    *launched = std::move(process);
     return NYBASE_ERR_OK;
 }
 
-NyResult PdfRenderer::pageBox(NyUInt page, PageBox* box)
+// The call sent, taken and answered before the deadline; a renderer that
+// fails to answer is done.
+PdfRenderer::Try PdfRenderer::exchange(const std::shared_ptr<Process>& process,
+                                       const render::Request& request, int descriptor,
+                                       Deadline deadline, render::Reply* reply)
+{
+    const int channel = process->renderer.channel.get();
+    if (!send(channel, request, descriptor)) {
+        retire(process);
+        return std::nullopt;
+    }
+    if (request.call == render::Call::Draw) {
+        ++draws;
+    }
+    render::Reply taken;
+    std::vector<UniqueFd> handed;
+    const Receipt receipt = receiveMessage(channel, &taken, sizeof taken, &handed, deadline);
+    if (receipt == Receipt::Closed) {
+        retire(process);
+        return std::nullopt;
+    }
+    if (receipt != Receipt::Message || taken.stage != render::Stage::Taken) {
+        retire(process);
+        return receipt == Receipt::TimedOut ? NYBASE_ERR_TIMEOUT : NYBASE_ERR_FILEERROR;
+    }
+    // Past its memory or its deadline, or crashed, while on the call.
+    if (receiveMessage(channel, reply, sizeof *reply, &handed, deadline) != Receipt::Message ||
+        reply->stage != render::Stage::Answered || !handed.empty()) {
+        retire(process);
+        return NYBASE_ERR_FILEERROR;
+    }
+    return NYBASE_ERR_OK;
+}
+
+NyResult PdfRenderer::open(Deadline deadline, Document* document)
 {
     render::Request request;
-    request.call = render::Call::PageBox;
+    request.call = render::Call::Open;
+    render::Reply reply;
+    if (const NyResult result = call(request, -1, deadline, &reply)) {
+        return result;
+    }
+    document->pageCount = reply.pageCount;
+    document->locked = reply.locked != 0;
+    return NYBASE_ERR_OK;
+}
+
+NyResult PdfRenderer::pageBox(NyUInt page, Deadline deadline, PageBox* box)
+{
+    render::Request request;
+    request.call = render::Call::PageFacts;
     request.page = page;
     render::Reply reply;
-    if (const NyResult result = call(request, -1, &reply)) {
+    if (const NyResult result = call(request, -1, deadline, &reply)) {
         return result;
     }
     box->width = reply.width;
     box->height = reply.height;
     box->quarterTurned = reply.quarterTurned != 0;
+    box->image = imageOf(reply);
     return NYBASE_ERR_OK;
 }
 
-NyResult PdfRenderer::draw(const Drawing& drawing, const uint8_t** rows)
+NyResult PdfRenderer::draw(const Drawing& drawing, Deadline deadline, const uint8_t** rows)
 {
     const uint64_t bytes = uint64_t{drawing.width} * drawing.height * (drawing.gray ? 1 : 3);
     if (m_pixels.size() < bytes) {
@@ -226,7 +274,7 @@ NyResult PdfRenderer::draw(const Drawing& drawing, const uint8_t** rows)
     request.height = drawing.height;
     request.gray = drawing.gray ? 1 : 0;
     render::Reply reply;
-    if (const NyResult result = call(request, m_pixels.descriptor(), &reply)) {
+    if (const NyResult result = call(request, m_pixels.descriptor(), deadline, &reply)) {
         return result;
     }
     *rows = m_pixels.rows();

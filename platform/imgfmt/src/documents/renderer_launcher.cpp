@@ -1,10 +1,12 @@
 #include "renderer_launcher.h"
 
 #include "NyImgFmt.h"
-#include "message_channel.h"
+#include "pidfd.h"
 #include "render_protocol.h"
 
+#include <fcntl.h>
 #include <link.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -20,6 +22,11 @@ extern char** environ;
 
 namespace nyimgfmt::documents {
 namespace {
+
+// Renderers kept between documents: enough for a few readers opened at once,
+// each new reader then costs no process. An idle renderer gives back the
+// memory its last document took a moment after it closed.
+constexpr size_t kKeptRenderers = 4;
 
 struct ModuleSearch
 {
@@ -59,9 +66,8 @@ std::string moduleFolder()
 }
 
 // The renderer's environment: this process's, with malloc asked for huge
-// pages where the system gives them on request. A renderer is new for each
-// document, and a page fault for every 4 KiB of a page's bitmap costs more
-// than drawing the page.
+// pages where the system gives them on request, as a page fault for every
+// 4 KiB of a page's bitmap costs more than drawing the page.
 std::vector<std::string> rendererEnvironment()
 {
     constexpr char kTunables[] = "GLIBC_TUNABLES=";
@@ -79,38 +85,98 @@ std::vector<std::string> rendererEnvironment()
     return environment;
 }
 
-// The zygote of this process; reached under its lock only.
-class Zygote
+// The zygote's standard descriptors lead to /dev/null, and it holds no other
+// descriptor of this process's but its channel.
+struct ZygoteDescriptors
+{
+    explicit ZygoteDescriptors(int channel)
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, channel, render::kZygoteChannel);
+        posix_spawn_file_actions_addclosefrom_np(&actions, render::kZygoteChannel + 1);
+    }
+    ~ZygoteDescriptors() { posix_spawn_file_actions_destroy(&actions); }
+    ZygoteDescriptors(const ZygoteDescriptors&) = delete;
+    ZygoteDescriptors& operator=(const ZygoteDescriptors&) = delete;
+
+    posix_spawn_file_actions_t actions{};
+};
+
+// The zygote of this process and the renderers kept; reached under its lock
+// only.
+class Renderers
 {
 public:
-    static Zygote& instance()
+    static Renderers& instance()
     {
         // Never destroyed: threads may still read while the process ends,
         // and the zygote ends with the process anyway.
-        static Zygote* const zygote = new Zygote;
-        return *zygote;
+        static Renderers* const renderers = new Renderers;
+        return *renderers;
     }
 
-    NyResult spawn(int channel, int document)
+    NyResult take(Deadline deadline, RendererProcess* renderer)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        while (!m_kept.empty()) {
+            RendererProcess kept = std::move(m_kept.back());
+            m_kept.pop_back();
+            if (isWaiting(kept)) {
+                *renderer = std::move(kept);
+                return NYBASE_ERR_OK;
+            }
+            kept.end();
+        }
+        return spawn(deadline, renderer);
+    }
+
+    void keep(RendererProcess renderer)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_kept.size() < kKeptRenderers) {
+            m_kept.push_back(std::move(renderer));
+        } else {
+            renderer.end();
+        }
+    }
+
+private:
+    // A kept renderer says nothing until it is called: one whose channel
+    // holds a message or closed went, or is of no use.
+    static bool isWaiting(const RendererProcess& renderer)
+    {
+        pollfd watched{renderer.channel.get(), POLLIN | POLLRDHUP, 0};
+        return ::poll(&watched, 1, 0) == 0;
+    }
+
+    NyResult spawn(Deadline deadline, RendererProcess* renderer)
+    {
+        int ends[2] = {-1, -1};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+            return NYBASE_ERR_OUTOFMEMORY;
+        }
+        UniqueFd mine(ends[0]);
+        const UniqueFd theirs(ends[1]);
         const render::SpawnRequest request;
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!m_channel.valid()) {
-                if (const NyResult started = start()) {
+                if (const NyResult started = startZygote(deadline)) {
                     return started;
                 }
             }
-            if (sendMessage(m_channel.get(), &request, sizeof request, {channel, document})) {
+            if (sendMessage(m_channel.get(), &request, sizeof request, {theirs.get()})) {
+                renderer->channel = std::move(mine);
                 return NYBASE_ERR_OK;
             }
-            end();
+            endZygote();
         }
         return NYIMGFMT_ERR_FORMAT;
     }
 
-private:
-    NyResult start()
+    NyResult startZygote(Deadline deadline)
     {
         int ends[2] = {-1, -1};
         if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -119,10 +185,7 @@ private:
         UniqueFd mine(ends[0]);
         const UniqueFd theirs(ends[1]);
         const std::string path = rendererPath();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, theirs.get(), render::kZygoteChannel);
-        posix_spawn_file_actions_addclosefrom_np(&actions, render::kZygoteChannel + 1);
+        const ZygoteDescriptors descriptors(theirs.get());
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t none;
@@ -139,10 +202,9 @@ private:
         }
         variables.push_back(nullptr);
         pid_t pid = -1;
-        const int failed =
-            ::posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, variables.data());
+        const int failed = ::posix_spawn(&pid, path.c_str(), &descriptors.actions, &attributes,
+                                         arguments, variables.data());
         posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
         if (failed != 0) {
             if (!m_failureTold) {
                 m_failureTold = true;
@@ -151,48 +213,74 @@ private:
             }
             return NYIMGFMT_ERR_UNSUPPORTED;
         }
-        m_pid = pid;
+        // Its pid is not used: once it went, a program that lets its
+        // children be reaped for it may have given that pid to another.
+        render::ZygoteStarted started;
+        std::vector<UniqueFd> handed;
+        if (receiveMessage(mine.get(), &started, sizeof started, &handed, deadline) !=
+                Receipt::Message ||
+            started.protocol != render::kProtocol || handed.size() != 1) {
+            // Closing its channel ends it, should it still run.
+            return NYIMGFMT_ERR_FORMAT;
+        }
+        m_pidfd = std::move(handed.front());
         m_channel = std::move(mine);
         return NYBASE_ERR_OK;
     }
 
-    // The zygote went or cannot be reached: it is ended and reaped.
-    void end()
+    // The zygote went or cannot be reached: it is ended and reaped; its
+    // renderers end with it.
+    void endZygote()
     {
         m_channel.reset();
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
+        if (m_pidfd.valid()) {
+            killThrough(m_pidfd.get());
+            siginfo_t ended{};
+            ::waitid(P_PIDFD, static_cast<id_t>(m_pidfd.get()), &ended, WEXITED);
+            m_pidfd.reset();
         }
+        for (const RendererProcess& kept : m_kept) {
+            kept.end();
+        }
+        m_kept.clear();
     }
 
     std::mutex m_mutex;
     UniqueFd m_channel;
-    pid_t m_pid = -1;
+    UniqueFd m_pidfd;
     bool m_failureTold = false;
+    std::vector<RendererProcess> m_kept;
 };
 
 } // namespace
+
+void RendererProcess::end() const
+{
+    if (pidfd.valid()) {
+        killThrough(pidfd.get());
+    }
+    ::shutdown(channel.get(), SHUT_RDWR);
+}
 
 std::string rendererPath()
 {
     return moduleFolder() + '/' + render::kRendererName;
 }
 
-NyResult launchRenderer(int document, UniqueFd* channel)
+NyResult takeRenderer(Deadline deadline, RendererProcess* renderer)
 {
-    int ends[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
-        return NYBASE_ERR_OUTOFMEMORY;
+    return Renderers::instance().take(deadline, renderer);
+}
+
+void keepRenderer(RendererProcess renderer)
+{
+    render::Request close;
+    close.call = render::Call::Close;
+    if (sendMessage(renderer.channel.get(), &close, sizeof close)) {
+        Renderers::instance().keep(std::move(renderer));
+    } else {
+        renderer.end();
     }
-    UniqueFd mine(ends[0]);
-    const UniqueFd theirs(ends[1]);
-    if (const NyResult spawned = Zygote::instance().spawn(theirs.get(), document)) {
-        return spawned;
-    }
-    *channel = std::move(mine);
-    return NYBASE_ERR_OK;
 }
 
 } // namespace nyimgfmt::documents
