@@ -32,23 +32,28 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
 # run BUILD REP BENCH_ARGS...: one run of the bench against libs[BUILD],
-# stopped unless every library file it read through is below that folder.
+# stopped unless every library file it read through is below that folder;
+# the first run of each build lists them.
 run() {
-    local lib=${libs[$1]} out=$results/$1.$2 read=0 file
+    local build=$1 rep=$2 found=0 file
+    local lib=${libs[$build]} out=$results/$build.$rep
     shift 2
     LD_LIBRARY_PATH=$lib taskset -c "$cpus" "$bench" --benchmark_format=csv "$@" \
         >"$out.csv" 2>"$out.err" || { cat "$out.err" >&2; exit 1; }
     while read -r file; do
         case $file in
-        "$lib"/*/libTavImgFmtDocuments.so) read=1 ;;
+        "$lib"/*/libTavImgFmtDocuments.so) found=1 ;;
         "$lib"/*) ;;
-        *) read=2; break ;;
+        *) found=2; break ;;
         esac
     done < <(sed -n 's/^reading through //p' "$out.err")
-    if [ $read != 1 ]; then
+    if [ $found != 1 ]; then
         echo "not read through $lib alone:" >&2
         grep '^reading through' "$out.err" >&2
         exit 1
+    fi
+    if [ "$rep" = 0 ]; then
+        sed -n "s/^reading through /$(tr 01 AB <<<"$build") read through /p" "$out.err"
     fi
 }
 
@@ -67,7 +72,7 @@ done
 for csv in "$results"/*.csv; do
     build=$(basename "$csv" | cut -c1 | tr 01 AB)
     tail -n +2 "$csv" | awk -F, -v build="$build" '
-        { gsub(/"|newReaders\/|\/real_time/, "", $1) }
+        { gsub(/"|newReaders\/|\/process_time|\/real_time/, "", $1) }
         $9 == "true" { print $1 " failed: " $10 > "/dev/stderr"; exit 1 }
         { print $1, build, $NF, $3 }'
 done | sort -k1,1 -k2,2 | awk '
