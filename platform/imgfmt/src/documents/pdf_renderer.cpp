@@ -113,7 +113,9 @@ NyResult PdfRenderer::stoppedOr(NyResult otherwise)
 NyResult PdfRenderer::call(const render::Request& request, int descriptor, Deadline deadline,
                            render::Reply* reply)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A renderer, then the zygote that would fork the next, may have gone.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (const Try result = this->attempt(request, descriptor, deadline, reply)) {
             return *result != NYBASE_ERR_OK ? stoppedOr(*result) : resultOf(reply->outcome);
         }

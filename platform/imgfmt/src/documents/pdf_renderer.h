@@ -9,7 +9,7 @@
 // the renderer works on it, finds the document or page damaged. A renderer
 // that went while it was not working on a call (the system's out-of-memory
 // killer, its zygote gone) costs nothing: the call starts another renderer
-// on the same document and is made once more.
+// on the same document and is made again.
 #ifndef NYIMGFMT_DOCUMENTS_PDF_RENDERER_H
 #define NYIMGFMT_DOCUMENTS_PDF_RENDERER_H
 
