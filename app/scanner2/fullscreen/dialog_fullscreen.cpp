@@ -86,7 +86,7 @@ void Dialog_FullScreen::showImage()
 
 void Dialog_FullScreen::showLoadedPage(LoadedPage& page)
 {
-    m_pageCount = page.pageCount;
+    m_pageCount = pageCountAfter(page, m_pageCount);
     if (page.image != nullptr) {
         ui->view->adoptImage(page.image.release());
     }

@@ -48,7 +48,7 @@ void MainWindow::showLoadedPage(LoadedPage& page)
     if (page.path != m_currFilePath) {
         return;
     }
-    m_pageCount = page.pageCount;
+    m_pageCount = pageCountAfter(page, m_pageCount);
     if (m_viewShowsIntake) {
         // A run's page took the view since; the finish shows this one again.
         updateActionStatus();

@@ -42,6 +42,11 @@ LoadedPage read(const QString& path, int index, StoppableRead& stoppable)
 
 } // namespace
 
+int pageCountAfter(const LoadedPage& page, int known)
+{
+    return page.pageCount > 0 ? page.pageCount : known;
+}
+
 struct PageLoader::Queue
 {
     struct Request

@@ -29,6 +29,13 @@ struct LoadedPage
     nybase::ImagePtr image;
 };
 
+// The page count of a file to go on with once `page` of it came, when
+// `known` was its count before: the count read whenever the file opened (it
+// may have been rewritten), else the known one, so that a file away for a
+// moment, or a renderer lost while it opened the file, costs the page asked
+// for alone. A newly current file's count is known as 0 until a read opens it.
+int pageCountAfter(const LoadedPage& page, int known);
+
 class PageLoader : public QObject
 {
     Q_OBJECT

@@ -219,6 +219,8 @@ private slots:
     void aDamagedFileLeavesTheListUsable();
     void aPageThatCannotBeReadIsNamed_data();
     void aPageThatCannotBeReadIsNamed();
+    void aFileAwayForAMomentCostsOnlyThePageAskedFor_data();
+    void aFileAwayForAMomentCostsOnlyThePageAskedFor();
     void everyPageOfALyingPageTreeIsShownOrNamed();
     void closingDuringASlowPageDoesNotWaitForIt();
     void aNewlyCurrentDocumentIsReadOnce();
@@ -237,6 +239,8 @@ private:
     QStringList cachedPages(int count);
     QString copyOf(int file, const QString& name);
     void makeCurrent(int index);
+    void showByPageField(int page);
+    void verifyShownPage(int page);
     void verifyShownOrNamed(int page);
 
     Translations m_translations;
@@ -909,9 +913,54 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed()
     QCOMPARE(probe()->statusLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-// Shows page `page` of the current file by the page field and checks that
-// it is either shown or named as unreadable.
-void TestPagesFromWindow::verifyShownOrNamed(int page)
+void TestPagesFromWindow::aFileAwayForAMomentCostsOnlyThePageAskedFor_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::newRow("TIFF of 5 pages") << 2;
+    QTest::newRow("PDF of 3 pages") << 3;
+}
+
+// A listed document moved away while its second page is asked for, and
+// back: that page is named, and the page commands and the page field reach
+// every page of it again, the one missed too.
+void TestPagesFromWindow::aFileAwayForAMomentCostsOnlyThePageAskedFor()
+{
+    QFETCH(int, file);
+    const QString document = m_files[file];
+    const QString away = document + QStringLiteral(".away");
+    const int pages = m_pages[file];
+    openFiles({document});
+    QCOMPARE(probe()->pageCount(), pages);
+
+    QVERIFY(QFile::rename(document, away));
+    m_answerer->setAnswer(QMessageBox::No);
+    QVERIFY(probe()->triggerAndWait("act_nextPage"));
+    QCOMPARE(probe()->multiIndex(), 1);
+    QVERIFY(probe()->shownSize().isEmpty());
+    QVERIFY(window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"))->isVisible());
+    QCOMPARE(probe()->statusText(),
+             QString("Page 2 of %1 could not be read").arg(QFileInfo(document).fileName()));
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+    QCOMPARE(m_answerer->seenBoxes().first().text, QString("File lost; delete?"));
+    QCOMPARE(probe()->listedFiles(), QStringList{document});
+    QCOMPARE(probe()->pageCount(), pages);
+    QCOMPARE(probe()->pageEditor()->text(), QStringLiteral("2/%1").arg(pages));
+
+    QVERIFY(QFile::rename(away, document));
+    QVERIFY(probe()->triggerAndWait("act_nextPage"));
+    verifyShownPage(2);
+    showByPageField(1);
+    verifyShownPage(1);
+    QVERIFY(probe()->triggerAndWait("act_lastPage"));
+    verifyShownPage(pages - 1);
+    QVERIFY(probe()->triggerAndWait("act_firstPage"));
+    verifyShownPage(0);
+    QCOMPARE(probe()->pageEditor()->text(), QStringLiteral("1/%1").arg(pages));
+    QCOMPARE(m_answerer->seenBoxes().size(), 1);
+}
+
+// Types page `page` (0-based) into the page field, as an operator does.
+void TestPagesFromWindow::showByPageField(int page)
 {
     QLineEdit* field = probe()->pageEditor();
     field->setFocus();
@@ -919,6 +968,21 @@ void TestPagesFromWindow::verifyShownOrNamed(int page)
     QTest::keyClicks(field, QString::number(page + 1));
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(probe()->waitForShownPage());
+}
+
+// Page `page` of the current file is in the view, with no note about it.
+void TestPagesFromWindow::verifyShownPage(int page)
+{
+    QCOMPARE(probe()->multiIndex(), page);
+    QVERIFY(!probe()->shownSize().isEmpty());
+    QVERIFY(!window()->findChild<QLabel*>(QStringLiteral("lbl_unreadablePage"))->isVisible());
+}
+
+// Shows page `page` of the current file by the page field and checks that
+// it is either shown or named as unreadable.
+void TestPagesFromWindow::verifyShownOrNamed(int page)
+{
+    showByPageField(page);
     QCOMPARE(probe()->multiIndex(), page);
     NyImage shown = nullptr;
     probe()->view()->getImage(&shown);

@@ -112,6 +112,7 @@ private slots:
     void walksFilesAndPagesWithKeys();
     void walksWithTheButtons();
     void unreadableFileShowsAnEmptyViewAndStillWalks();
+    void aFileAwayForAMomentCostsOnlyThePageAskedFor();
     void nothingHappensWithoutACurrentPage();
     void controlsFadeWhileTheMouseRests();
     void everyWayOutReturnsToTheWindow_data();
@@ -255,6 +256,33 @@ void TestFullScreenFromWindow::unreadableFileShowsAnEmptyViewAndStillWalks()
     QCOMPARE(painted.pixelColor(painted.width() / 2, painted.height() / 3), QColor(Qt::black));
     pressKey(viewer, Qt::Key_Left);
     QCOMPARE(shownWidth(viewer), 140);
+}
+
+// A file moved away while its second page is asked for, and back: that
+// page stays black, and the page buttons reach the file's other pages.
+void TestFullScreenFromWindow::aFileAwayForAMomentCostsOnlyThePageAskedFor()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString document = folder.filePath(QStringLiteral("c.tif"));
+    const QString away = document + QStringLiteral(".away");
+    QVERIFY(QFile::copy(m_names[2], document));
+    QCOMPARE(probe()->thumb()->addItem(document, true), NyResult(NYBASE_ERR_OK));
+
+    Dialog_FullScreen* viewer = openViewer(m_names.size(), 0);
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(shownWidth(viewer), 120);
+    QVERIFY(QFile::rename(document, away));
+    QVERIFY(clickAndWait(viewer, "btn_next"));
+    QCOMPARE(shownWidth(viewer), 0);
+    QCOMPARE(buttonStates(viewer), QStringLiteral("1110"));
+
+    QVERIFY(QFile::rename(away, document));
+    QVERIFY(clickAndWait(viewer, "btn_next"));
+    QCOMPARE(shownWidth(viewer), 122);
+    QCOMPARE(buttonStates(viewer), QStringLiteral("1100"));
+    QVERIFY(clickAndWait(viewer, "btn_pre"));
+    QCOMPARE(shownWidth(viewer), 121);
 }
 
 void TestFullScreenFromWindow::nothingHappensWithoutACurrentPage()
