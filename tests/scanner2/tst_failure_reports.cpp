@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,7 +68,10 @@ QString writeDeepPdf(const QString& path)
 }
 
 // Accepts the next file chooser with the named files of its folder, after
-// noting the folder it started in.
+// noting the folder it started in. The names are typed without completion,
+// so that the chooser hands them over in the typed order: completion selects
+// them in the chooser's list, and the list's sorting, which may come even
+// after the chooser is accepted, puts that selection in the list's order.
 ModalAnswerer::Handler chooseFiles(const QString& folder, const QStringList& names,
                                    QStringList* startFolders)
 {
@@ -86,8 +90,9 @@ ModalAnswerer::Handler chooseFiles(const QString& folder, const QStringList& nam
         for (const QString& name : names) {
             quoted << QLatin1Char('"') + name + QLatin1Char('"');
         }
-        chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(quoted.join(QLatin1Char(' ')));
+        auto* nameEdit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QSignalBlocker noCompletion(nameEdit);
+        nameEdit->setText(quoted.join(QLatin1Char(' ')));
         QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
     };
 }
@@ -166,8 +171,9 @@ void TestFailureReports::unreadableFilesStayOutAndAreNamed_data()
 }
 
 // A cut-off JPEG, a text file named .pdf and a PDF with a page tree nested
-// too deep are not listed; one message names them, and the readable file of
-// the same choice joins the list and is shown.
+// too deep are not listed; one message names them in the order they were
+// chosen in, and the readable file of the same choice joins the list and is
+// shown.
 void TestFailureReports::unreadableFilesStayOutAndAreNamed()
 {
     QFETCH(QString, how);
