@@ -861,7 +861,7 @@ void TestPagesFromWindow::aPageThatCannotBeReadIsNamed_data()
     QTest::newRow("emptied") << "photo.jpg" << 0 << 0 << QByteArray();
     QTest::newRow("a PDF page nested too deep")
         << "nested.pdf" << 3 << 0
-        << QByteArray("q\n").repeated(10001) + "0 0 1 rg 20 20 60 60 re f";
+        << QByteArray("q\n").repeated(1000000) + "0 0 1 rg 20 20 60 60 re f";
     // Beyond what poppler may spend on a page, wherever its saves hide.
     QTest::newRow("a PDF page too costly to draw")
         << "costly.pdf" << 3 << 0
