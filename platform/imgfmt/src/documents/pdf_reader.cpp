@@ -79,7 +79,9 @@ NyResult documentOf(const InputFile& file, UniqueFd* document)
 
 PdfReader::PdfReader(UniqueFd document) : m_renderer(std::move(document)) {}
 
-NyResult PdfReader::open(InputFilePtr file, std::unique_ptr<PageReader>* reader)
+// The codec table passes the file by value.
+NyResult PdfReader::open(InputFilePtr file, // NOLINT(performance-unnecessary-value-param)
+                         std::unique_ptr<PageReader>* reader)
 {
     UniqueFd document;
     if (const NyResult made = documentOf(*file, &document)) {
