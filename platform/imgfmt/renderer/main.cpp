@@ -55,7 +55,11 @@ constexpr int kKeptHeap = 64 << 20;
 
 void ignorePopplerMessage(const std::string&, void*) {}
 
-void warmUp()
+// The warm-up page's document, which the zygote and its renderers keep open
+// while they run: poppler sets up its global state anew whenever its last
+// open document closes, which would cost each new document of a renderer
+// more than opening it.
+std::unique_ptr<poppler::document> warmUp()
 {
     try {
         QPDF structure;
@@ -64,12 +68,9 @@ void warmUp()
         structure.getAllPages();
     } catch (const std::exception&) {
     }
-    const std::unique_ptr<poppler::document> document(
+    std::unique_ptr<poppler::document> document(
         poppler::document::load_from_raw_data(kWarmUpPage, sizeof kWarmUpPage - 1));
-    if (!document) {
-        return;
-    }
-    const std::unique_ptr<poppler::page> page(document->create_page(0));
+    const std::unique_ptr<poppler::page> page(document ? document->create_page(0) : nullptr);
     if (page) {
         poppler::page_renderer renderer;
         renderer.set_render_hints(poppler::page_renderer::antialiasing |
@@ -77,6 +78,7 @@ void warmUp()
         renderer.set_image_format(poppler::image::format_rgb24);
         renderer.render_page(page.get(), kWarmUpDpi, kWarmUpDpi);
     }
+    return document;
 }
 
 void reapRenderers(int)
@@ -211,7 +213,7 @@ int main(int argc, char** argv)
     }
     const sigset_t held = reapingHeld();
     poppler::set_debug_error_function(ignorePopplerMessage, nullptr);
-    warmUp();
+    const std::unique_ptr<poppler::document> keptOpen = warmUp();
     const pid_t zygote = ::getpid();
     Spare spare;
     forkSpare(zygote, held, &spare);
