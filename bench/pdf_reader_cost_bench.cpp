@@ -10,6 +10,7 @@
 // and bench/compare_pdf_readers.sh alternates two builds. Before measuring,
 // it prints the library, plugin and renderer that it really reads through.
 #include "NyImgFmt.h"
+#include "pdf_files.h"
 #include "temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -93,28 +94,13 @@ void writeTextPage(const std::string& path)
     const std::string stream = content.str();
     const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 5 0 R"
                              " /Resources << /Font << /F1 4 0 R >> >> >>";
-    const std::vector<std::string> objects = {
+    const std::string pdf = nytest::pdfOfObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         page,
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "endstream",
-    };
-    std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const size_t offset : offsets) {
-        char entry[21];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+        nytest::streamObject("", stream),
+    });
     std::ofstream(path, std::ios::binary) << pdf;
 }
 
@@ -242,33 +228,20 @@ void newReaders(benchmark::State& state, Work work, Page page)
     state.counters["reader_ms"] = 1000 * readerSeconds / readers;
 }
 
+// One thread and four, wall time of the whole, CPU of this process.
+void readerRuns(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("threads")
+        ->Arg(1)
+        ->Arg(4)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(newReaders, previewScan, Work::preview, Page::scan)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(newReaders, previewText, Work::preview, Page::text)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(newReaders, pageCountScan, Work::pageCount, Page::scan)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(newReaders, pageCountText, Work::pageCount, Page::text)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK_CAPTURE(newReaders, previewScan, Work::preview, Page::scan)->Apply(readerRuns);
+BENCHMARK_CAPTURE(newReaders, previewText, Work::preview, Page::text)->Apply(readerRuns);
+BENCHMARK_CAPTURE(newReaders, pageCountScan, Work::pageCount, Page::scan)->Apply(readerRuns);
+BENCHMARK_CAPTURE(newReaders, pageCountText, Work::pageCount, Page::text)->Apply(readerRuns);
