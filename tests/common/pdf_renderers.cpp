@@ -17,6 +17,7 @@ namespace {
 // renderer's while it holds a document.
 constexpr char kZygoteName[] = "tavimgfmt-pdf-r";
 constexpr char kRendererName[] = "pdf-renderer";
+constexpr char kIdleName[] = "pdf-idle";
 
 struct ProcessEntry
 {
@@ -95,9 +96,25 @@ std::set<pid_t> pdfRenderers()
         [](const ProcessEntry& process) { return process.name == kRendererName; });
 }
 
+std::set<pid_t> pdfIdleRenderers()
+{
+    return zygoteChildren([](const ProcessEntry& process) { return process.name == kIdleName; });
+}
+
 std::set<pid_t> pdfRendererProcesses()
 {
     return zygoteChildren([](const ProcessEntry&) { return true; });
+}
+
+std::set<pid_t> zombieChildren()
+{
+    std::set<pid_t> found;
+    for (const ProcessEntry& process : processes()) {
+        if (process.parent == getpid() && process.state == 'Z') {
+            found.insert(process.pid);
+        }
+    }
+    return found;
 }
 
 bool noPdfRendererLeft(int timeoutMs)

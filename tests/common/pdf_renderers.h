@@ -13,6 +13,8 @@ namespace nytest {
 
 // The renderers that hold a document.
 std::set<pid_t> pdfRenderers();
+// The renderers kept for the next document.
+std::set<pid_t> pdfIdleRenderers();
 // Every process of the zygote's: spare, idle and holding a document.
 std::set<pid_t> pdfRendererProcesses();
 // The zygote, or 0 when none runs.
@@ -23,6 +25,8 @@ pid_t pdfZygote();
 bool noPdfRendererLeft(int timeoutMs = 2000);
 // True once none of these processes is left, waiting up to timeoutMs.
 bool processesGone(const std::set<pid_t>& processes, int timeoutMs = 5000);
+// This process's children that ended and were not reaped.
+std::set<pid_t> zombieChildren();
 
 } // namespace nytest
 

@@ -162,11 +162,11 @@ bool forkSpare(pid_t zygote, const sigset_t& held, Spare* spare)
         becomeRenderer(zygote, std::move(spareEnd));
     }
     UniqueFd pidfd(renderer > 0 ? pidfdOf(renderer) : -1);
+    if (renderer > 0 && !pidfd.valid()) {
+        ::kill(renderer, SIGKILL);
+    }
     ::sigprocmask(SIG_UNBLOCK, &held, nullptr);
     if (!pidfd.valid()) {
-        if (renderer > 0) {
-            ::kill(renderer, SIGKILL);
-        }
         return false;
     }
     *spare = Spare{std::move(pidfd), std::move(zygoteEnd)};
@@ -188,14 +188,10 @@ void handOut(Spare& spare, const UniqueFd& channel)
     spare = Spare();
 }
 
-// The library ends the zygote through this pidfd, which cannot name another
-// process than this one.
 bool introduceItself()
 {
-    const UniqueFd self(pidfdOf(::getpid()));
     const render::ZygoteStarted started;
-    return self.valid() && nyimgfmt::documents::sendMessage(render::kZygoteChannel, &started,
-                                                            sizeof started, {self.get()});
+    return nyimgfmt::documents::sendMessage(render::kZygoteChannel, &started, sizeof started);
 }
 
 } // namespace

@@ -202,8 +202,14 @@ TEST_F(PageDrawingBounds, AStoppedReaderEndsItsDrawingAtOnce)
     EXPECT_EQ(load.get(), NYIMGFMT_ERR_STOPPED);
     EXPECT_LT(millisecondsSince(stopped), 1000);
     EXPECT_TRUE(nytest::noPdfRendererLeft());
-    NyImage image = nullptr;
-    EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 0, nullptr, 0, 0, &image), NYIMGFMT_ERR_STOPPED);
+    // Later loads start no renderer, nor take one kept for others.
+    const std::set<pid_t> renderers = nytest::pdfRendererProcesses();
+    for (int time = 0; time < 2; ++time) {
+        NyImage image = nullptr;
+        EXPECT_EQ(NyImgFmt_LoadImageFromReader(reader, 0, nullptr, 0, 0, &image),
+                  NYIMGFMT_ERR_STOPPED);
+    }
+    EXPECT_EQ(nytest::pdfRendererProcesses(), renderers);
     EXPECT_EQ(NyImgFmt_CloseImageReader(reader), NYBASE_ERR_OK);
 }
 

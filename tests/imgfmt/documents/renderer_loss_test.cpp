@@ -13,8 +13,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace imgfmt_test;
@@ -116,6 +118,7 @@ TEST_F(RendererLoss, AZygoteKilledBetweenPagesCostsNoPageAndLeavesNothing)
     const pid_t next = nytest::pdfZygote();
     EXPECT_NE(next, 0);
     EXPECT_NE(next, zygote);
+    EXPECT_EQ(nytest::zombieChildren(), std::set<pid_t>{}) << "the old zygote was not reaped";
 
     NyImgFmtReader fresh = nullptr;
     ASSERT_EQ(NyImgFmt_OpenImageReader(m_path.c_str(), 0, &fresh), NYBASE_ERR_OK);
@@ -128,9 +131,14 @@ TEST_F(RendererLoss, AZygoteKilledBetweenPagesCostsNoPageAndLeavesNothing)
 TEST_F(RendererLoss, ARendererHoldsItsChannelAndItsDocumentOnly)
 {
     const std::string document = std::filesystem::canonical(m_path).string();
-    for (const pid_t renderer : nytest::pdfRenderers()) {
+    const std::set<pid_t> renderers = nytest::pdfRenderers();
+    ASSERT_EQ(renderers.size(), m_readers.size());
+    for (const pid_t renderer : renderers) {
         SCOPED_TRACE("renderer " + std::to_string(renderer));
         const std::filesystem::path fds = "/proc/" + std::to_string(renderer) + "/fd";
+        if (::access(fds.c_str(), R_OK | X_OK) != 0) {
+            GTEST_SKIP() << "a renderer's descriptors are listed to root only";
+        }
         int channels = 0;
         for (const auto& entry : std::filesystem::directory_iterator(fds)) {
             const int fd = std::stoi(entry.path().filename().string());
@@ -145,6 +153,27 @@ TEST_F(RendererLoss, ARendererHoldsItsChannelAndItsDocumentOnly)
         }
         EXPECT_EQ(channels, 1);
     }
+}
+
+// One that read a hostile file may be in any state: it is ended with its
+// reader, not kept for the next document.
+TEST_F(RendererLoss, ARendererThatFoundItsDocumentDamagedIsNotKept)
+{
+    killAndWait(nytest::pdfIdleRenderers());
+    const std::string deep = m_dir.file("deep.pdf");
+    const std::string pdf = nytest::pdfWithPageTree({2000, 1, -1, false});
+    writeBytes(deep, std::vector<uint8_t>(pdf.begin(), pdf.end()));
+    NyImgFmtReader reader = nullptr;
+    ASSERT_EQ(NyImgFmt_OpenImageReader(deep.c_str(), 0, &reader), NYBASE_ERR_FILEERROR);
+    // A renderer kept takes the name of an idle one once it closed the
+    // document.
+    std::set<pid_t> kept;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (kept.empty() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kept = nytest::pdfIdleRenderers();
+    }
+    EXPECT_EQ(kept, std::set<pid_t>{});
 }
 
 } // namespace

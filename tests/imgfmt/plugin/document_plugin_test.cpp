@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -194,8 +195,20 @@ TEST(DocumentPlugin, PdfPagesNeedTheRendererBesideThePlugin)
     EXPECT_EQ(alone.status, 1) << alone.errors;
     EXPECT_NE(alone.errors.find("PDF pages cannot be drawn"), std::string::npos) << alone.errors;
 
-    std::filesystem::copy_file(builtPlugins / "tavimgfmt-pdf-renderer",
-                               plugins / "tavimgfmt-pdf-renderer");
+    // One that ends before it starts (a library of its own missing, say)
+    // costs no deadline and leaves no child to reap.
+    const std::filesystem::path renderer = plugins / "tavimgfmt-pdf-renderer";
+    std::ofstream(renderer) << "#!/bin/sh\nexit 1\n";
+    std::filesystem::permissions(renderer, std::filesystem::perms::owner_all);
+    const auto start = std::chrono::steady_clock::now();
+    const ProbeRun broken = runProbe(folder.path(), pdf);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(broken.status, 2) << broken.errors;
+    EXPECT_NE(broken.errors.find("it did not start"), std::string::npos) << broken.errors;
+    EXPECT_EQ(broken.errors.find("unreaped"), std::string::npos) << broken.errors;
+
+    std::filesystem::remove(renderer);
+    std::filesystem::copy_file(builtPlugins / "tavimgfmt-pdf-renderer", renderer);
     const ProbeRun beside = runProbe(folder.path(), pdf);
     EXPECT_EQ(beside.status, 0) << beside.errors;
 }

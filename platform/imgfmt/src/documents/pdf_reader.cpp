@@ -10,6 +10,10 @@
 namespace nyimgfmt::documents {
 namespace {
 
+// More pages than any real document holds, and a count that callers may hold
+// in an int: what a renderer, which reads hostile files, may claim at most.
+constexpr NyUInt kMostPages = 1000000;
+
 NyUInt roundedDpi(double dpi)
 {
     return static_cast<NyUInt>(std::lround(std::max(1.0, dpi)));
@@ -98,7 +102,7 @@ NyResult PdfReader::open(InputFilePtr file, // NOLINT(performance-unnecessary-va
     if (opened.pageCount == 0) {
         return NYBASE_ERR_FILEERROR;
     }
-    created->m_pageCount = opened.pageCount;
+    created->m_pageCount = std::min(opened.pageCount, kMostPages);
     *reader = std::move(created);
     return NYBASE_ERR_OK;
 }

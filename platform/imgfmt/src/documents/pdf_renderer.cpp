@@ -12,6 +12,10 @@ namespace {
 std::atomic<std::chrono::milliseconds::rep> callDeadline{PdfRenderer::kCallDeadline.count()};
 std::atomic<uint64_t> draws{0};
 
+// A document that opened before and no longer does when a renderer opens it
+// again for a page: the page itself is not found damaged.
+constexpr NyResult kNotOpenedAgain = NYIMGFMT_ERR_READ;
+
 bool send(int channel, const render::Request& request, int descriptor)
 {
     return descriptor >= 0 ? sendMessage(channel, &request, sizeof request, {descriptor})
@@ -52,6 +56,9 @@ struct PdfRenderer::Process
 {
     RendererProcess renderer;
     render::Reply opened;
+    // Only a renderer that found nothing wrong with its document is kept
+    // for another: one that read a hostile file may be in any state.
+    bool clean = true;
 };
 
 void PdfRenderer::setCallDeadline(std::chrono::milliseconds deadline)
@@ -81,8 +88,10 @@ PdfRenderer::~PdfRenderer()
         }
         process = std::move(m_process);
     }
-    if (process) {
+    if (process && process->clean) {
         keepRenderer(std::move(process->renderer));
+    } else if (process) {
+        process->renderer.end();
     }
 }
 
@@ -132,6 +141,9 @@ PdfRenderer::Try PdfRenderer::attempt(const render::Request& request, int descri
     std::shared_ptr<Process> process;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped) {
+            return NYIMGFMT_ERR_STOPPED;
+        }
         process = m_process;
     }
     if (!process) {
@@ -140,10 +152,11 @@ PdfRenderer::Try PdfRenderer::attempt(const render::Request& request, int descri
         }
         render::Request open;
         open.call = render::Call::Open;
-        if (const Try opened =
-                exchange(process, open, m_document.get(), deadline, &process->opened);
-            opened != NYBASE_ERR_OK) {
-            return opened;
+        const Try opened = exchange(process, open, m_document.get(), deadline, &process->opened);
+        if (opened != NYBASE_ERR_OK) {
+            return request.call == render::Call::Open || opened != NYBASE_ERR_FILEERROR
+                       ? opened
+                       : Try(kNotOpenedAgain);
         }
     }
     if (request.call == render::Call::Open) {
@@ -151,9 +164,7 @@ PdfRenderer::Try PdfRenderer::attempt(const render::Request& request, int descri
         return NYBASE_ERR_OK;
     }
     if (process->opened.outcome != render::Outcome::Done || process->opened.locked != 0) {
-        // Opened again for this call, the document no longer reads.
-        reply->outcome = render::Outcome::Damaged;
-        return NYBASE_ERR_OK;
+        return kNotOpenedAgain;
     }
     return exchange(process, request, descriptor, deadline, reply);
 }
@@ -180,7 +191,8 @@ PdfRenderer::Try PdfRenderer::launch(Deadline deadline, std::shared_ptr<Process>
         const Receipt receipt = receiveMessage(process->renderer.channel.get(), &started,
                                                sizeof started, &handed, deadline);
         if (receipt == Receipt::Closed) {
-            retire(process); // the zygote went with the request
+            // The zygote or its spare went with the request, or a stop came.
+            retire(process);
             return std::nullopt;
         }
         if (receipt != Receipt::Message || started.protocol != render::kProtocol ||
@@ -225,6 +237,9 @@ PdfRenderer::Try PdfRenderer::exchange(const std::shared_ptr<Process>& process,
         reply->stage != render::Stage::Answered || !handed.empty()) {
         retire(process);
         return NYBASE_ERR_FILEERROR;
+    }
+    if (reply->outcome != render::Outcome::Done) {
+        process->clean = false;
     }
     return NYBASE_ERR_OK;
 }

@@ -1,9 +1,9 @@
 // Page pixels handed from the renderer to the library in memory that both
 // hold: a memory file of the library's that the renderer writes rows into
 // and the library reads them from, one copy each, nothing encoded and
-// nothing through the channel. The renderer, new for each document, writes
-// through the kernel, as page faults in a new process cost more than drawing
-// a page; the library keeps the file mapped from page to page.
+// nothing through the channel. The renderer, handed the file with each page,
+// writes through the kernel, as mapping it anew would take a page fault for
+// every 4 KiB of it; the library keeps the file mapped from page to page.
 #ifndef NYIMGFMT_DOCUMENTS_PIXEL_FILE_H
 #define NYIMGFMT_DOCUMENTS_PIXEL_FILE_H
 

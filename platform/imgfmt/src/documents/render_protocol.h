@@ -7,8 +7,8 @@
 // renderers, a spare one ahead of need. A renderer reads and draws one
 // document at a time, from a descriptor the library hands it, into memory
 // that the library shares with it; after a document closed cleanly the
-// library may hand it the next one. A renderer ends when its channel closes,
-// when the library ends it, or with the zygote.
+// library may hand it the next one, unless its heap stayed large. A renderer
+// ends when its channel closes, when the library ends it, or with the zygote.
 #ifndef NYIMGFMT_DOCUMENTS_RENDER_PROTOCOL_H
 #define NYIMGFMT_DOCUMENTS_RENDER_PROTOCOL_H
 
@@ -30,8 +30,7 @@ constexpr char kSpareName[] = "pdf-spare";
 constexpr char kRendererProcessName[] = "pdf-renderer";
 constexpr char kIdleName[] = "pdf-idle";
 
-// From the zygote, first on its channel, with [a pidfd of the zygote], by
-// which the library ends it.
+// From the zygote, first on its channel: it runs, and speaks this protocol.
 struct ZygoteStarted
 {
     uint32_t protocol = kProtocol;

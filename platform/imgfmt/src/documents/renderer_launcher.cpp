@@ -120,7 +120,11 @@ public:
 
     NyResult take(Deadline deadline, RendererProcess* renderer)
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        // Another thread may be starting the zygote.
+        const std::unique_lock<std::timed_mutex> lock(m_mutex, deadline);
+        if (!lock.owns_lock()) {
+            return NYBASE_ERR_TIMEOUT;
+        }
         while (!m_kept.empty()) {
             RendererProcess kept = std::move(m_kept.back());
             m_kept.pop_back();
@@ -135,7 +139,7 @@ public:
 
     void keep(RendererProcess renderer)
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::timed_mutex> lock(m_mutex);
         if (m_kept.size() < kKeptRenderers) {
             m_kept.push_back(std::move(renderer));
         } else {
@@ -183,7 +187,7 @@ private:
             return NYBASE_ERR_OUTOFMEMORY;
         }
         UniqueFd mine(ends[0]);
-        const UniqueFd theirs(ends[1]);
+        UniqueFd theirs(ends[1]);
         const std::string path = rendererPath();
         const ZygoteDescriptors descriptors(theirs.get());
         posix_spawnattr_t attributes;
@@ -205,27 +209,35 @@ private:
         const int failed = ::posix_spawn(&pid, path.c_str(), &descriptors.actions, &attributes,
                                          arguments, variables.data());
         posix_spawnattr_destroy(&attributes);
+        // The zygote's end alone now, so that a zygote that goes is seen.
+        theirs.reset();
         if (failed != 0) {
-            if (!m_failureTold) {
-                m_failureTold = true;
-                std::fprintf(stderr, "libTavImgFmt: PDF pages cannot be drawn: %s: %s\n",
-                             path.c_str(), std::strerror(failed));
-            }
+            tellOnce(path, std::strerror(failed));
             return NYIMGFMT_ERR_UNSUPPORTED;
         }
-        // Its pid is not used: once it went, a program that lets its
-        // children be reaped for it may have given that pid to another.
+        // Taken before anything reaps the new child: once it went, a program
+        // that lets its children be reaped for it may give its pid to another.
+        m_pidfd.reset(pidfdOf(pid));
         render::ZygoteStarted started;
         std::vector<UniqueFd> handed;
         if (receiveMessage(mine.get(), &started, sizeof started, &handed, deadline) !=
                 Receipt::Message ||
-            started.protocol != render::kProtocol || handed.size() != 1) {
-            // Closing its channel ends it, should it still run.
+            started.protocol != render::kProtocol) {
+            tellOnce(path, "it did not start");
+            endZygote();
             return NYIMGFMT_ERR_FORMAT;
         }
-        m_pidfd = std::move(handed.front());
         m_channel = std::move(mine);
         return NYBASE_ERR_OK;
+    }
+
+    void tellOnce(const std::string& path, const char* why)
+    {
+        if (!m_failureTold) {
+            m_failureTold = true;
+            std::fprintf(stderr, "libTavImgFmt: PDF pages cannot be drawn: %s: %s\n", path.c_str(),
+                         why);
+        }
     }
 
     // The zygote went or cannot be reached: it is ended and reaped; its
@@ -245,7 +257,7 @@ private:
         m_kept.clear();
     }
 
-    std::mutex m_mutex;
+    std::timed_mutex m_mutex;
     UniqueFd m_channel;
     UniqueFd m_pidfd;
     bool m_failureTold = false;
