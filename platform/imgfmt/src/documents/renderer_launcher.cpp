@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -105,8 +106,7 @@ struct ZygoteDescriptors
     posix_spawn_file_actions_t actions{};
 };
 
-// The zygote of this process and the renderers kept; reached under its lock
-// only.
+// The zygote of this process and the renderers kept.
 class Renderers
 {
 public:
@@ -120,26 +120,20 @@ public:
 
     NyResult take(Deadline deadline, RendererProcess* renderer)
     {
-        // Another thread may be starting the zygote.
-        const std::unique_lock<std::timed_mutex> lock(m_mutex, deadline);
-        if (!lock.owns_lock()) {
+        if (takeKept(renderer)) {
+            return NYBASE_ERR_OK;
+        }
+        if (!waitForTurn(deadline)) {
             return NYBASE_ERR_TIMEOUT;
         }
-        while (!m_kept.empty()) {
-            RendererProcess kept = std::move(m_kept.back());
-            m_kept.pop_back();
-            if (isWaiting(kept)) {
-                *renderer = std::move(kept);
-                return NYBASE_ERR_OK;
-            }
-            kept.end();
-        }
-        return spawn(deadline, renderer);
+        const NyResult spawned = spawn(deadline, renderer);
+        endTurn();
+        return spawned;
     }
 
     void keep(RendererProcess renderer)
     {
-        const std::lock_guard<std::timed_mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_kept.size() < kKeptRenderers) {
             m_kept.push_back(std::move(renderer));
         } else {
@@ -148,6 +142,42 @@ public:
     }
 
 private:
+    bool takeKept(RendererProcess* renderer)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        while (!m_kept.empty()) {
+            RendererProcess kept = std::move(m_kept.back());
+            m_kept.pop_back();
+            if (isWaiting(kept)) {
+                *renderer = std::move(kept);
+                return true;
+            }
+            kept.end();
+        }
+        return false;
+    }
+
+    // One thread at a time reaches the zygote, which may have to be started
+    // first; the others wait for their turn until their deadline at most.
+    bool waitForTurn(Deadline deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_turnEnded.wait_until(lock, deadline, [this] { return !m_turnTaken; })) {
+            return false;
+        }
+        m_turnTaken = true;
+        return true;
+    }
+
+    void endTurn()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_turnTaken = false;
+        }
+        m_turnEnded.notify_one();
+    }
+
     // A kept renderer says nothing until it is called: one whose channel
     // holds a message or closed went, or is of no use.
     static bool isWaiting(const RendererProcess& renderer)
@@ -241,7 +271,7 @@ private:
     }
 
     // The zygote went or cannot be reached: it is ended and reaped; its
-    // renderers end with it.
+    // renderers, the kept ones too, end with it.
     void endZygote()
     {
         m_channel.reset();
@@ -251,17 +281,17 @@ private:
             ::waitid(P_PIDFD, static_cast<id_t>(m_pidfd.get()), &ended, WEXITED);
             m_pidfd.reset();
         }
-        for (const RendererProcess& kept : m_kept) {
-            kept.end();
-        }
-        m_kept.clear();
     }
 
-    std::timed_mutex m_mutex;
+    // Guards the kept renderers and the turn.
+    std::mutex m_mutex;
+    std::condition_variable m_turnEnded;
+    bool m_turnTaken = false;
+    std::vector<RendererProcess> m_kept;
+    // Reached by the thread whose turn it is.
     UniqueFd m_channel;
     UniqueFd m_pidfd;
     bool m_failureTold = false;
-    std::vector<RendererProcess> m_kept;
 };
 
 } // namespace
